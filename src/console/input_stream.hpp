@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+
+namespace kurve {
+
+// Characters from a FILE, with room to hand back the few characters that a number's
+// look-ahead read but did not use ("1e+x" reads "e+x" before it knows the exponent is
+// missing). ungetc promises only one, so the stream keeps its own.
+struct InputStream {
+  std::FILE* file;
+  int taken_back[3] = {};  // a stack: the last one taken back is the next one read
+  int taken_back_count = 0;
+};
+
+// The next character as an unsigned char value, or EOF.
+inline int next_char(InputStream& in) {
+  if (in.taken_back_count > 0) return in.taken_back[--in.taken_back_count];
+  // Unlocked: the program has one thread, and reading blanks is the hot loop.
+  return getc_unlocked(in.file);
+}
+
+// Makes c the next character read. A reader takes back only the characters it read last
+// within one call, so at most three are ever held (see number_reader.cpp).
+inline void take_back(InputStream& in, int c) {
+  in.taken_back[in.taken_back_count++] = c;
+}
+
+// Reads up to and including the next line end, or to the end of input.
+void discard_line(InputStream& in);
+
+}  // namespace kurve

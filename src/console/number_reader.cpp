@@ -1,0 +1,134 @@
+#include "console/number_reader.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+
+namespace kurve {
+namespace {
+
+// A double's value is decided by at most 767 significant digits (the longest halfway
+// point between two doubles), so the digits after these only matter as "some are not 0".
+constexpr int kKeptDigits = 768;
+
+// Far beyond any exponent that leaves a double finite and non-zero, whatever the digits.
+constexpr std::int64_t kExponentLimit = 100000;
+
+// A written exponent saturates here: still larger than the count of digits in any input it
+// could have to make up for ("1[a million zeros]e-1000000" is 1), and far from overflow.
+constexpr std::int64_t kWrittenExponentLimit = 100000000000000000;
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// The significant digits of the number read so far: 0.d1d2d3... * 10^exponent.
+struct Decimal {
+  char digits[kKeptDigits + 1];
+  int count = 0;
+  bool dropped_non_zero = false;  // a digit past the kept ones was not 0
+  std::int64_t exponent = 0;
+};
+
+void add_digit(Decimal& d, int c, bool before_point) {
+  if (d.count == 0 && c == '0') {
+    // A leading zero is not significant; after the point it still moves the scale.
+    if (!before_point) --d.exponent;
+    return;
+  }
+  if (before_point) ++d.exponent;
+  if (d.count < kKeptDigits) {
+    d.digits[d.count++] = static_cast<char>(c);
+  } else if (c != '0') {
+    d.dropped_non_zero = true;
+  }
+}
+
+std::int64_t clamp_exponent(std::int64_t e) {
+  return e > kExponentLimit ? kExponentLimit : (e < -kExponentLimit ? -kExponentLimit : e);
+}
+
+std::int64_t add_exponent_digit(std::int64_t e, int c) {
+  return e >= kWrittenExponentLimit / 10 ? kWrittenExponentLimit : e * 10 + (c - '0');
+}
+
+// Rounds the digits to a double through strtod, spelt as "DDDDeN": no decimal point, so the
+// locale's idea of one plays no part.
+double to_double(Decimal& d, std::int64_t explicit_exponent, bool negative) {
+  if (d.count == 0) return negative ? -0.0 : 0.0;
+  // Any digit 1 to 9 after the kept ones rounds alike: none of them sits on a halfway point.
+  if (d.dropped_non_zero) d.digits[d.count++] = '1';
+  char text[kKeptDigits + 2 + 24];
+  char* end = text;
+  for (int i = 0; i < d.count; ++i) *end++ = d.digits[i];
+  *end++ = 'e';
+  const std::int64_t exponent = clamp_exponent(d.exponent + explicit_exponent) - d.count;
+  end = std::to_chars(end, text + sizeof text - 1, exponent).ptr;
+  *end = '\0';
+  const double magnitude = std::strtod(text, nullptr);
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+std::optional<double> read_number(InputStream& in) {
+  int c = next_char(in);
+  while (is_blank(c)) c = next_char(in);
+
+  // Until the first digit arrives, a sign and a point may still turn out to be no number;
+  // then they go back with the character that stopped the read.
+  int sign = 0;
+  if (c == '+' || c == '-') {
+    sign = c;
+    c = next_char(in);
+  }
+  auto fail = [&](int stop, bool had_point) -> std::optional<double> {
+    take_back(in, stop);
+    if (had_point) take_back(in, '.');
+    if (sign != 0) take_back(in, sign);
+    return std::nullopt;
+  };
+
+  Decimal decimal;
+  bool any_digit = false;
+  for (; is_digit(c); c = next_char(in)) {
+    any_digit = true;
+    add_digit(decimal, c, true);
+  }
+  if (c == '.') {
+    c = next_char(in);
+    if (!any_digit && !is_digit(c)) return fail(c, true);
+    for (; is_digit(c); c = next_char(in)) {
+      any_digit = true;
+      add_digit(decimal, c, false);
+    }
+  }
+  if (!any_digit) return fail(c, false);
+
+  std::int64_t explicit_exponent = 0;
+  if (c == 'e' || c == 'E') {
+    const int letter = c;
+    const int exponent_sign = next_char(in);
+    int first = exponent_sign;
+    if (exponent_sign == '+' || exponent_sign == '-') first = next_char(in);
+    if (is_digit(first)) {
+      for (c = first; is_digit(c); c = next_char(in)) {
+        explicit_exponent = add_exponent_digit(explicit_exponent, c);
+      }
+      if (exponent_sign == '-') explicit_exponent = -explicit_exponent;
+    } else {
+      // An exponent letter without digits is not part of the number: "1e" is 1, "e" pending.
+      take_back(in, first);
+      if (first != exponent_sign) take_back(in, exponent_sign);
+      c = letter;
+    }
+  }
+  take_back(in, c);
+  return to_double(decimal, explicit_exponent, sign == '-');
+}
+
+}  // namespace kurve

@@ -1,0 +1,51 @@
+#include "dialogue/dialogue.hpp"
+
+#include "analysis/extrema.hpp"
+#include "analysis/inflection.hpp"
+#include "console/message_writer.hpp"
+#include "console/number_reader.hpp"
+
+namespace kurve {
+namespace {
+
+double read_coefficient(Console& console, const char* prompt) {
+  write_message(console.out, prompt);
+  return read_number(console.in).value_or(0.0);
+}
+
+}  // namespace
+
+Coefficients read_coefficients(Console& console) {
+  Coefficients c{};
+  c.a0 = read_coefficient(console, "Bitte geben Sie a0 ein:\n");
+  c.a1 = read_coefficient(console, "Bitte geben Sie a1 ein:\n");
+  c.a2 = read_coefficient(console, "Bitte geben Sie a2 ein:\n");
+  c.a3 = read_coefficient(console, "Bitte geben Sie a3 ein:\n");
+  return c;
+}
+
+void print_polynomial(Coefficients c, std::FILE* out) {
+  write_message(out, "Die Parabel: f(x) = %f + %f*x + %f*x*x + %f*x*x*x\n",
+                {c.a0, c.a1, c.a2, c.a3});
+}
+
+void wait_for_enter(Console& console) {
+  write_message(console.out, "\n\nBitte Programm beenden mit ENTER\n");
+  discard_line(console.in);
+  next_char(console.in);
+}
+
+int run_dialogue(Console& console) {
+  write_message(console.out, "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
+  write_message(console.out, "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n");
+  const Coefficients coefficients = read_coefficients(console);
+  const ExtremaResult extrema = analyse_extrema(coefficients);
+  const InflectionResult inflection = analyse_inflection(coefficients);
+  print_polynomial(coefficients, console.out);
+  print_extrema(extrema, console.out);
+  print_inflection(inflection, console.out);
+  wait_for_enter(console);
+  return 0;
+}
+
+}  // namespace kurve

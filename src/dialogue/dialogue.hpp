@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+
+#include "analysis/cubic.hpp"
+#include "console/input_stream.hpp"
+
+namespace kurve {
+
+// Where the dialogue reads and writes: standard input and output in the program, files in
+// the tests.
+struct Console {
+  InputStream in;
+  std::FILE* out;
+};
+
+// One whole run: greeting, the four coefficients, both analyses, the echo line, both report
+// sections, the closing wait. Returns the exit status, always 0.
+int run_dialogue(Console& console);
+
+// Prompts for a0, a1, a2 and a3 in turn and reads each. A coefficient whose read finds no
+// number, or the end of input, stays 0.0; nothing is reported and nothing asked again.
+Coefficients read_coefficients(Console& console);
+
+// "Die Parabel: f(x) = a0 + a1*x + a2*x*x + a3*x*x*x", the sentence that the extreme-point
+// section completes.
+void print_polynomial(Coefficients c, std::FILE* out);
+
+// Writes the closing prompt, discards the rest of the pending line (normally what followed
+// a3), then waits for one more character, the ENTER. Ends at once at the end of input.
+void wait_for_enter(Console& console);
+
+}  // namespace kurve

@@ -1,0 +1,9 @@
+#include <cstdio>
+
+#include "dialogue/dialogue.hpp"
+
+// Arguments and environment are ignored: the program only ever talks on the console.
+int main() {
+  kurve::Console console{{stdin}, stdout};
+  return kurve::run_dialogue(console);
+}

@@ -1,0 +1,210 @@
+#include "console/number_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <clocale>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/memory_files.hpp"
+
+namespace kurve {
+namespace {
+
+using kurve::testing::InputFile;
+
+std::string rest_of(InputStream& in) {
+  std::string rest;
+  for (int c = next_char(in); c != EOF; c = next_char(in)) rest += static_cast<char>(c);
+  return rest;
+}
+
+struct Outcome {
+  std::optional<double> value;
+  std::string pending;
+};
+
+Outcome read_from(const std::string& input) {
+  InputFile file(input);
+  InputStream in{file.get()};
+  Outcome outcome;
+  outcome.value = read_number(in);
+  outcome.pending = rest_of(in);
+  return outcome;
+}
+
+std::uint64_t bits(double d) {
+  return std::bit_cast<std::uint64_t>(d);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+  const char* catches;
+  const char* input;
+  double value;
+  const char* pending;
+};
+
+const ReadCase kNumbers[] = {
+    {"white space of every kind not skipped", " \t\n\r\v\f3.25x", 3.25, "x"},
+    {"empty lines not skipped", "\n\n\n7\n", 7.0, "\n"},
+    {"decimal comma taken as a point", "1,5", 1.0, ",5"},
+    {"letter after the number consumed", "2x", 2.0, "x"},
+    {"leading plus or point rejected", "+.5", 0.5, ""},
+    {"trailing point rejected", "5.\n", 5.0, "\n"},
+    {"sign of zero lost", "-0", -0.0, ""},
+    {"capital exponent letter rejected", "1E-3", 0.001, ""},
+    {"carriage return of CRLF taken into the number", "2\r\n", 2.0, "\r\n"},
+    {"tab after the number consumed", "\t-4.5\t", -4.5, "\t"},
+    {"digits summed in floating point", "0.3", 0.3, ""},
+    {"leading zeros counted as significant", "00012.50", 12.5, ""},
+    {"zeros after the point not scaled", "0.000123", 0.000123, ""},
+    {"exponent with explicit plus", "12.5e+2", 1250.0, ""},
+    {"exponent letter without digits swallowed", "1e", 1.0, "e"},
+    {"exponent sign without digits swallowed", "1e+x", 1.0, "e+x"},
+    {"exponent minus without digits swallowed", "7E-\n", 7.0, "E-\n"},
+    {"exponent ends at a letter", "1e5x", 1e5, "x"},
+    {"exact expansion of 0.1 misrounded",
+     "0.1000000000000000055511151231257827021181583404541015625", 0.1, ""},
+    {"overflow not infinite", "1e400", kInf, ""},
+    {"negative overflow", "-1e400", -kInf, ""},
+    {"underflow not zero", "1e-400", 0.0, ""},
+    {"negative underflow loses sign", "-1e-400", -0.0, ""},
+    {"smallest subnormal", "4.9e-324", 4.9e-324, ""},
+    {"largest double", "1.7976931348623157e308", DBL_MAX, ""},
+    {"huge written exponent overflows the counter", "1e99999999999999999999999999", kInf, ""},
+    {"huge negative written exponent", "1e-99999999999999999999999999", 0.0, ""},
+};
+
+TEST(NumberReader, ReadsPlainDecimals) {
+  for (const auto& c : kNumbers) {
+    SCOPED_TRACE(c.catches);
+    const Outcome outcome = read_from(c.input);
+    ASSERT_TRUE(outcome.value.has_value()) << c.input;
+    EXPECT_EQ(bits(*outcome.value), bits(c.value)) << c.input;
+    EXPECT_EQ(outcome.pending, c.pending) << c.input;
+  }
+}
+
+TEST(NumberReader, KeepsNulAfterTheNumberPending) {
+  const Outcome outcome = read_from(std::string("8\0", 2) + "9");
+  ASSERT_TRUE(outcome.value.has_value());
+  EXPECT_EQ(*outcome.value, 8.0);
+  EXPECT_EQ(outcome.pending, std::string("\0"
+                                         "9",
+                                         2));
+}
+
+struct FailCase {
+  const char* catches;
+  std::string input;
+  std::string pending;
+};
+
+const FailCase kNoNumbers[] = {
+    {"letter consumed", "x1", "x1"},
+    {"nothing at all", "", ""},
+    {"only white space", " \n\t", ""},
+    {"white space kept pending", "   ,5", ",5"},
+    {"lone minus consumed", "-", "-"},
+    {"minus before a letter consumed", "-x", "-x"},
+    {"double point read as a number", "..5", "..5"},
+    {"double sign read as a number", "--1", "--1"},
+    {"sign and point without digits", "+.e1", "+.e1"},
+    {"exponent without mantissa", "e5", "e5"},
+    {"NUL byte",
+     std::string("\0"
+                 "1",
+                 2),
+     std::string("\0"
+                 "1",
+                 2)},
+    {"high byte",
+     "\xC3\xA4"
+     "1",
+     "\xC3\xA4"
+     "1"},
+    {"infinity spelt out", "inf", "inf"},
+    {"not-a-number spelt out", "nan", "nan"},
+};
+
+TEST(NumberReader, LeavesEverythingButWhiteSpacePendingWhenNoNumberStarts) {
+  for (const auto& c : kNoNumbers) {
+    SCOPED_TRACE(c.catches);
+    const Outcome outcome = read_from(c.input);
+    EXPECT_FALSE(outcome.value.has_value());
+    EXPECT_EQ(outcome.pending, c.pending);
+  }
+}
+
+TEST(NumberReader, ReadsHexadecimalOnlyAsItsLeadingZero) {
+  const Outcome outcome = read_from("0x1p3");
+  ASSERT_TRUE(outcome.value.has_value());
+  EXPECT_EQ(*outcome.value, 0.0);
+  EXPECT_EQ(outcome.pending, "x1p3");
+}
+
+TEST(NumberReader, ReadsTypedAheadNumbersOneAfterAnother) {
+  InputFile file("0 -3\t0   1\n");
+  InputStream in{file.get()};
+  std::vector<double> values;
+  for (int i = 0; i < 4; ++i) values.push_back(read_number(in).value_or(99.0));
+  EXPECT_EQ(values, (std::vector<double>{0.0, -3.0, 0.0, 1.0}));
+  EXPECT_EQ(rest_of(in), "\n");
+}
+
+TEST(NumberReader, FailsAgainAndAgainAtTheSameCharacter) {
+  InputFile file("2x 3\n");
+  InputStream in{file.get()};
+  EXPECT_EQ(read_number(in), 2.0);
+  EXPECT_EQ(read_number(in), std::nullopt);
+  EXPECT_EQ(read_number(in), std::nullopt);
+  EXPECT_EQ(rest_of(in), "x 3\n");
+}
+
+TEST(NumberReader, FailsAgainAfterTakingBackSignAndPoint) {
+  InputFile file("-.x");
+  InputStream in{file.get()};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(read_number(in), std::nullopt);
+  EXPECT_EQ(rest_of(in), "-.x");
+}
+
+// A double is decided by at most 767 significant digits; the reader keeps 768 and must still
+// notice a non-zero digit far beyond them. 2^53 + 1 is a tie between 2^53 and 2^53 + 2.
+TEST(NumberReader, RoundsTiesDecidedByDigitsFarBeyondTheKeptOnes) {
+  const std::string tie = "9007199254740993." + std::string(800, '0');
+  EXPECT_EQ(read_from(tie).value, 9007199254740992.0);
+  EXPECT_EQ(read_from(tie + "1").value, 9007199254740994.0);
+  EXPECT_EQ(read_from("-" + tie + "1").value, -9007199254740994.0);
+}
+
+TEST(NumberReader, ScalesByDigitsBeyondTheKeptOnes) {
+  const std::string zeros(1000000, '0');
+  EXPECT_EQ(read_from("1" + zeros + "e-1000000").value, 1.0);
+  EXPECT_EQ(read_from("0." + zeros + "25e1000001").value, 2.5);
+  EXPECT_EQ(read_from("1" + zeros).value, kInf);
+  EXPECT_EQ(read_from("0." + zeros + "1").value, 0.0);
+}
+
+// The program never sets a locale, but the reader must not depend on one being set either.
+TEST(NumberReader, IgnoresTheLocalesDecimalComma) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+  }
+  const Outcome point = read_from("1.5");
+  const Outcome comma = read_from("1,5");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(point.value, 1.5);
+  EXPECT_EQ(point.pending, "");
+  EXPECT_EQ(comma.value, 1.0);
+  EXPECT_EQ(comma.pending, ",5");
+}
+
+}  // namespace
+}  // namespace kurve

@@ -1,0 +1,134 @@
+#include "support/child_process.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace kurve::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int milliseconds_left(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+std::vector<char*> c_strings(const std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (const auto& s : strings) result.push_back(const_cast<char*>(s.c_str()));
+  result.push_back(nullptr);
+  return result;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment) {
+  // A write to a program that has already ended must fail, not kill the test.
+  signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) std::abort();
+  std::vector<std::string> argv_strings{path};
+  argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
+  const std::vector<char*> argv = c_strings(argv_strings);
+  const std::vector<char*> envp = c_strings(environment);
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    execve(path.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  input_ = in[1];
+  output_fd_ = out[0];
+  error_fd_ = err[0];
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  for (int fd : {input_, output_fd_, error_fd_}) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+bool ChildProcess::read_some(int timeout_ms) {
+  pollfd p{output_fd_, POLLIN, 0};
+  if (poll(&p, 1, timeout_ms) <= 0) return false;
+  char buffer[4096];
+  const ssize_t got = read(output_fd_, buffer, sizeof buffer);
+  if (got <= 0) return false;
+  output_.append(buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
+bool ChildProcess::read_until(std::string_view expected, int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!output_.ends_with(expected)) {
+    if (!read_some(milliseconds_left(deadline))) return false;
+  }
+  return true;
+}
+
+bool ChildProcess::waits_quietly(int ms) {
+  if (read_some(ms)) return false;
+  return waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+void ChildProcess::send(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t put = write(input_, text.data(), text.size());
+    if (put <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+void ChildProcess::close_input() {
+  close(input_);
+  input_ = -1;
+}
+
+int ChildProcess::wait_for_exit(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    // Keep draining, so a program that writes a lot cannot block on a full pipe.
+    if (!read_some(10) && milliseconds_left(deadline) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      pid_ = -1;
+      return -1;
+    }
+  }
+  pid_ = -1;
+  while (read_some(0)) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ChildProcess::error_output() {
+  std::string text;
+  char buffer[4096];
+  pollfd p{error_fd_, POLLIN, 0};
+  while (poll(&p, 1, 0) > 0) {
+    const ssize_t got = read(error_fd_, buffer, sizeof buffer);
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+}  // namespace kurve::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kurve::testing {
+
+// The built program running in a child process, its standard streams on pipes, so a test
+// can talk to it as a user at a console would: wait for a prompt, answer, watch it wait.
+class ChildProcess {
+ public:
+  ChildProcess(const std::string& path, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Collects standard output until it ends with `expected` or the time is up.
+  bool read_until(std::string_view expected, int timeout_ms);
+  // True when no output at all arrives within the time and the program still runs.
+  bool waits_quietly(int ms);
+  void send(std::string_view text);
+  void close_input();
+  // Waits for the end (killing the program after the time) and returns its exit status,
+  // or -1 when it did not exit normally.
+  int wait_for_exit(int timeout_ms);
+
+  const std::string& output() const { return output_; }
+  // Everything written to standard error; complete once the program has ended.
+  std::string error_output();
+
+ private:
+  bool read_some(int timeout_ms);
+
+  int pid_ = -1;
+  int input_ = -1;
+  int output_fd_ = -1;
+  int error_fd_ = -1;
+  std::string output_;
+};
+
+}  // namespace kurve::testing

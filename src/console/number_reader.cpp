@@ -112,9 +112,12 @@ std::optional<double> read_number(InputStream& in) {
   std::int64_t explicit_exponent = 0;
   if (c == 'e' || c == 'E') {
     const int letter = c;
-    const int exponent_sign = next_char(in);
-    int first = exponent_sign;
-    if (exponent_sign == '+' || exponent_sign == '-') first = next_char(in);
+    int first = next_char(in);
+    int exponent_sign = 0;
+    if (first == '+' || first == '-') {
+      exponent_sign = first;
+      first = next_char(in);
+    }
     if (is_digit(first)) {
       for (c = first; is_digit(c); c = next_char(in)) {
         explicit_exponent = add_exponent_digit(explicit_exponent, c);
@@ -123,7 +126,7 @@ std::optional<double> read_number(InputStream& in) {
     } else {
       // An exponent letter without digits is not part of the number: "1e" is 1, "e" pending.
       take_back(in, first);
-      if (first != exponent_sign) take_back(in, exponent_sign);
+      if (exponent_sign != 0) take_back(in, exponent_sign);
       c = letter;
     }
   }

@@ -69,6 +69,8 @@ const ReadCase kNumbers[] = {
     {"exponent letter without digits swallowed", "1e", 1.0, "e"},
     {"exponent sign without digits swallowed", "1e+x", 1.0, "e+x"},
     {"exponent minus without digits swallowed", "7E-\n", 7.0, "E-\n"},
+    {"second exponent sign taken for the first", "1e++x", 1.0, "e++x"},
+    {"exponent sign pair taken apart", "1e-+5", 1.0, "e-+5"},
     {"exponent ends at a letter", "1e5x", 1e5, "x"},
     {"exact expansion of 0.1 misrounded",
      "0.1000000000000000055511151231257827021181583404541015625", 0.1, ""},

@@ -1,7 +1,13 @@
 # The front door: `make run` to use the program, `make test` to check it.
 # Both configure and build through the CMake presets first, so each works on a fresh clone.
+# `make check` is the heavier proof that CI runs as well: sanitizers, fuzzing, a compiler
+# matrix and static analysis.
 
-.PHONY: all build run test clean
+FUZZ_SECONDS ?= 60
+SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
+
+.PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
+	check-matrix check-fuzz clean
 
 all: build
 
@@ -14,6 +20,45 @@ run: build
 
 test: build
 	ctest --preset default
+
+check: check-format check-cppcheck check-tidy check-asan check-matrix check-fuzz
+
+check-format:
+	clang-format --dry-run --Werror $(SOURCES)
+
+# The records of the cubic are passed by value on purpose (small plain values);
+# loops that build argument vectors read plainer than std::transform.
+check-cppcheck:
+	cppcheck --std=c++20 --language=c++ -I src -I tests --quiet --error-exitcode=1 \
+	  --enable=warning,style,performance,portability --inline-suppr \
+	  --library=googletest --suppress=missingIncludeSystem --suppress=passedByValue \
+	  --suppress=useStlAlgorithm \
+	  src tests tools
+
+check-tidy: build
+	git ls-files 'src/*.cpp' 'tests/*.cpp' | xargs -P 2 -n 4 clang-tidy -p build/default --quiet
+
+check-asan:
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+# A packager's flags (-O3 -march=native -ffp-contract=fast) under both compilers: every test
+# must pass, and the two builds must print the same bytes for every transcript.
+check-matrix:
+	cmake --preset gcc-native
+	cmake --build --preset gcc-native
+	ctest --preset gcc-native
+	cmake --preset clang-native
+	cmake --build --preset clang-native
+	ctest --preset clang-native
+	diff -r -x '*.err' build/gcc-native/tests/transcripts build/clang-native/tests/transcripts
+	@echo "compiler matrix: $$(ls tests/transcripts/*.in | wc -l) transcripts byte-identical under g++ and clang++"
+
+check-fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue
+	tests/fuzz/run $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -32,7 +32,7 @@ struct ExtremaResult {
 //   4 - x^2   -> One: H1 (0 | 4)
 //   x^3       -> One: undecided (f'' is exactly 0 at x = -0)
 //   x^3 + x   -> None
-ExtremaResult analyse_extrema(Coefficients c);
+ExtremaResult analyse_extrema(Coefficients f);
 
 // Writes the report section of the extreme points to out.
 void print_extrema(const ExtremaResult& result, std::FILE* out);

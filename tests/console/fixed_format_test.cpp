@@ -68,13 +68,15 @@ TEST(FixedFormat, WritesAllDigitsOfTheLargestDouble) {
 TEST(FixedFormat, RoundsEveryTieAwayFromZero) {
   for (std::uint64_t j = 1; j < 200000; j += 2) {
     const std::uint64_t units = (j * 78125 + 5) / 10;  // in millionths, half up
-    char expected[48];
-    std::snprintf(expected, sizeof expected, "%llu.%06llu",
-                  static_cast<unsigned long long>(units / 1000000),
-                  static_cast<unsigned long long>(units % 1000000));
-    const double value = static_cast<double>(j) / 128.0;
-    ASSERT_EQ(format_fixed(value).view(), expected) << j << "/128";
-    ASSERT_EQ(format_fixed(-value).view(), "-" + std::string(expected)) << "-" << j << "/128";
+    for (const char* sign : {"", "-"}) {
+      char expected[48];
+      std::snprintf(expected, sizeof expected, "%s%llu.%06llu", sign,
+                    static_cast<unsigned long long>(units / 1000000),
+                    static_cast<unsigned long long>(units % 1000000));
+      const double value = static_cast<double>(j) / 128.0;
+      ASSERT_EQ(format_fixed(*sign == '-' ? -value : value).view(), expected)
+          << sign << j << "/128";
+    }
   }
 }
 

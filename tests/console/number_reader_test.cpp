@@ -156,6 +156,7 @@ TEST(NumberReader, ReadsTypedAheadNumbersOneAfterAnother) {
   InputFile file("0 -3\t0   1\n");
   InputStream in{file.get()};
   std::vector<double> values;
+  values.reserve(4);
   for (int i = 0; i < 4; ++i) values.push_back(read_number(in).value_or(99.0));
   EXPECT_EQ(values, (std::vector<double>{0.0, -3.0, 0.0, 1.0}));
   EXPECT_EQ(rest_of(in), "\n");

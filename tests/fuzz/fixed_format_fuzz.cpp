@@ -25,7 +25,7 @@ std::string reference(double value) {
     std::size_t i = digits.size();
     for (;;) {
       if (i == 0) {
-        digits = "1" + digits;
+        digits.insert(0, 1, '1');
         break;
       }
       --i;

@@ -1,12 +1,12 @@
 #include "support/child_process.hpp"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 namespace kurve::testing {
@@ -21,6 +21,7 @@ int milliseconds_left(Clock::time_point deadline) {
 
 std::vector<char*> c_strings(const std::vector<std::string>& strings) {
   std::vector<char*> result;
+  result.reserve(strings.size() + 1);
   for (const auto& s : strings) result.push_back(const_cast<char*>(s.c_str()));
   result.push_back(nullptr);
   return result;
@@ -104,7 +105,8 @@ void ChildProcess::close_input() {
 int ChildProcess::wait_for_exit(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   int status = 0;
-  while (waitpid(pid_, &status, WNOHANG) == 0) {
+  rusage usage{};
+  while (wait4(pid_, &status, WNOHANG, &usage) == 0) {
     // Keep draining, so a program that writes a lot cannot block on a full pipe.
     if (!read_some(10) && milliseconds_left(deadline) == 0) {
       kill(pid_, SIGKILL);
@@ -114,6 +116,9 @@ int ChildProcess::wait_for_exit(int timeout_ms) {
     }
   }
   pid_ = -1;
+  peak_resident_kib_ = usage.ru_maxrss;
+  cpu_seconds_ = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   while (read_some(0)) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,9 +2,34 @@
 
 namespace kurve {
 
+namespace {
+
+bool is_white_space(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+// Both loops below may run over megabytes: they empty the few taken-back characters first,
+// so that what remains is the C library's own buffered getc and one test a character.
+int skip_white_space(InputStream& in) {
+  while (in.taken_back_count > 0) {
+    const int c = in.taken_back[--in.taken_back_count];
+    if (!is_white_space(c)) return c;
+  }
+  std::FILE* const file = in.file;  // a local: the library's stores cannot alias it
+  int c = getc_unlocked(file);
+  while (is_white_space(c)) c = getc_unlocked(file);
+  return c;
+}
+
 void discard_line(InputStream& in) {
-  int c = next_char(in);
-  while (c != '\n' && c != EOF) c = next_char(in);
+  while (in.taken_back_count > 0) {
+    if (in.taken_back[--in.taken_back_count] == '\n') return;
+  }
+  std::FILE* const file = in.file;
+  int c = getc_unlocked(file);
+  while (c != '\n' && c != EOF) c = getc_unlocked(file);
 }
 
 }  // namespace kurve

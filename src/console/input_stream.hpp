@@ -26,6 +26,10 @@ inline void take_back(InputStream& in, int c) {
   in.taken_back[in.taken_back_count++] = c;
 }
 
+// Skips blanks, tabs, line ends, carriage returns, vertical tabs and form feeds, and returns
+// the first other character (or EOF), which it has consumed.
+int skip_white_space(InputStream& in);
+
 // Reads up to and including the next line end, or to the end of input.
 void discard_line(InputStream& in);
 

@@ -18,10 +18,6 @@ constexpr std::int64_t kExponentLimit = 100000;
 // could have to make up for ("1[a million zeros]e-1000000" is 1), and far from overflow.
 constexpr std::int64_t kWrittenExponentLimit = 100000000000000000;
 
-bool is_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
@@ -76,8 +72,7 @@ double to_double(Decimal& d, std::int64_t explicit_exponent, bool negative) {
 }  // namespace
 
 std::optional<double> read_number(InputStream& in) {
-  int c = next_char(in);
-  while (is_blank(c)) c = next_char(in);
+  int c = skip_white_space(in);
 
   // Until the first digit arrives, a sign and a point may still turn out to be no number;
   // then they go back with the character that stopped the read.

@@ -1,13 +1,14 @@
 # The front door: `make run` to use the program, `make test` to check it.
 # Both configure and build through the CMake presets first, so each works on a fresh clone.
 # `make check` is the heavier proof that CI runs as well: sanitizers, fuzzing, a compiler
-# matrix and static analysis.
+# matrix, static analysis and the Debian package. `make bench` measures the performance
+# targets.
 
 FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-fuzz clean
+	check-matrix check-fuzz check-package bench clean
 
 all: build
 
@@ -21,7 +22,7 @@ run: build
 test: build
 	ctest --preset default
 
-check: check-format check-cppcheck check-tidy check-asan check-matrix check-fuzz
+check: check-format check-cppcheck check-tidy check-asan check-matrix check-package check-fuzz
 
 check-format:
 	clang-format --dry-run --Werror $(SOURCES)
@@ -59,6 +60,13 @@ check-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue
 	tests/fuzz/run $(FUZZ_SECONDS)
+
+check-package:
+	packaging/check-deb
+
+bench:
+	bench/startup
+	bench/blanks
 
 clean:
 	rm -rf build

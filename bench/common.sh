@@ -1,0 +1,24 @@
+# Shared by the benchmarks: builds the program as it ships (release preset) and the C
+# yardsticks, and counts instructions with callgrind, which repeats exactly where timings
+# on a busy machine do not.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
+program=build/release/kurvendiskussion
+bench_dir=build/release/bench
+mkdir -p "$bench_dir"
+cc -O2 -o "$bench_dir/scanf_dialogue" bench/scanf_dialogue.c
+cc -O2 -o "$bench_dir/scanf_reader" bench/scanf_reader.c
+
+# instructions COMMAND INPUT_FILE: instructions of one whole run
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" < "$2" 2>&1 >/dev/null |
+    awk '/Collected/ {print $4}'
+}
+
+# ratio A B: A/B with three decimals
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+
+# within RATIO LIMIT: true when RATIO <= LIMIT
+within() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r <= l)}'; }

@@ -1,0 +1,38 @@
+# Installs the build in BUILD_DIR under PREFIX and checks what arrives: the program, and a
+# manual page that man renders without warnings, in plain ASCII, with all its sections.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  OUTPUT_QUIET
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(path bin/kurvendiskussion share/man/man1/kurvendiskussion.1)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANWIDTH=80
+    man --warnings=w -l ${PREFIX}/share/man/man1/kurvendiskussion.1
+  OUTPUT_VARIABLE page
+  ERROR_VARIABLE warnings
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "man failed (${status}):\n${warnings}")
+endif()
+string(REGEX MATCH "[^\t\n -~]" non_ascii "${page}")
+if(non_ascii)
+  message(FATAL_ERROR "the rendered page is not plain ASCII")
+endif()
+foreach(expected
+    "\nNAME\n" "\nUEBERSICHT\n" "\nBESCHREIBUNG\n" "\nBEISPIEL\n" "\nEINGABE\n" "\nEXIT-STATUS\n"
+    "1. Tiefpunkt T1(1.000000 | -2.000000)" "2.Hochpunkt H2(-1.000000 | 2.000000)"
+    "Fuer die Wendepunkte gilt::")
+  string(FIND "${page}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the rendered page lacks \"${expected}\":\n${page}")
+  endif()
+endforeach()

@@ -32,6 +32,45 @@ void store_second(ExtremaResult& result, StationaryPoint p) {
   if (p.kind == PointKind::Minimum) result.t2 = p.point;
 }
 
+// The report line of one stationary point, by its kind.
+struct PointLines {
+  const char* undecided;
+  const char* minimum;
+  const char* maximum;
+};
+
+constexpr PointLines kOnlyPoint{
+    "Aussage Hochpunkt bzw. Tiefpunkt nicht moeglich\n",
+    "Tiefpunkt T(%f | %f)\n",
+    "Hochpunkt H(%f | %f)\n",
+};
+constexpr PointLines kFirstPoint{
+    "Aussage ueber 1. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n",
+    "1. Tiefpunkt T1(%f | %f)\n",
+    "1.Hochpunkt H1(%f | %f)\n",
+};
+constexpr PointLines kSecondPoint{
+    "Aussage ueber 2. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n",
+    "2. Tiefpunkt T2(%f | %f)\n",
+    "2.Hochpunkt H2(%f | %f)\n",
+};
+
+// The maximum's line is the fallback for any kind that is neither undecided nor a minimum.
+void print_point(std::FILE* out, PointKind kind, const PointLines& lines, Point minimum,
+                 Point maximum) {
+  switch (kind) {
+    case PointKind::Undecided:
+      write_message(out, lines.undecided);
+      break;
+    case PointKind::Minimum:
+      write_message(out, lines.minimum, {minimum.x, minimum.y});
+      break;
+    default:
+      write_message(out, lines.maximum, {maximum.x, maximum.y});
+      break;
+  }
+}
+
 }  // namespace
 
 ExtremaResult analyse_extrema(Coefficients f) {
@@ -68,43 +107,11 @@ void print_extrema(const ExtremaResult& result, std::FILE* out) {
   write_message(out, "hat die folgenden Extrempunkte:\n");
   switch (result.count) {
     case RootCount::One:
-      switch (result.kind1) {
-        case PointKind::Undecided:
-          write_message(out, "Aussage Hochpunkt bzw. Tiefpunkt nicht moeglich\n");
-          break;
-        case PointKind::Minimum:
-          write_message(out, "Tiefpunkt T(%f | %f)\n", {result.t1.x, result.t1.y});
-          break;
-        default:
-          write_message(out, "Hochpunkt H(%f | %f)\n", {result.h1.x, result.h1.y});
-          break;
-      }
+      print_point(out, result.kind1, kOnlyPoint, result.t1, result.h1);
       break;
     case RootCount::Two:
-      switch (result.kind1) {
-        case PointKind::Undecided:
-          write_message(out,
-                        "Aussage ueber 1. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n");
-          break;
-        case PointKind::Minimum:
-          write_message(out, "1. Tiefpunkt T1(%f | %f)\n", {result.t1.x, result.t1.y});
-          break;
-        default:
-          write_message(out, "1.Hochpunkt H1(%f | %f)\n", {result.h1.x, result.h1.y});
-          break;
-      }
-      switch (result.kind2) {
-        case PointKind::Undecided:
-          write_message(out,
-                        "Aussage ueber 2. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n");
-          break;
-        case PointKind::Minimum:
-          write_message(out, "2. Tiefpunkt T2(%f | %f)\n", {result.t2.x, result.t2.y});
-          break;
-        default:
-          write_message(out, "2.Hochpunkt H2(%f | %f)\n", {result.h2.x, result.h2.y});
-          break;
-      }
+      print_point(out, result.kind1, kFirstPoint, result.t1, result.h1);
+      print_point(out, result.kind2, kSecondPoint, result.t2, result.h2);
       break;
     default:
       write_message(out, "Es gibt keine Extrempunkte\n");

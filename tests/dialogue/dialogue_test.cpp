@@ -5,39 +5,19 @@
 #include <string>
 
 #include "support/memory_files.hpp"
+#include "support/report_texts.hpp"
 
 namespace kurve {
 namespace {
 
 using kurve::testing::InputFile;
+using kurve::testing::kAllPrompts;
+using kurve::testing::kCubicReport;
+using kurve::testing::kGreeting;
 using kurve::testing::OutputCapture;
+using kurve::testing::report_of_nothing;
 
-constexpr const char* kGreetingAndPrompts =
-    "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n"
-    "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n"
-    "Bitte geben Sie a0 ein:\n"
-    "Bitte geben Sie a1 ein:\n"
-    "Bitte geben Sie a2 ein:\n"
-    "Bitte geben Sie a3 ein:\n";
-
-constexpr const char* kClosing = "\n\nBitte Programm beenden mit ENTER\n";
-
-const std::string kCubicReport =
-    std::string(kGreetingAndPrompts) +
-    "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"
-    "hat die folgenden Extrempunkte:\n"
-    "1. Tiefpunkt T1(1.000000 | -2.000000)\n"
-    "2.Hochpunkt H2(-1.000000 | 2.000000)\n"
-    "Fuer die Wendepunkte gilt::\n"
-    "Wendepunkt W(0.000000 | 0.000000)\n" +
-    kClosing;
-
-const std::string kNothingFoundReport =
-    "hat die folgenden Extrempunkte:\n"
-    "Es gibt keine Extrempunkte\n"
-    "Fuer die Wendepunkte gilt::\n"
-    "Es gibt keine Wendepunkte\n" +
-    std::string(kClosing);
+const std::string kGreetingAndPrompts = kGreeting + kAllPrompts;
 
 struct Outcome {
   int status;
@@ -63,14 +43,14 @@ TEST(Dialogue, ReportsTheCubicOfTheWorkedExample) {
     SCOPED_TRACE(input);
     const Outcome run = run_with(input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, kCubicReport);
+    EXPECT_EQ(run.output, kGreetingAndPrompts + kCubicReport);
     EXPECT_EQ(run.unread, "");
   }
 }
 
 TEST(Dialogue, WaitDiscardsTheRestOfTheLineThenTakesOneLineEnd) {
   const Outcome run = run_with("0\n-3\n0\n1 und noch etwas\n\nnaechste Zeile\n");
-  EXPECT_EQ(run.output, kCubicReport);
+  EXPECT_EQ(run.output, kGreetingAndPrompts + kCubicReport);
   EXPECT_EQ(run.unread, "naechste Zeile\n");
 }
 
@@ -88,7 +68,7 @@ TEST(Dialogue, FailedReadsLeaveZeroAndTheReportFollows) {
     SCOPED_TRACE(c.input);
     const Outcome run = run_with(c.input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, kGreetingAndPrompts + std::string(c.echo) + kNothingFoundReport);
+    EXPECT_EQ(run.output, kGreetingAndPrompts + report_of_nothing(c.echo));
   }
 }
 

@@ -5,35 +5,24 @@
 #include <vector>
 
 #include "support/child_process.hpp"
+#include "support/report_texts.hpp"
 
 namespace kurve {
 namespace {
 
 using kurve::testing::ChildProcess;
+using kurve::testing::kAllPrompts;
+using kurve::testing::kCubicReport;
+using kurve::testing::kGreeting;
+using kurve::testing::prompt;
+using kurve::testing::report_of_nothing;
 
 constexpr int kArrival = 10000;  // ms for output that is due; generous for sanitizer builds
 constexpr int kPatience = 300;   // ms of silence that show the program waits for input
 
-constexpr const char* kGreeting =
-    "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n"
-    "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n";
-
-constexpr const char* kReport =
-    "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"
-    "hat die folgenden Extrempunkte:\n"
-    "1. Tiefpunkt T1(1.000000 | -2.000000)\n"
-    "2.Hochpunkt H2(-1.000000 | 2.000000)\n"
-    "Fuer die Wendepunkte gilt::\n"
-    "Wendepunkt W(0.000000 | 0.000000)\n"
-    "\n\nBitte Programm beenden mit ENTER\n";
-
-std::string prompt(int i) {
-  return "Bitte geben Sie a" + std::to_string(i) + " ein:\n";
-}
-
-std::string all_prompts() {
-  return prompt(0) + prompt(1) + prompt(2) + prompt(3);
-}
+// The echo line of f(x) = -3x, which has neither extreme points nor an inflection point.
+constexpr const char* kEchoOfMinusThreeX =
+    "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 0.000000*x*x*x\n";
 
 ChildProcess start(const std::vector<std::string>& arguments = {},
                    const std::vector<std::string>& environment = {}) {
@@ -56,8 +45,8 @@ TEST(Program, ShowsEachPromptBeforeWaitingForItsAnswer) {
     EXPECT_TRUE(program.waits_quietly(kPatience));
     program.send(answers[i]);
   }
-  ASSERT_TRUE(program.read_until(kReport, kArrival)) << program.output();
-  EXPECT_EQ(program.output(), expected + kReport);
+  ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
+  EXPECT_EQ(program.output(), expected + kCubicReport);
   EXPECT_TRUE(program.waits_quietly(kPatience)) << "ended without waiting for ENTER";
   program.send("\n");
   expect_clean_exit(program);
@@ -67,8 +56,8 @@ TEST(Program, AnswersLaterPromptsFromATypedAheadLine) {
   ChildProcess program = start();
   ASSERT_TRUE(program.read_until(prompt(0), kArrival));
   program.send("0 -3 0 1 und Rest der Zeile\n");
-  ASSERT_TRUE(program.read_until(kReport, kArrival)) << program.output();
-  EXPECT_EQ(program.output(), kGreeting + all_prompts() + kReport);
+  ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
+  EXPECT_EQ(program.output(), kGreeting + kAllPrompts + kCubicReport);
   EXPECT_TRUE(program.waits_quietly(kPatience)) << "the rest of the line was taken as ENTER";
   program.send("\n");
   expect_clean_exit(program);
@@ -79,14 +68,7 @@ TEST(Program, EndsWithoutWaitingWhenInputEndsEarly) {
   program.send("0\n-3");
   program.close_input();
   expect_clean_exit(program);
-  EXPECT_EQ(program.output(),
-            kGreeting + all_prompts() +
-                "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 0.000000*x*x*x\n"
-                "hat die folgenden Extrempunkte:\n"
-                "Es gibt keine Extrempunkte\n"
-                "Fuer die Wendepunkte gilt::\n"
-                "Es gibt keine Wendepunkte\n"
-                "\n\nBitte Programm beenden mit ENTER\n");
+  EXPECT_EQ(program.output(), kGreeting + kAllPrompts + report_of_nothing(kEchoOfMinusThreeX));
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment) {
@@ -96,14 +78,7 @@ TEST(Program, IgnoresArgumentsAndEnvironment) {
   program.close_input();
   expect_clean_exit(program);
   // "0,0" gives a2 = 0 and leaves ",0" for a3, which then stays 0 as well.
-  EXPECT_EQ(program.output(),
-            kGreeting + all_prompts() +
-                "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 0.000000*x*x*x\n"
-                "hat die folgenden Extrempunkte:\n"
-                "Es gibt keine Extrempunkte\n"
-                "Fuer die Wendepunkte gilt::\n"
-                "Es gibt keine Wendepunkte\n"
-                "\n\nBitte Programm beenden mit ENTER\n");
+  EXPECT_EQ(program.output(), kGreeting + kAllPrompts + report_of_nothing(kEchoOfMinusThreeX));
 }
 
 }  // namespace

@@ -5,25 +5,18 @@
 #include <string>
 
 #include "support/child_process.hpp"
+#include "support/report_texts.hpp"
 
 namespace kurve {
 namespace {
 
 using kurve::testing::ChildProcess;
+using kurve::testing::kCubicReport;
 
 // The peak the kernel reports includes the forked test process as it was before exec, so
 // the measured figure is an upper bound of the program's own.
 constexpr long kPeakLimitKib = 8L * 1024;
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
-
-constexpr const char* kReportOfTheCubic =
-    "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"
-    "hat die folgenden Extrempunkte:\n"
-    "1. Tiefpunkt T1(1.000000 | -2.000000)\n"
-    "2.Hochpunkt H2(-1.000000 | 2.000000)\n"
-    "Fuer die Wendepunkte gilt::\n"
-    "Wendepunkt W(0.000000 | 0.000000)\n"
-    "\n\nBitte Programm beenden mit ENTER\n";
 
 struct Measured {
   int status;
@@ -70,11 +63,10 @@ TEST_F(Streaming, HoldsNoMoreThanTheNumberBeingRead) {
     std::string after;
     std::string report;
   } cases[] = {
-      {"64 MiB of blanks before a number", "", ' ', 64 * kMiB, "0 -3 0 1\n\n", kReportOfTheCubic},
-      {"64 MiB of empty lines before a number", "", '\n', 64 * kMiB, "0 -3 0 1\n\n",
-       kReportOfTheCubic},
+      {"64 MiB of blanks before a number", "", ' ', 64 * kMiB, "0 -3 0 1\n\n", kCubicReport},
+      {"64 MiB of empty lines before a number", "", '\n', 64 * kMiB, "0 -3 0 1\n\n", kCubicReport},
       {"64 MiB of rest of line thrown away by the wait", "0 -3 0 1", 'x', 64 * kMiB, "\n\n",
-       kReportOfTheCubic},
+       kCubicReport},
       {"a number with a million digits", "1", '0', 1000000, "e-1000000 -3 0 1\n\n",
        "Die Parabel: f(x) = 1.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"},
   };
@@ -82,7 +74,7 @@ TEST_F(Streaming, HoldsNoMoreThanTheNumberBeingRead) {
     SCOPED_TRACE(c.what);
     const Measured m = run(c.before, c.filler, c.bytes, c.after);
     EXPECT_EQ(m.status, 0);
-    if (c.report == kReportOfTheCubic) {
+    if (c.report == kCubicReport) {
       EXPECT_TRUE(ends_with(m.output, c.report)) << m.output;
     } else {
       EXPECT_NE(m.output.find(c.report), std::string::npos) << m.output;

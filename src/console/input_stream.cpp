@@ -25,7 +25,8 @@ int skip_white_space(InputStream& in) {
 
 void discard_line(InputStream& in) {
   while (in.taken_back_count > 0) {
-    if (in.taken_back[--in.taken_back_count] == '\n') return;
+    const int c = in.taken_back[--in.taken_back_count];
+    if (c == '\n' || c == EOF) return;
   }
   std::FILE* const file = in.file;
   int c = getc_unlocked(file);

@@ -11,6 +11,7 @@ namespace kurve {
 namespace {
 
 using kurve::testing::ChildProcess;
+using kurve::testing::kClosing;
 using kurve::testing::kCubicReport;
 
 // The peak the kernel reports includes the forked test process as it was before exec, so
@@ -25,24 +26,26 @@ struct Measured {
   double cpu_seconds;
 };
 
-// Runs the program on `before`, then `filler` repeated to `filler_bytes`, then `after`,
-// generated on the fly.
-Measured run(const std::string& before, char filler, std::size_t filler_bytes,
-             const std::string& after) {
+// An input generated on the fly: `before`, then `filler` repeated `bytes` times, then `after`.
+struct StreamedInput {
+  const char* what;
+  std::string before;
+  char filler;
+  std::size_t bytes;
+  std::string after;
+};
+
+Measured run(const StreamedInput& input) {
   ChildProcess program(KURVE_PROGRAM, {}, {});
-  program.send(before);
-  const std::string chunk(kMiB, filler);
-  for (std::size_t sent = 0; sent < filler_bytes; sent += chunk.size()) {
-    program.send(std::string_view(chunk).substr(0, filler_bytes - sent));
+  program.send(input.before);
+  const std::string chunk(kMiB, input.filler);
+  for (std::size_t sent = 0; sent < input.bytes; sent += chunk.size()) {
+    program.send(std::string_view(chunk).substr(0, input.bytes - sent));
   }
-  program.send(after);
+  program.send(input.after);
   program.close_input();
   const int status = program.wait_for_exit(120000);
   return {status, program.output(), program.peak_resident_kib(), program.cpu_seconds()};
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 class Streaming : public ::testing::Test {
@@ -55,52 +58,50 @@ class Streaming : public ::testing::Test {
 };
 
 TEST_F(Streaming, HoldsNoMoreThanTheNumberBeingRead) {
+  // f(x) = 1 - 3x + x^3, read from a million-digit 1.
+  const std::string report_of_one_minus_three_x =
+      "Die Parabel: f(x) = 1.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"
+      "hat die folgenden Extrempunkte:\n"
+      "1. Tiefpunkt T1(1.000000 | -1.000000)\n"
+      "2.Hochpunkt H2(-1.000000 | 3.000000)\n"
+      "Fuer die Wendepunkte gilt::\n"
+      "Wendepunkt W(0.000000 | 1.000000)\n" +
+      kClosing;
   const struct {
-    const char* what;
-    std::string before;
-    char filler;
-    std::size_t bytes;
-    std::string after;
+    StreamedInput input;
     std::string report;
   } cases[] = {
-      {"64 MiB of blanks before a number", "", ' ', 64 * kMiB, "0 -3 0 1\n\n", kCubicReport},
-      {"64 MiB of empty lines before a number", "", '\n', 64 * kMiB, "0 -3 0 1\n\n", kCubicReport},
-      {"64 MiB of rest of line thrown away by the wait", "0 -3 0 1", 'x', 64 * kMiB, "\n\n",
+      {{"64 MiB of blanks before a number", "", ' ', 64 * kMiB, "0 -3 0 1\n\n"}, kCubicReport},
+      {{"64 MiB of empty lines before a number", "", '\n', 64 * kMiB, "0 -3 0 1\n\n"},
        kCubicReport},
-      {"a number with a million digits", "1", '0', 1000000, "e-1000000 -3 0 1\n\n",
-       "Die Parabel: f(x) = 1.000000 + -3.000000*x + 0.000000*x*x + 1.000000*x*x*x\n"},
+      {{"64 MiB of rest of line thrown away by the wait", "0 -3 0 1", 'x', 64 * kMiB, "\n\n"},
+       kCubicReport},
+      {{"a number with a million digits", "1", '0', 1000000, "e-1000000 -3 0 1\n\n"},
+       report_of_one_minus_three_x},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Measured m = run(c.before, c.filler, c.bytes, c.after);
+    SCOPED_TRACE(c.input.what);
+    const Measured m = run(c.input);
     EXPECT_EQ(m.status, 0);
-    if (c.report == kCubicReport) {
-      EXPECT_TRUE(ends_with(m.output, c.report)) << m.output;
-    } else {
-      EXPECT_NE(m.output.find(c.report), std::string::npos) << m.output;
-    }
+    EXPECT_TRUE(m.output.ends_with(c.report)) << m.output;
     EXPECT_LT(m.peak_kib, kPeakLimitKib);
-    std::printf("%s: peak %ld KiB, %.3f s\n", c.what, m.peak_kib, m.cpu_seconds);
+    std::printf("%s: peak %ld KiB, %.3f s\n", c.input.what, m.peak_kib, m.cpu_seconds);
   }
 }
 
 // Four times the input may cost about four times the time; quadratic work would cost
 // sixteen. The bound leaves room for a noisy machine.
 TEST_F(Streaming, TakesTimeInProportionToTheInput) {
-  const struct {
-    const char* what;
-    std::string before;
-    char filler;
-    std::string after;
-    std::size_t small;
-  } cases[] = {
-      {"blanks", "", ' ', "0 -3 0 1\n\n", 16 * kMiB},
-      {"digits", "1", '0', "e-4000000 -3 0 1\n\n", 1000000},
+  const StreamedInput smaller[] = {
+      {"blanks", "", ' ', 16 * kMiB, "0 -3 0 1\n\n"},
+      {"digits", "1", '0', 1000000, "e-4000000 -3 0 1\n\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Measured small = run(c.before, c.filler, c.small, c.after);
-    const Measured large = run(c.before, c.filler, 4 * c.small, c.after);
+  for (const auto& input : smaller) {
+    SCOPED_TRACE(input.what);
+    StreamedInput larger = input;
+    larger.bytes *= 4;
+    const Measured small = run(input);
+    const Measured large = run(larger);
     EXPECT_LT(large.cpu_seconds, 8 * small.cpu_seconds + 0.05)
         << small.cpu_seconds << " s, then " << large.cpu_seconds << " s";
   }

@@ -1,0 +1,42 @@
+#include "console/input_stream.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "support/memory_files.hpp"
+
+namespace kurve {
+namespace {
+
+// Characters a reader took back come before the file's, and a taken-back line end or end of
+// input ends the line just as one read from the file does.
+TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
+  const struct {
+    const char* catches;
+    std::initializer_list<int> taken_back;  // in the order they will be read again
+    const char* file;
+    const char* left;
+  } cases[] = {
+      {"line end in the file missed", {}, "rest\nnext", "next"},
+      {"taken-back characters ignored", {'x', '\n'}, "rest\nnext", "rest\nnext"},
+      {"taken-back end of input read past", {EOF}, "more", "more"},
+      {"file read before the taken-back characters", {'a', 'b'}, "c\nnext", "next"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    kurve::testing::InputFile file(c.file);
+    InputStream in{file.get()};
+    for (auto it = std::rbegin(c.taken_back); it != std::rend(c.taken_back); ++it) {
+      take_back(in, *it);
+    }
+    discard_line(in);
+    std::string left;
+    for (int ch = next_char(in); ch != EOF; ch = next_char(in)) left += static_cast<char>(ch);
+    EXPECT_EQ(left, c.left);
+  }
+}
+
+}  // namespace
+}  // namespace kurve

@@ -1,5 +1,7 @@
 # The front door: `make run` to use the program, `make test` to check it.
-# Both configure and build through the CMake presets first, so each works on a fresh clone.
+# Each first installs what it needs from Debian's packages (tools/setup, silent when all is
+# there), then configures and builds through the CMake presets, so each works on a fresh
+# clone of a bare Debian. `make run` builds the program alone, as it ships (release preset).
 # `make check` is the heavier proof that CI runs as well: sanitizers, fuzzing, a compiler
 # matrix, static analysis and the Debian package. `make bench` measures the performance
 # targets.
@@ -8,21 +10,29 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-fuzz check-package bench clean
+	check-matrix check-fuzz check-package check-bare-debian bench clean setup-check
 
 all: build
 
 build:
+	@tools/setup test
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
-	@./build/default/kurvendiskussion
+run:
+	@tools/setup run
+	@cmake --preset release --log-level=WARNING
+	@cmake --build --preset release
+	@./build/release/kurvendiskussion
 
 test: build
 	ctest --preset default
+	@tools/list-skips build/default
 
-check: check-format check-cppcheck check-tidy check-asan check-matrix check-package check-fuzz
+check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-package check-fuzz check-bare-debian
+
+setup-check:
+	@tools/setup check
 
 check-format:
 	clang-format --dry-run --Werror $(SOURCES)
@@ -64,7 +74,12 @@ check-fuzz:
 check-package:
 	packaging/check-deb
 
+# The two commands on a bare Debian 12 (debootstrap minbase with git and make), as root.
+check-bare-debian:
+	tools/bare-debian/check
+
 bench:
+	@tools/setup check
 	bench/startup
 	bench/blanks
 

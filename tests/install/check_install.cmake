@@ -1,5 +1,6 @@
-# Installs the build in BUILD_DIR under PREFIX and checks what arrives: the program, and a
-# manual page that man renders without warnings, in plain ASCII, with all its sections.
+# Installs the build in BUILD_DIR under PREFIX and checks what arrives: the program, its
+# copyright and changelog, and a compressed manual page that man renders without warnings,
+# in plain ASCII, with all its sections.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -8,15 +9,20 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/kurvendiskussion share/man/man1/kurvendiskussion.1)
+foreach(path bin/kurvendiskussion share/man/man1/kurvendiskussion.1.gz
+    share/doc/kurvendiskussion/copyright share/doc/kurvendiskussion/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
 
+find_program(man man)
+if(NOT man)
+  message(FATAL_ERROR "man is not installed: tools/setup test installs it (package man-db)")
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANWIDTH=80
-    man --warnings=w -l ${PREFIX}/share/man/man1/kurvendiskussion.1
+    ${man} --warnings=w -l ${PREFIX}/share/man/man1/kurvendiskussion.1.gz
   OUTPUT_VARIABLE page
   ERROR_VARIABLE warnings
   RESULT_VARIABLE status)

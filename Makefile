@@ -10,7 +10,8 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-fuzz check-package check-bare-debian bench clean setup-check
+	check-matrix check-platforms check-fuzz check-package check-bare-debian bench dist clean \
+	setup-check
 
 all: build
 
@@ -29,7 +30,8 @@ test: build
 	ctest --preset default
 	@tools/list-skips build/default
 
-check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-package check-fuzz check-bare-debian
+check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-platforms \
+	check-package check-fuzz check-bare-debian
 
 setup-check:
 	@tools/setup check
@@ -66,6 +68,23 @@ check-matrix:
 	diff -r -x '*.err' build/gcc-native/tests/transcripts build/clang-native/tests/transcripts
 	@echo "compiler matrix: $$(ls tests/transcripts/*.in | wc -l) transcripts byte-identical under g++ and clang++"
 
+# The whole suite built for each other machine a student has and run under its emulator
+# (qemu-user, wine); every transcript must print what the native build prints, on Windows
+# with CR LF line ends read as LF.
+PLATFORMS = linux-i386 linux-arm64 linux-armhf windows-x86_64
+
+check-platforms: build
+	ctest --preset default -R '^transcript[.]' >/dev/null
+	@set -e; for platform in $(PLATFORMS); do \
+	  cmake --preset $$platform >/dev/null; \
+	  cmake --build --preset $$platform; \
+	  ctest --preset $$platform -j2; \
+	  tools/list-skips build/$$platform; \
+	  diff -r --strip-trailing-cr -x '*.err' build/default/tests/transcripts \
+	    build/$$platform/tests/transcripts; \
+	  echo "$$platform: $$(ls tests/transcripts/*.in | wc -l) transcripts as the native build prints them"; \
+	done
+
 check-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue
@@ -77,6 +96,10 @@ check-package:
 # The two commands on a bare Debian 12 (debootstrap minbase with git and make), as root.
 check-bare-debian:
 	tools/bare-debian/check
+
+# The downloads: static programs for every machine, the Debian package, SHA256SUMS.
+dist:
+	tools/dist
 
 bench:
 	@tools/setup check

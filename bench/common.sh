@@ -1,4 +1,5 @@
-# Shared by the benchmarks: builds the program as it ships (release preset) and the C
+# Shared by the benchmarks: builds the program as it ships (release preset for the Debian
+# package, static for the downloads) and the C
 # yardsticks, and counts instructions with callgrind, which repeats exactly where timings
 # on a busy machine do not.
 set -euo pipefail
@@ -6,6 +7,11 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 program=build/release/kurvendiskussion
+# The static program of the downloads (tools/dist builds the same).
+cmake -S . -B build/dist-linux-x86_64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DKURVE_STATIC=ON >/dev/null
+cmake --build build/dist-linux-x86_64 --target kurvendiskussion >/dev/null
+static_program=build/dist-linux-x86_64/kurvendiskussion
 bench_dir=build/release/bench
 mkdir -p "$bench_dir"
 cc -O2 -o "$bench_dir/scanf_dialogue" bench/scanf_dialogue.c

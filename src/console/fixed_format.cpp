@@ -8,8 +8,6 @@
 namespace kurve {
 namespace {
 
-__extension__ using Uint128 = unsigned __int128;
-
 constexpr int kDecimals = 6;
 constexpr std::uint64_t kScale = 1000000;  // 10^kDecimals
 
@@ -31,16 +29,18 @@ void append_integer(FixedText& text, std::uint64_t n, int min_digits) {
 }
 
 // Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits: in 32-bit
-// limbs, divided by 10^9 again and again for nine digits at a time.
+// limbs, divided by 10^9 again and again for nine digits at a time. The mantissa is below
+// 2^53, so shifted by under 32 bits it spans three limbs.
 void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   constexpr int kLimbs = 1024 / 32 + 2;
   std::uint32_t limbs[kLimbs] = {};
   const int word_shift = exponent / 32;
   const int bit_shift = exponent % 32;
-  const Uint128 shifted = static_cast<Uint128>(mantissa) << bit_shift;
-  for (int i = 0; i < 3; ++i) {
-    limbs[word_shift + i] = static_cast<std::uint32_t>(shifted >> (32 * i));
-  }
+  const std::uint64_t low = (mantissa & 0xffffffff) << bit_shift;  // below 2^64
+  const std::uint64_t high = ((mantissa >> 32) << bit_shift) + (low >> 32);
+  limbs[word_shift] = static_cast<std::uint32_t>(low);
+  limbs[word_shift + 1] = static_cast<std::uint32_t>(high);
+  limbs[word_shift + 2] = static_cast<std::uint32_t>(high >> 32);
   int used = word_shift + 3;
 
   constexpr std::uint32_t kChunk = 1000000000;
@@ -58,6 +58,27 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   }
   append_integer(text, chunks[chunk_count - 1], 1);
   for (int i = chunk_count - 2; i >= 0; --i) append_integer(text, chunks[i], 9);
+}
+
+// fraction / 2^shift in millionths, rounded half away from zero, for fraction < 2^shift,
+// fraction < 2^53 and shift >= 1; the result is at most 10^6. The product fraction * 10^6
+// has up to 73 bits, so it is kept in two words: high * 2^32 + low.
+std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
+  // Then fraction * 10^6 < 2^73 <= 2^(shift - 1): less than half a millionth.
+  if (shift >= 74) return 0;
+  std::uint64_t high = (fraction >> 32) * kScale;        // below 2^41
+  std::uint64_t low = (fraction & 0xffffffff) * kScale;  // below 2^52
+  // Halfway is 2^(shift - 1): add it, then cut, which takes ties away from zero.
+  const int half = shift - 1;
+  if (half < 32) {
+    low += std::uint64_t{1} << half;
+  } else {
+    high += std::uint64_t{1} << (half - 32);
+  }
+  high += low >> 32;
+  low &= 0xffffffff;
+  if (shift >= 32) return high >> (shift - 32);
+  return (high << (32 - shift)) | (low >> shift);  // at most 10^6: no bit is lost
 }
 
 }  // namespace
@@ -78,9 +99,8 @@ FixedText format_fixed(double value) {
   // |value| = mantissa * 2^exponent exactly.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
   const int biased_exponent = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t mantissa =
-      biased_exponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = biased_exponent == 0 ? stored : stored | (std::uint64_t{1} << 52);
   const int exponent = (biased_exponent == 0 ? 1 : biased_exponent) - 1075;
 
   if (exponent >= 0) {
@@ -88,20 +108,19 @@ FixedText format_fixed(double value) {
     append(text, ".000000");
     return text;
   }
-  // Below 2^53 the value times 10^6 fits in 73 bits, so the scaled value and the rounding
-  // can be done exactly in 128 bits: scaled / 2^shift, half away from zero on the magnitude.
+  // Below 2^53: split into integer and fraction, then round the fraction to millionths.
   const int shift = -exponent;
-  Uint128 units = 0;  // |value| in millionths, rounded: up to 2^73
-  if (shift < 128) {
-    const Uint128 scaled = static_cast<Uint128>(mantissa) * kScale;
-    const Uint128 quotient = scaled >> shift;
-    const Uint128 remainder = scaled - (quotient << shift);
-    const bool round_up = remainder >= (static_cast<Uint128>(1) << (shift - 1));
-    units = quotient + (round_up ? 1 : 0);
+  std::uint64_t integer = shift < 64 ? mantissa >> shift : 0;
+  const std::uint64_t fraction =
+      shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+  std::uint64_t millionths = round_millionths(fraction, shift);
+  if (millionths == kScale) {  // 0.9999995 rounds to 1.000000
+    ++integer;
+    millionths = 0;
   }
-  append_integer(text, static_cast<std::uint64_t>(units / kScale), 1);
+  append_integer(text, integer, 1);
   append(text, ".");
-  append_integer(text, static_cast<std::uint64_t>(units % kScale), kDecimals);
+  append_integer(text, millionths, kDecimals);
   return text;
 }
 

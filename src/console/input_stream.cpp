@@ -18,8 +18,8 @@ int skip_white_space(InputStream& in) {
     if (!is_white_space(c)) return c;
   }
   std::FILE* const file = in.file;  // a local: the library's stores cannot alias it
-  int c = getc_unlocked(file);
-  while (is_white_space(c)) c = getc_unlocked(file);
+  int c = unlocked_getc(file);
+  while (is_white_space(c)) c = unlocked_getc(file);
   return c;
 }
 
@@ -29,8 +29,8 @@ void discard_line(InputStream& in) {
     if (c == '\n' || c == EOF) return;
   }
   std::FILE* const file = in.file;
-  int c = getc_unlocked(file);
-  while (c != '\n' && c != EOF) c = getc_unlocked(file);
+  int c = unlocked_getc(file);
+  while (c != '\n' && c != EOF) c = unlocked_getc(file);
 }
 
 }  // namespace kurve

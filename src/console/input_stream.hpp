@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "console/unlocked_getc.hpp"
+
 namespace kurve {
 
 // Characters from a FILE, with room to hand back the few characters that a number's
@@ -16,8 +18,7 @@ struct InputStream {
 // The next character as an unsigned char value, or EOF.
 inline int next_char(InputStream& in) {
   if (in.taken_back_count > 0) return in.taken_back[--in.taken_back_count];
-  // Unlocked: the program has one thread, and reading blanks is the hot loop.
-  return getc_unlocked(in.file);
+  return unlocked_getc(in.file);
 }
 
 // Makes c the next character read. A reader takes back only the characters it read last

@@ -1,7 +1,6 @@
 #include "console/message_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -29,19 +28,24 @@ TEST(MessageWriter, ReplacesEachConversionWithTheNextValue) {
   }
 }
 
-// A prompt must be visible before the read that follows it blocks, also on a pipe, where
-// the C library buffers fully.
+// A prompt must be visible before the read that follows it blocks, also where the C library
+// buffers fully (a pipe, a file). A second, independent reader of the same file sees only
+// what was flushed; it cannot block, so a missing flush fails the test at once.
 TEST(MessageWriter, FlushesEveryMessage) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::FILE* out = fdopen(fds[1], "w");
+  const std::string path = ::testing::TempDir() + "kurve_flush_test.txt";
+  std::FILE* out = std::fopen(path.c_str(), "wb");
   ASSERT_NE(out, nullptr);
+  ASSERT_EQ(std::setvbuf(out, nullptr, _IOFBF, 4096), 0);
   write_message(out, "Bitte geben Sie a0 ein:\n");
+
+  std::FILE* seen = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(seen, nullptr);
   char buffer[64] = {};
-  const ssize_t got = read(fds[0], buffer, sizeof buffer);
+  const std::size_t got = std::fread(buffer, 1, sizeof buffer, seen);
+  std::fclose(seen);
   std::fclose(out);
-  close(fds[0]);
-  EXPECT_EQ(std::string(buffer, got > 0 ? got : 0), "Bitte geben Sie a0 ein:\n");
+  std::remove(path.c_str());
+  EXPECT_EQ(std::string(buffer, got), "Bitte geben Sie a0 ein:\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/program_command.hpp"
 #include "support/child_process.hpp"
 #include "support/report_texts.hpp"
 
@@ -26,7 +27,7 @@ constexpr const char* kEchoOfMinusThreeX =
 
 ChildProcess start(const std::vector<std::string>& arguments = {},
                    const std::vector<std::string>& environment = {}) {
-  return ChildProcess(KURVE_PROGRAM, arguments, environment);
+  return ChildProcess(kurve::testing::program_command(), arguments, environment);
 }
 
 void expect_clean_exit(ChildProcess& program) {
@@ -43,29 +44,29 @@ TEST(Program, ShowsEachPromptBeforeWaitingForItsAnswer) {
     ASSERT_TRUE(program.read_until(prompt(i), kArrival)) << program.output();
     EXPECT_EQ(program.output(), expected);
     EXPECT_TRUE(program.waits_quietly(kPatience));
-    program.send(answers[i]);
+    ASSERT_TRUE(program.send(answers[i], kArrival));
   }
   ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
   EXPECT_EQ(program.output(), expected + kCubicReport);
   EXPECT_TRUE(program.waits_quietly(kPatience)) << "ended without waiting for ENTER";
-  program.send("\n");
+  ASSERT_TRUE(program.send("\n", kArrival));
   expect_clean_exit(program);
 }
 
 TEST(Program, AnswersLaterPromptsFromATypedAheadLine) {
   ChildProcess program = start();
   ASSERT_TRUE(program.read_until(prompt(0), kArrival));
-  program.send("0 -3 0 1 und Rest der Zeile\n");
+  ASSERT_TRUE(program.send("0 -3 0 1 und Rest der Zeile\n", kArrival));
   ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + kCubicReport);
   EXPECT_TRUE(program.waits_quietly(kPatience)) << "the rest of the line was taken as ENTER";
-  program.send("\n");
+  ASSERT_TRUE(program.send("\n", kArrival));
   expect_clean_exit(program);
 }
 
 TEST(Program, EndsWithoutWaitingWhenInputEndsEarly) {
   ChildProcess program = start();
-  program.send("0\n-3");
+  ASSERT_TRUE(program.send("0\n-3", kArrival));
   program.close_input();
   expect_clean_exit(program);
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + report_of_nothing(kEchoOfMinusThreeX));
@@ -74,7 +75,7 @@ TEST(Program, EndsWithoutWaitingWhenInputEndsEarly) {
 TEST(Program, IgnoresArgumentsAndEnvironment) {
   ChildProcess program =
       start({"--help", "-v", "datei.txt"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "HOME=/"});
-  program.send("0\n-3.0\n0,0\n1\n\n");
+  ASSERT_TRUE(program.send("0\n-3.0\n0,0\n1\n\n", kArrival));
   program.close_input();
   expect_clean_exit(program);
   // "0,0" gives a2 = 0 and leaves ",0" for a3, which then stays 0 as well.

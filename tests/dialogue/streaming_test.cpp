@@ -2,8 +2,10 @@
 // read, so its memory stays flat and its time grows with the input, not faster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "dialogue/program_command.hpp"
 #include "support/child_process.hpp"
 #include "support/report_texts.hpp"
 
@@ -36,13 +38,14 @@ struct StreamedInput {
 };
 
 Measured run(const StreamedInput& input) {
-  ChildProcess program(KURVE_PROGRAM, {}, {});
-  program.send(input.before);
+  ChildProcess program(kurve::testing::program_command(), {}, {});
+  constexpr int kTimeout = 60000;  // ms for each piece; megabytes take milliseconds
+  EXPECT_TRUE(program.send(input.before, kTimeout));
   const std::string chunk(kMiB, input.filler);
   for (std::size_t sent = 0; sent < input.bytes; sent += chunk.size()) {
-    program.send(std::string_view(chunk).substr(0, input.bytes - sent));
+    EXPECT_TRUE(program.send(std::string_view(chunk).substr(0, input.bytes - sent), kTimeout));
   }
-  program.send(input.after);
+  EXPECT_TRUE(program.send(input.after, kTimeout));
   program.close_input();
   const int status = program.wait_for_exit(120000);
   return {status, program.output(), program.peak_resident_kib(), program.cpu_seconds()};
@@ -54,6 +57,9 @@ class Streaming : public ::testing::Test {
 #ifdef KURVE_SANITIZE
     GTEST_SKIP() << "sanitizers keep shadow memory; the peak says nothing there";
 #endif
+    if (!kurve::testing::kEmulator.empty()) {
+      GTEST_SKIP() << "under an emulator, its own memory and time would be measured";
+    }
   }
 };
 
@@ -90,7 +96,15 @@ TEST_F(Streaming, HoldsNoMoreThanTheNumberBeingRead) {
 }
 
 // Four times the input may cost about four times the time; quadratic work would cost
-// sixteen. The bound leaves room for a noisy machine.
+// sixteen, and on these sizes many seconds. Processor times of short runs are coarse and
+// noisy (a tenth of a second can vanish into one clock tick under some kernels), so each
+// size counts its best of three runs and the bound leaves a quarter second of room.
+double best_cpu_seconds(const StreamedInput& input) {
+  double best = run(input).cpu_seconds;
+  for (int i = 0; i < 2; ++i) best = std::min(best, run(input).cpu_seconds);
+  return best;
+}
+
 TEST_F(Streaming, TakesTimeInProportionToTheInput) {
   const StreamedInput smaller[] = {
       {"blanks", "", ' ', 16 * kMiB, "0 -3 0 1\n\n"},
@@ -100,10 +114,9 @@ TEST_F(Streaming, TakesTimeInProportionToTheInput) {
     SCOPED_TRACE(input.what);
     StreamedInput larger = input;
     larger.bytes *= 4;
-    const Measured small = run(input);
-    const Measured large = run(larger);
-    EXPECT_LT(large.cpu_seconds, 8 * small.cpu_seconds + 0.05)
-        << small.cpu_seconds << " s, then " << large.cpu_seconds << " s";
+    const double small = best_cpu_seconds(input);
+    const double large = best_cpu_seconds(larger);
+    EXPECT_LT(large, 8 * small + 0.25) << small << " s, then " << large << " s";
   }
 }
 

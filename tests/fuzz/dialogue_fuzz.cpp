@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.hpp"
+#include "support/memory_files.hpp"
 
 namespace {
 
@@ -43,17 +44,13 @@ bool is_extremum_line(std::string_view line, bool two) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Read-only, so the cast away from const is harmless.
-  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-  char* buffer = nullptr;
-  std::size_t length = 0;
-  std::FILE* out = open_memstream(&buffer, &length);
-  kurve::Console console{{in}, out};
+  const kurve::testing::InputFile in({reinterpret_cast<const char*>(data), size});
+  kurve::testing::OutputCapture out;
+  kurve::Console console{{in.get()}, out.get()};
   check(kurve::run_dialogue(console) == 0);
-  std::fclose(out);
-  std::fclose(in);
+  const std::string output = out.text();
 
-  const std::vector<std::string_view> lines = lines_of({buffer, length});
+  const std::vector<std::string_view> lines = lines_of(output);
   const std::vector<std::string_view> opening = {
       "Dieses Programm berechnet die Extrempunkte und die Wendepunkte",
       "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x",
@@ -76,6 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(starts_with(lines[w + 1], "Wendepunkt W(") || lines[w + 1] == "Es gibt keine Wendepunkte");
   check(lines[w + 2].empty() && lines[w + 3].empty());
   check(lines[w + 4] == "Bitte Programm beenden mit ENTER");
-  std::free(buffer);
   return 0;
 }

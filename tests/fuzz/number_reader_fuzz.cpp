@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/number_reader.hpp"
+#include "support/memory_files.hpp"
 
 namespace {
 
@@ -54,10 +55,9 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Read-only, so the cast away from const is harmless.
-  std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-  kurve::InputStream in{file};
   const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const kurve::testing::InputFile file(bytes);
+  kurve::InputStream in{file.get()};
   for (int read = 0; read < 8; ++read) {
     const long start = consumed(in);
     const auto value = kurve::read_number(in);
@@ -73,6 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double expected = std::strtod(text.c_str(), nullptr);
     check(std::bit_cast<std::uint64_t>(*value) == std::bit_cast<std::uint64_t>(expected));
   }
-  std::fclose(file);
   return 0;
 }

@@ -1,10 +1,12 @@
 #include "support/child_process.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -29,13 +31,14 @@ std::vector<char*> c_strings(const std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& arguments,
+ChildProcess::ChildProcess(const std::vector<std::string>& command,
+                           const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment) {
   // A write to a program that has already ended must fail, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) std::abort();
-  std::vector<std::string> argv_strings{path};
+  std::vector<std::string> argv_strings = command;
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   const std::vector<char*> argv = c_strings(argv_strings);
   const std::vector<char*> envp = c_strings(environment);
@@ -45,13 +48,15 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    execve(path.c_str(), argv.data(), envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(in[0]);
   close(out[1]);
   close(err[1]);
   input_ = in[1];
+  // Writes wait in poll, with a deadline, instead of blocking in write.
+  fcntl(input_, F_SETFL, fcntl(input_, F_GETFL) | O_NONBLOCK);
   output_fd_ = out[0];
   error_fd_ = err[0];
 }
@@ -89,12 +94,21 @@ bool ChildProcess::waits_quietly(int ms) {
   return waitpid(pid_, nullptr, WNOHANG) == 0;
 }
 
-void ChildProcess::send(std::string_view text) {
+bool ChildProcess::send(std::string_view text, int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (!text.empty()) {
+    // Drain the output too: a program blocked on a full output pipe reads no input.
+    pollfd p[2] = {{input_, POLLOUT, 0}, {output_fd_, POLLIN, 0}};
+    if (poll(p, 2, milliseconds_left(deadline)) <= 0) return false;
+    if ((p[1].revents & POLLIN) != 0) read_some(0);
+    if ((p[0].revents & (POLLERR | POLLHUP)) != 0) return false;
+    if ((p[0].revents & POLLOUT) == 0) continue;
     const ssize_t put = write(input_, text.data(), text.size());
-    if (put <= 0) return;
+    if (put < 0 && errno == EAGAIN) continue;
+    if (put <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(put));
   }
+  return true;
 }
 
 void ChildProcess::close_input() {

@@ -8,9 +8,13 @@ namespace kurve::testing {
 
 // The built program running in a child process, its standard streams on pipes, so a test
 // can talk to it as a user at a console would: wait for a prompt, answer, watch it wait.
+// Every wait has a deadline: a program that stops reading or writing makes the test fail,
+// never hang.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& path, const std::vector<std::string>& arguments,
+  // command: the program's path, after the emulator that runs it where there is one
+  // ({"/usr/bin/qemu-i386", "-L", "/usr/i686-linux-gnu", ".../kurvendiskussion"}).
+  ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -20,7 +24,9 @@ class ChildProcess {
   bool read_until(std::string_view expected, int timeout_ms);
   // True when no output at all arrives within the time and the program still runs.
   bool waits_quietly(int ms);
-  void send(std::string_view text);
+  // Writes all of text to the program's input, collecting its output meanwhile; false when
+  // the program has not taken it all within the time.
+  [[nodiscard]] bool send(std::string_view text, int timeout_ms);
   void close_input();
   // Waits for the end (killing the program after the time) and returns its exit status,
   // or -1 when it did not exit normally.

@@ -178,7 +178,49 @@ TEST(NumberReader, FailsAgainAfterTakingBackSignAndPoint) {
   EXPECT_EQ(rest_of(in), "-.x");
 }
 
-// A double is decided by at most 767 significant digits; the reader keeps 768 and must still
+// Halfway points between two doubles whose exact decimal expansion is long: read exactly,
+// each is a tie and goes to the even neighbour below; one more digit 1 after it tips it up.
+// A reader that kept fewer digits than the tie has would cut the expansion and misjudge
+// one of the two. Digits and neighbours worked out with exact fractions, outside the code.
+struct LongTie {
+  const char* catches;
+  std::string tie;  // the exact halfway point
+  double below;     // its even neighbour, where the tie itself goes
+  double above;     // where the tie followed by a 1 goes
+};
+
+const LongTie kLongTies[] = {
+    {"digits past the 20th dropped (a tie of 33 digits)", "600000000.000000059604644775390625",
+     0x1.1e1a300000000p+29, 0x1.1e1a300000001p+29},
+    {"digits past the 100th dropped (a tie of 158 digits)",
+     "0." + std::string(44, '0') +
+     "210194769648722576196097632146341687552199425731787967239190664386386495155670627197"
+     "24281334277684026454955781428404239241647388780620531179010868072509765625",
+     0x1.8p-149, 0x1.8000000000001p-149},
+    {"the 768th digit dropped (the longest tie there is: 768 digits)",
+     "0." + std::string(307, '0') +
+     "222507385850720064199176395546258779936602667813027328296362349540005779643539444484"
+     "102225369938322261431279727704724131030539099297686371887094685146802422296858397735"
+     "918514102854036197547684430319581327346934820113042116530855453208314936760676083249"
+     "201067093840472615434740825730172168377656439210106482391161721588524757602313035270"
+     "771562002841775343298712758123539074213191978739083589771549597066404661620550578925"
+     "994422322342444472859570416955675758542375241712413480599907313780801813381104948904"
+     "668664894425583448890100825972149614710420439919855653569753100552319354486638980954"
+     "850896040660352681852824502078615102443513620912377597978521535770387775045705684361"
+     "475530270683064113556748943345076587312006145811358486831521563686919762403704226016"
+     "998291015625",
+     0x0.ffffffffffffep-1022, 0x0.fffffffffffffp-1022},
+};
+
+TEST(NumberReader, RoundsLongTiesByEveryDigit) {
+  for (const auto& c : kLongTies) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(bits(read_from(c.tie).value.value_or(-1.0)), bits(c.below));
+    EXPECT_EQ(bits(read_from(c.tie + "1").value.value_or(-1.0)), bits(c.above));
+  }
+}
+
+// A double is decided by at most 768 significant digits; the reader keeps 768 and must still
 // notice a non-zero digit far beyond them. 2^53 + 1 is a tie between 2^53 and 2^53 + 2.
 TEST(NumberReader, RoundsTiesDecidedByDigitsFarBeyondTheKeptOnes) {
   const std::string tie = "9007199254740993." + std::string(800, '0');

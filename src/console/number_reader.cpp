@@ -7,7 +7,7 @@
 namespace kurve {
 namespace {
 
-// A double's value is decided by at most 767 significant digits (the longest halfway
+// A double's value is decided by at most 768 significant digits (the longest halfway
 // point between two doubles), so the digits after these only matter as "some are not 0".
 constexpr int kKeptDigits = 768;
 

@@ -13,27 +13,27 @@ namespace kurve::testing {
 // A FILE that yields exactly the given bytes, NULs included, then the end of input.
 class InputFile {
  public:
-  explicit InputFile(std::string_view bytes) : bytes_(bytes) {
-#ifdef _WIN32
-    file_ = std::tmpfile();
-    std::fwrite(bytes_.data(), 1, bytes_.size(), file_);
-    std::rewind(file_);
-#else
-    file_ = fmemopen(bytes_.data(), bytes_.size(), "r");
-#endif
-    if (file_ == nullptr) std::abort();
-  }
-  ~InputFile() {
-    std::fclose(file_);
-  }
+  explicit InputFile(std::string_view bytes) : bytes_(bytes), file_(open(bytes_)) {}
+  ~InputFile() { std::fclose(file_); }
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  std::FILE* get() const {
-    return file_;
-  }
+  std::FILE* get() const { return file_; }
 
  private:
+  static std::FILE* open(std::string& bytes) {
+#ifdef _WIN32
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) std::abort();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+#else
+    std::FILE* file = fmemopen(bytes.data(), bytes.size(), "r");
+    if (file == nullptr) std::abort();
+#endif
+    return file;
+  }
+
   std::string bytes_;  // fmemopen reads from it
   std::FILE* file_;
 };

@@ -3,8 +3,9 @@
 # there), then configures and builds through the CMake presets, so each works on a fresh
 # clone of a bare Debian. `make run` builds the program alone, as it ships (release preset).
 # `make check` is the heavier proof that CI runs as well: sanitizers, fuzzing, a compiler
-# matrix, static analysis and the Debian package. `make bench` measures the performance
-# targets.
+# matrix, static analysis, the suite on other machines, the Debian package and the two
+# commands on a bare Debian. `make dist` writes the downloads, `make bench` measures the
+# performance targets.
 
 FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
@@ -107,4 +108,4 @@ bench:
 	bench/blanks
 
 clean:
-	rm -rf build
+	rm -rf build dist

@@ -20,6 +20,7 @@ InflectionResult analyse_inflection(Coefficients c) {
 }
 
 void print_inflection(const InflectionResult& result, std::FILE* out) {
+  // Two colons, meant as printed: the report's own text, not a typo to fix.
   write_message(out, "Fuer die Wendepunkte gilt::\n");
   if (result.count == RootCount::One) {
     write_message(out, "Wendepunkt W(%f | %f)\n", {result.w.x, result.w.y});

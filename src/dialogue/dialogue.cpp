@@ -37,6 +37,7 @@ void wait_for_enter(Console& console) {
 
 int run_dialogue(Console& console) {
   write_message(console.out, "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
+  // Meant as printed: two blanks after "a0*x", and "a3f". Users and transcripts know it so.
   write_message(console.out, "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n");
   const Coefficients coefficients = read_coefficients(console);
   const ExtremaResult extrema = analyse_extrema(coefficients);

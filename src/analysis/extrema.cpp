@@ -34,9 +34,15 @@ void store_second(ExtremaResult& result, StationaryPoint p) {
 
 // The report line of one stationary point, by its kind.
 struct PointLines {
-  const char* undecided;
-  const char* minimum;
-  const char* maximum;
+  MessageFormat<0> undecided;
+  MessageFormat<2> minimum;  // x, y
+  MessageFormat<2> maximum;  // x, y
+};
+
+// The two slots of one stationary point, in the order of ExtremaResult: maximum first.
+struct PointSlots {
+  Point maximum;
+  Point minimum;
 };
 
 constexpr PointLines kOnlyPoint{
@@ -56,17 +62,16 @@ constexpr PointLines kSecondPoint{
 };
 
 // The maximum's line is the fallback for any kind that is neither undecided nor a minimum.
-void print_point(std::FILE* out, PointKind kind, const PointLines& lines, Point minimum,
-                 Point maximum) {
+void print_point(std::FILE* out, PointKind kind, const PointLines& lines, PointSlots slots) {
   switch (kind) {
     case PointKind::Undecided:
       write_message(out, lines.undecided);
       break;
     case PointKind::Minimum:
-      write_message(out, lines.minimum, {minimum.x, minimum.y});
+      write_message(out, lines.minimum, slots.minimum.x, slots.minimum.y);
       break;
     default:
-      write_message(out, lines.maximum, {maximum.x, maximum.y});
+      write_message(out, lines.maximum, slots.maximum.x, slots.maximum.y);
       break;
   }
 }
@@ -103,15 +108,15 @@ ExtremaResult analyse_extrema(Coefficients f) {
   return result;
 }
 
-void print_extrema(const ExtremaResult& result, std::FILE* out) {
+void print_extrema(std::FILE* out, const ExtremaResult& result) {
   write_message(out, "hat die folgenden Extrempunkte:\n");
   switch (result.count) {
     case RootCount::One:
-      print_point(out, result.kind1, kOnlyPoint, result.t1, result.h1);
+      print_point(out, result.kind1, kOnlyPoint, {.maximum = result.h1, .minimum = result.t1});
       break;
     case RootCount::Two:
-      print_point(out, result.kind1, kFirstPoint, result.t1, result.h1);
-      print_point(out, result.kind2, kSecondPoint, result.t2, result.h2);
+      print_point(out, result.kind1, kFirstPoint, {.maximum = result.h1, .minimum = result.t1});
+      print_point(out, result.kind2, kSecondPoint, {.maximum = result.h2, .minimum = result.t2});
       break;
     default:
       write_message(out, "Es gibt keine Extrempunkte\n");

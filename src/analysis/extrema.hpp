@@ -35,6 +35,6 @@ struct ExtremaResult {
 ExtremaResult analyse_extrema(Coefficients f);
 
 // Writes the report section of the extreme points to out.
-void print_extrema(const ExtremaResult& result, std::FILE* out);
+void print_extrema(std::FILE* out, const ExtremaResult& result);
 
 }  // namespace kurve

@@ -19,11 +19,11 @@ InflectionResult analyse_inflection(Coefficients c) {
   return result;
 }
 
-void print_inflection(const InflectionResult& result, std::FILE* out) {
+void print_inflection(std::FILE* out, const InflectionResult& result) {
   // Two colons, meant as printed: the report's own text, not a typo to fix.
   write_message(out, "Fuer die Wendepunkte gilt::\n");
   if (result.count == RootCount::One) {
-    write_message(out, "Wendepunkt W(%f | %f)\n", {result.w.x, result.w.y});
+    write_message(out, "Wendepunkt W(%f | %f)\n", result.w.x, result.w.y);
   } else {
     write_message(out, "Es gibt keine Wendepunkte\n");
   }

@@ -20,6 +20,6 @@ struct InflectionResult {
 InflectionResult analyse_inflection(Coefficients c);
 
 // Writes the report section of the inflection point to out.
-void print_inflection(const InflectionResult& result, std::FILE* out);
+void print_inflection(std::FILE* out, const InflectionResult& result);
 
 }  // namespace kurve

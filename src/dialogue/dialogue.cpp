@@ -8,7 +8,7 @@
 namespace kurve {
 namespace {
 
-double read_coefficient(Console& console, const char* prompt) {
+double read_coefficient(Console& console, MessageFormat<0> prompt) {
   write_message(console.out, prompt);
   return read_number(console.in).value_or(0.0);
 }
@@ -24,9 +24,8 @@ Coefficients read_coefficients(Console& console) {
   return c;
 }
 
-void print_polynomial(Coefficients c, std::FILE* out) {
-  write_message(out, "Die Parabel: f(x) = %f + %f*x + %f*x*x + %f*x*x*x\n",
-                {c.a0, c.a1, c.a2, c.a3});
+void print_polynomial(std::FILE* out, Coefficients c) {
+  write_message(out, "Die Parabel: f(x) = %f + %f*x + %f*x*x + %f*x*x*x\n", c.a0, c.a1, c.a2, c.a3);
 }
 
 void wait_for_enter(Console& console) {
@@ -42,9 +41,9 @@ int run_dialogue(Console& console) {
   const Coefficients coefficients = read_coefficients(console);
   const ExtremaResult extrema = analyse_extrema(coefficients);
   const InflectionResult inflection = analyse_inflection(coefficients);
-  print_polynomial(coefficients, console.out);
-  print_extrema(extrema, console.out);
-  print_inflection(inflection, console.out);
+  print_polynomial(console.out, coefficients);
+  print_extrema(console.out, extrema);
+  print_inflection(console.out, inflection);
   wait_for_enter(console);
   return 0;
 }

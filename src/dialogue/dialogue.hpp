@@ -24,7 +24,7 @@ Coefficients read_coefficients(Console& console);
 
 // "Die Parabel: f(x) = a0 + a1*x + a2*x*x + a3*x*x*x", the sentence that the extreme-point
 // section completes.
-void print_polynomial(Coefficients c, std::FILE* out);
+void print_polynomial(std::FILE* out, Coefficients c);
 
 // Writes the closing prompt, discards the rest of the pending line (normally what followed
 // a3), then waits for one more character, the ENTER. Ends at once at the end of input.

@@ -143,7 +143,7 @@ TEST(PrintExtrema, WritesHeaderThenOneLinePerPoint) {
   for (const auto& c : kPrintCases) {
     SCOPED_TRACE(c.catches);
     kurve::testing::OutputCapture out;
-    print_extrema(c.result, out.get());
+    print_extrema(out.get(), c.result);
     EXPECT_EQ(out.text(), std::string("hat die folgenden Extrempunkte:\n") + c.text);
   }
 }

@@ -47,17 +47,23 @@ TEST(AnalyseInflection, SolvesTheSecondDerivative) {
 
 TEST(PrintInflection, WritesHeaderThenThePointOrItsAbsence) {
   const struct {
+    const char* catches;
     InflectionResult result;
     const char* line;
   } cases[] = {
-      {{RootCount::One, {-0.0, 0.0}}, "Wendepunkt W(0.000000 | 0.000000)\n"},
-      {{RootCount::One, {-2.0, 8.0}}, "Wendepunkt W(-2.000000 | 8.000000)\n"},
-      {{RootCount::None, {}}, "Es gibt keine Wendepunkte\n"},
-      {{RootCount::Everywhere, {}}, "Es gibt keine Wendepunkte\n"},
+      {"minus sign on x = -0",
+       {RootCount::One, {-0.0, 0.0}},
+       "Wendepunkt W(0.000000 | 0.000000)\n"},
+      {"x and y swapped", {RootCount::One, {-2.0, 8.0}}, "Wendepunkt W(-2.000000 | 8.000000)\n"},
+      {"no root printed as a point", {RootCount::None, {}}, "Es gibt keine Wendepunkte\n"},
+      {"zero everywhere printed as a point",
+       {RootCount::Everywhere, {}},
+       "Es gibt keine Wendepunkte\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
     kurve::testing::OutputCapture out;
-    print_inflection(c.result, out.get());
+    print_inflection(out.get(), c.result);
     EXPECT_EQ(out.text(), std::string("Fuer die Wendepunkte gilt::\n") + c.line);
   }
 }

@@ -10,20 +10,30 @@
 namespace kurve {
 namespace {
 
+// Each format is checked at compile time, so each case is its own call.
 TEST(MessageWriter, ReplacesEachConversionWithTheNextValue) {
+  using Write = void (*)(std::FILE*);
   const struct {
-    const char* format;
-    std::initializer_list<double> values;
+    const char* catches;
+    Write write;
     const char* text;
   } cases[] = {
-      {"Bitte geben Sie a0 ein:\n", {}, "Bitte geben Sie a0 ein:\n"},
-      {"Tiefpunkt T(%f | %f)\n", {1.0, -2.0}, "Tiefpunkt T(1.000000 | -2.000000)\n"},
-      {"%f + %f*x\n", {-0.0, -3.0}, "0.000000 + -3.000000*x\n"},
-      {"%f%f", {0.5, 0.0078125}, "0.5000000.007813"},
+      {"text without conversions changed",
+       [](std::FILE* out) { write_message(out, "Bitte geben Sie a0 ein:\n"); },
+       "Bitte geben Sie a0 ein:\n"},
+      {"values taken out of order",
+       [](std::FILE* out) { write_message(out, "Tiefpunkt T(%f | %f)\n", 1.0, -2.0); },
+       "Tiefpunkt T(1.000000 | -2.000000)\n"},
+      {"minus sign on zero, or text between conversions lost",
+       [](std::FILE* out) { write_message(out, "%f + %f*x\n", -0.0, -3.0); },
+       "0.000000 + -3.000000*x\n"},
+      {"adjacent conversions merged, or the C library's rounding used",
+       [](std::FILE* out) { write_message(out, "%f%f", 0.5, 0.0078125); }, "0.5000000.007813"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
     kurve::testing::OutputCapture out;
-    write_message(out.get(), c.format, c.values);
+    c.write(out.get());
     EXPECT_EQ(out.text(), c.text);
   }
 }

@@ -74,7 +74,7 @@ TEST(Dialogue, FailedReadsLeaveZeroAndTheReportFollows) {
 
 TEST(Dialogue, EchoesNegativeCoefficientsAfterTheFixedPlusSigns) {
   OutputCapture out;
-  print_polynomial({-1.0, -0.0, 2.5, -0.0000001}, out.get());
+  print_polynomial(out.get(), {-1.0, -0.0, 2.5, -0.0000001});
   EXPECT_EQ(out.text(),
             "Die Parabel: f(x) = -1.000000 + 0.000000*x + 2.500000*x*x + -0.000000*x*x*x\n");
 }

@@ -17,8 +17,8 @@ int main() {
       v = *value;
     }
     const kurve::Coefficients f{a[0], a[1], a[2], a[3]};
-    kurve::print_polynomial(f, stdout);
-    kurve::print_extrema(kurve::analyse_extrema(f), stdout);
-    kurve::print_inflection(kurve::analyse_inflection(f), stdout);
+    kurve::print_polynomial(stdout, f);
+    kurve::print_extrema(stdout, kurve::analyse_extrema(f));
+    kurve::print_inflection(stdout, kurve::analyse_inflection(f));
   }
 }

@@ -1,19 +1,33 @@
 #pragma once
 
+#include <cassert>
 #include <cstdio>
+#include <span>
 
 #include "console/unlocked_getc.hpp"
 
 namespace kurve {
+
+// The most characters a reader ever takes back at once: a failed exponent gives back the
+// letter, its sign and the character after the sign ("1e+x"); a failed number gives back
+// the stopping character, a point and a sign ("-.x"). A read takes back only the last
+// characters it has itself read, each of them either from the file or off this stack, so
+// the stack never holds more than one read gives back.
+inline constexpr int kTakeBackCapacity = 3;
 
 // Characters from a FILE, with room to hand back the few characters that a number's
 // look-ahead read but did not use ("1e+x" reads "e+x" before it knows the exponent is
 // missing). ungetc promises only one, so the stream keeps its own.
 struct InputStream {
   std::FILE* file;
-  int taken_back[3] = {};  // a stack: the last one taken back is the next one read
+  int taken_back[kTakeBackCapacity] = {};  // a stack: the last one taken back is read next
   int taken_back_count = 0;
 };
+
+// The characters taken back and not yet read again, the next one to be read last.
+inline std::span<const int> taken_back(const InputStream& in) {
+  return {in.taken_back, static_cast<std::size_t>(in.taken_back_count)};
+}
 
 // The next character as an unsigned char value, or EOF.
 inline int next_char(InputStream& in) {
@@ -21,9 +35,10 @@ inline int next_char(InputStream& in) {
   return unlocked_getc(in.file);
 }
 
-// Makes c the next character read. A reader takes back only the characters it read last
-// within one call, so at most three are ever held (see number_reader.cpp).
+// Makes c the next character read; at most kTakeBackCapacity may wait at once (checked in
+// debug and sanitizer builds).
 inline void take_back(InputStream& in, int c) {
+  assert(in.taken_back_count < kTakeBackCapacity && "take-back stack full");
   in.taken_back[in.taken_back_count++] = c;
 }
 

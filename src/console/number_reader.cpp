@@ -24,7 +24,7 @@ bool is_digit(int c) {
 
 // The significant digits of the number read so far: 0.d1d2d3... * 10^exponent.
 struct Decimal {
-  char digits[kKeptDigits + 1];
+  char digits[kKeptDigits];
   int count = 0;
   bool dropped_non_zero = false;  // a digit past the kept ones was not 0
   std::int64_t exponent = 0;
@@ -54,15 +54,18 @@ std::int64_t add_exponent_digit(std::int64_t e, int c) {
 
 // Rounds the digits to a double through strtod, spelt as "DDDDeN": no decimal point, so the
 // locale's idea of one plays no part.
-double to_double(Decimal& d, std::int64_t explicit_exponent, bool negative) {
+double to_double(const Decimal& d, std::int64_t explicit_exponent, bool negative) {
   if (d.count == 0) return negative ? -0.0 : 0.0;
-  // Any digit 1 to 9 after the kept ones rounds alike: none of them sits on a halfway point.
-  if (d.dropped_non_zero) d.digits[d.count++] = '1';
-  char text[kKeptDigits + 2 + 24];
+  // digits, a sticky digit, 'e', an exponent of at most 20 characters, '\0'
+  char text[kKeptDigits + 1 + 1 + 20 + 1];
   char* end = text;
   for (int i = 0; i < d.count; ++i) *end++ = d.digits[i];
+  // The dropped digits stand in as one digit 1 after the kept ones: any digit 1 to 9 there
+  // rounds alike, since none of them sits on a halfway point.
+  const int written = d.count + (d.dropped_non_zero ? 1 : 0);
+  if (d.dropped_non_zero) *end++ = '1';
   *end++ = 'e';
-  const std::int64_t exponent = clamp_exponent(d.exponent + explicit_exponent) - d.count;
+  const std::int64_t exponent = clamp_exponent(d.exponent + explicit_exponent) - written;
   end = std::to_chars(end, text + sizeof text - 1, exponent).ptr;
   *end = '\0';
   const double magnitude = std::strtod(text, nullptr);

@@ -38,5 +38,17 @@ TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
   }
 }
 
+// The stack has kTakeBackCapacity slots and no check in release builds; a reader that took
+// back more would write past them. Debug and sanitizer builds stop it instead.
+TEST(InputStream, StopsATakeBackBeyondTheCapacity) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are off in this build; debug and sanitizer builds check it";
+#else
+  InputStream in{nullptr};
+  for (int i = 0; i < kTakeBackCapacity; ++i) take_back(in, 'x');
+  EXPECT_DEATH(take_back(in, 'x'), "take-back stack full");
+#endif
+}
+
 }  // namespace
 }  // namespace kurve

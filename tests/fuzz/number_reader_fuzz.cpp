@@ -40,10 +40,10 @@ bool is_plain_decimal(const std::string& s) {
 }
 
 // Characters taken from the file so far, less those handed back.
-long consumed(kurve::InputStream& in) {
+long consumed(const kurve::InputStream& in) {
   long position = std::ftell(in.file);
-  for (int i = 0; i < in.taken_back_count; ++i) {
-    if (in.taken_back[i] != EOF) --position;
+  for (const int c : kurve::taken_back(in)) {
+    if (c != EOF) --position;
   }
   return position;
 }

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+
+#include "support/bits.hpp"
 
 namespace kurve {
 namespace {
 
-std::uint64_t bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
-}
+using kurve::testing::bits;
 
 struct EvaluationCase {
   const char* catches;

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "support/bits.hpp"
 #include "support/memory_files.hpp"
 
 namespace kurve {
 namespace {
 
-std::uint64_t bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
-}
+using kurve::testing::bits;
 
 void expect_same_point(const Point& actual, const Point& expected, const char* slot) {
   EXPECT_EQ(bits(actual.x), bits(expected.x)) << slot << ".x = " << std::hexfloat << actual.x;
@@ -114,11 +112,11 @@ struct PrintCase {
 };
 
 const PrintCase kPrintCases[] = {
-    {"no points", {.count = kNone}, "Es gibt keine Extrempunkte\n"},
+    {"no root printed as a point", {.count = kNone}, "Es gibt keine Extrempunkte\n"},
     {"f' zero everywhere reported",
      {.count = RootCount::Everywhere},
      "Es gibt keine Extrempunkte\n"},
-    {"one undecided point",
+    {"undecided point printed as an extremum",
      {.count = kOne, .kind1 = kUndecided},
      "Aussage Hochpunkt bzw. Tiefpunkt nicht moeglich\n"},
     {"one minimum from the wrong slot",
@@ -127,13 +125,13 @@ const PrintCase kPrintCases[] = {
     {"one maximum from the wrong slot",
      {.count = kOne, .kind1 = kMaximum, .h1 = {0.0, 4.0}, .t1 = {9.0, 9.0}},
      "Hochpunkt H(0.000000 | 4.000000)\n"},
-    {"the usual pair",
+    {"labels of the usual pair mixed up (\"1. Tiefpunkt\", \"2.Hochpunkt\")",
      {.count = kTwo, .kind1 = kMinimum, .kind2 = kMaximum, .t1 = {1.0, -2.0}, .h2 = {-1.0, 2.0}},
      "1. Tiefpunkt T1(1.000000 | -2.000000)\n2.Hochpunkt H2(-1.000000 | 2.000000)\n"},
-    {"the unusual pair",
+    {"maximum-first pair printed from the minimum-first slots",
      {.count = kTwo, .kind1 = kMaximum, .kind2 = kMinimum, .h1 = {0.5, 0.25}, .t2 = {-0.5, -0.25}},
      "1.Hochpunkt H1(0.500000 | 0.250000)\n2. Tiefpunkt T2(-0.500000 | -0.250000)\n"},
-    {"two undecided points",
+    {"undecided pair printed as the maximum fallback",
      {.count = kTwo, .kind1 = kUndecided, .kind2 = kUndecided},
      "Aussage ueber 1. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n"
      "Aussage ueber 2. Extrempunkt (Hochpunkt bzw. Tiefpunkt) nicht moeglich\n"},

@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "support/bits.hpp"
 #include "support/memory_files.hpp"
 
 namespace kurve {
 namespace {
 
-std::uint64_t bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
-}
+using kurve::testing::bits;
 
 struct InflectionCase {
   const char* catches;
@@ -29,7 +27,7 @@ const InflectionCase kCases[] = {
      {-0.0, 0.0}},
     {"-0 / -6 must be +0", {0.0, 3.0, 0.0, -1.0}, RootCount::One, {0.0, 0.0}},
     {"wrong coefficients of f''", {1.5, -2.25, 0.75, 0.125}, RootCount::One, {-2.0, 8.0}},
-    {"at the saddle", {0.0, 3.0, -3.0, 1.0}, RootCount::One, {1.0, 1.0}},
+    {"inflection point not where the saddle is", {0.0, 3.0, -3.0, 1.0}, RootCount::One, {1.0, 1.0}},
     {"constant term lost", {2.0, -12.0, 0.0, 1.0}, RootCount::One, {-0.0, 2.0}},
     {"parabola given an inflection point", {4.0, 0.0, -1.0, 0.0}, RootCount::None, {}},
     {"line not told apart from a parabola", {5.0, 2.0, 0.0, 0.0}, RootCount::Everywhere, {}},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/memory_files.hpp"
+#include "support/unread_input.hpp"
 
 namespace kurve {
 namespace {
@@ -32,9 +33,7 @@ TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
       take_back(in, *it);
     }
     discard_line(in);
-    std::string left;
-    for (int ch = next_char(in); ch != EOF; ch = next_char(in)) left += static_cast<char>(ch);
-    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(kurve::testing::unread_input(in), c.left);
   }
 }
 

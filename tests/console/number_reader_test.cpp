@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cstdint>
@@ -11,18 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "support/bits.hpp"
 #include "support/memory_files.hpp"
+#include "support/unread_input.hpp"
 
 namespace kurve {
 namespace {
 
-using kurve::testing::InputFile;
+using kurve::testing::bits;
+using kurve::testing::unread_input;
 
-std::string rest_of(InputStream& in) {
-  std::string rest;
-  for (int c = next_char(in); c != EOF; c = next_char(in)) rest += static_cast<char>(c);
-  return rest;
-}
+using kurve::testing::InputFile;
 
 struct Outcome {
   std::optional<double> value;
@@ -34,21 +32,17 @@ Outcome read_from(const std::string& input) {
   InputStream in{file.get()};
   Outcome outcome;
   outcome.value = read_number(in);
-  outcome.pending = rest_of(in);
+  outcome.pending = unread_input(in);
   return outcome;
-}
-
-std::uint64_t bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ReadCase {
   const char* catches;
-  const char* input;
+  std::string input;
   double value;
-  const char* pending;
+  std::string pending;
 };
 
 const ReadCase kNumbers[] = {
@@ -75,13 +69,23 @@ const ReadCase kNumbers[] = {
     {"exact expansion of 0.1 misrounded",
      "0.1000000000000000055511151231257827021181583404541015625", 0.1, ""},
     {"overflow not infinite", "1e400", kInf, ""},
-    {"negative overflow", "-1e400", -kInf, ""},
+    {"sign lost on overflow", "-1e400", -kInf, ""},
     {"underflow not zero", "1e-400", 0.0, ""},
     {"negative underflow loses sign", "-1e-400", -0.0, ""},
-    {"smallest subnormal", "4.9e-324", 4.9e-324, ""},
-    {"largest double", "1.7976931348623157e308", DBL_MAX, ""},
+    {"subnormals flushed to zero", "4.9e-324", 4.9e-324, ""},
+    {"largest double taken for an overflow", "1.7976931348623157e308", DBL_MAX, ""},
     {"huge written exponent overflows the counter", "1e99999999999999999999999999", kInf, ""},
-    {"huge negative written exponent", "1e-99999999999999999999999999", 0.0, ""},
+    {"huge negative written exponent overflows the counter", "1e-99999999999999999999999999", 0.0,
+     ""},
+    {"NUL after the number consumed or taken for the end",
+     std::string("8\0"
+                 "9",
+                 3),
+     8.0,
+     std::string("\0"
+                 "9",
+                 2)},
+    {"hexadecimal read beyond its leading 0", "0x1p3", 0.0, "x1p3"},
 };
 
 TEST(NumberReader, ReadsPlainDecimals) {
@@ -94,15 +98,6 @@ TEST(NumberReader, ReadsPlainDecimals) {
   }
 }
 
-TEST(NumberReader, KeepsNulAfterTheNumberPending) {
-  const Outcome outcome = read_from(std::string("8\0", 2) + "9");
-  ASSERT_TRUE(outcome.value.has_value());
-  EXPECT_EQ(*outcome.value, 8.0);
-  EXPECT_EQ(outcome.pending, std::string("\0"
-                                         "9",
-                                         2));
-}
-
 struct FailCase {
   const char* catches;
   std::string input;
@@ -111,29 +106,29 @@ struct FailCase {
 
 const FailCase kNoNumbers[] = {
     {"letter consumed", "x1", "x1"},
-    {"nothing at all", "", ""},
-    {"only white space", " \n\t", ""},
+    {"end of input taken for a number", "", ""},
+    {"white space alone taken for a number", " \n\t", ""},
     {"white space kept pending", "   ,5", ",5"},
     {"lone minus consumed", "-", "-"},
     {"minus before a letter consumed", "-x", "-x"},
     {"double point read as a number", "..5", "..5"},
     {"double sign read as a number", "--1", "--1"},
     {"sign and point without digits", "+.e1", "+.e1"},
-    {"exponent without mantissa", "e5", "e5"},
-    {"NUL byte",
+    {"exponent without mantissa taken for a number", "e5", "e5"},
+    {"NUL byte consumed",
      std::string("\0"
                  "1",
                  2),
      std::string("\0"
                  "1",
                  2)},
-    {"high byte",
+    {"high byte consumed",
      "\xC3\xA4"
      "1",
      "\xC3\xA4"
      "1"},
-    {"infinity spelt out", "inf", "inf"},
-    {"not-a-number spelt out", "nan", "nan"},
+    {"inf taken for a number", "inf", "inf"},
+    {"nan taken for a number", "nan", "nan"},
 };
 
 TEST(NumberReader, LeavesEverythingButWhiteSpacePendingWhenNoNumberStarts) {
@@ -145,37 +140,41 @@ TEST(NumberReader, LeavesEverythingButWhiteSpacePendingWhenNoNumberStarts) {
   }
 }
 
-TEST(NumberReader, ReadsHexadecimalOnlyAsItsLeadingZero) {
-  const Outcome outcome = read_from("0x1p3");
-  ASSERT_TRUE(outcome.value.has_value());
-  EXPECT_EQ(*outcome.value, 0.0);
-  EXPECT_EQ(outcome.pending, "x1p3");
-}
+// Several reads from one input, as the dialogue makes them: each read starts where the last
+// one stopped, and a failed read leaves the input as it found it for the next.
+struct SequenceCase {
+  const char* catches;
+  const char* input;
+  std::vector<std::optional<double>> reads;
+  const char* pending;
+};
 
-TEST(NumberReader, ReadsTypedAheadNumbersOneAfterAnother) {
-  InputFile file("0 -3\t0   1\n");
-  InputStream in{file.get()};
-  std::vector<double> values;
-  values.reserve(4);
-  for (int i = 0; i < 4; ++i) values.push_back(read_number(in).value_or(99.0));
-  EXPECT_EQ(values, (std::vector<double>{0.0, -3.0, 0.0, 1.0}));
-  EXPECT_EQ(rest_of(in), "\n");
-}
+const SequenceCase kSequences[] = {
+    {"typed-ahead numbers lost between reads", "0 -3\t0   1\n", {0.0, -3.0, 0.0, 1.0}, "\n"},
+    {"the failing character consumed by a later read",
+     "2x 3\n",
+     {2.0, std::nullopt, std::nullopt},
+     "x 3\n"},
+    {"sign and point not taken back for the next read",
+     "-.x",
+     {std::nullopt, std::nullopt, std::nullopt},
+     "-.x"},
+};
 
-TEST(NumberReader, FailsAgainAndAgainAtTheSameCharacter) {
-  InputFile file("2x 3\n");
-  InputStream in{file.get()};
-  EXPECT_EQ(read_number(in), 2.0);
-  EXPECT_EQ(read_number(in), std::nullopt);
-  EXPECT_EQ(read_number(in), std::nullopt);
-  EXPECT_EQ(rest_of(in), "x 3\n");
-}
-
-TEST(NumberReader, FailsAgainAfterTakingBackSignAndPoint) {
-  InputFile file("-.x");
-  InputStream in{file.get()};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(read_number(in), std::nullopt);
-  EXPECT_EQ(rest_of(in), "-.x");
+TEST(NumberReader, ReadsOneAfterAnotherFromWhereTheLastStopped) {
+  for (const auto& c : kSequences) {
+    SCOPED_TRACE(c.catches);
+    InputFile file(c.input);
+    InputStream in{file.get()};
+    for (const auto& expected : c.reads) {
+      const std::optional<double> value = read_number(in);
+      ASSERT_EQ(value.has_value(), expected.has_value());
+      if (value) {
+        EXPECT_EQ(bits(*value), bits(*expected));
+      }
+    }
+    EXPECT_EQ(unread_input(in), c.pending);
+  }
 }
 
 // Halfway points between two doubles whose exact decimal expansion is long: read exactly,

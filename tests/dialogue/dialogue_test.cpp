@@ -1,3 +1,6 @@
+// The dialogue on memory files: what a run prints and what input it leaves unread. Whole runs
+// of the built program belong in tests/transcripts, console behaviour in program_test.cpp
+// (README, "Where a new case goes").
 #include "dialogue/dialogue.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 
 #include "support/memory_files.hpp"
 #include "support/report_texts.hpp"
+#include "support/unread_input.hpp"
 
 namespace kurve {
 namespace {
@@ -31,9 +35,7 @@ Outcome run_with(const std::string& input) {
   Console console{{in.get()}, out.get()};
   Outcome run;
   run.status = run_dialogue(console);
-  for (int c = next_char(console.in); c != EOF; c = next_char(console.in)) {
-    run.unread += static_cast<char>(c);
-  }
+  run.unread = kurve::testing::unread_input(console.in);
   run.output = out.text();
   return run;
 }

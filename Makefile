@@ -49,8 +49,9 @@ check-cppcheck:
 	  --suppress=useStlAlgorithm \
 	  src tests tools
 
+# tests/rules/ holds files that must not compile, so it is left out.
 check-tidy: build
-	git ls-files 'src/*.cpp' 'tests/*.cpp' | xargs -P 2 -n 4 clang-tidy -p build/default --quiet
+	git ls-files 'src/*.cpp' 'tests/*.cpp' ':!tests/rules/*' | xargs -P 2 -n 4 clang-tidy -p build/default --quiet
 
 check-asan:
 	cmake --preset asan

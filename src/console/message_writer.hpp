@@ -27,8 +27,8 @@ template <std::size_t ValueCount>
 class MessageFormat {
  public:
   // Implicit, so that a string literal is a MessageFormat where one is expected.
-  consteval MessageFormat(const char* text)  // NOLINT(google-explicit-constructor)
-      : text_(text) {
+  // cppcheck-suppress noExplicitConstructor
+  consteval MessageFormat(const char* text) : text_(text) {
     if (count_conversions(text_) != ValueCount) values_do_not_match_the_conversions();
   }
   constexpr std::string_view text() const { return text_; }

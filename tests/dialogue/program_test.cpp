@@ -25,9 +25,8 @@ constexpr int kPatience = 300;   // ms of silence that show the program waits fo
 constexpr const char* kEchoOfMinusThreeX =
     "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 0.000000*x*x*x\n";
 
-ChildProcess start(const std::vector<std::string>& arguments = {},
-                   const std::vector<std::string>& environment = {}) {
-  return ChildProcess(kurve::testing::program_command(), arguments, environment);
+ChildProcess start() {
+  return ChildProcess({.command = kurve::testing::program_command()});
 }
 
 void expect_clean_exit(ChildProcess& program) {
@@ -73,8 +72,9 @@ TEST(Program, EndsWithoutWaitingWhenInputEndsEarly) {
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment) {
-  ChildProcess program =
-      start({"--help", "-v", "datei.txt"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "HOME=/"});
+  ChildProcess program({.command = kurve::testing::program_command(),
+                        .arguments = {"--help", "-v", "datei.txt"},
+                        .environment = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "HOME=/"}});
   ASSERT_TRUE(program.send("0\n-3.0\n0,0\n1\n\n", kArrival));
   program.close_input();
   expect_clean_exit(program);

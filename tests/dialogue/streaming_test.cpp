@@ -38,7 +38,7 @@ struct StreamedInput {
 };
 
 Measured run(const StreamedInput& input) {
-  ChildProcess program(kurve::testing::program_command(), {}, {});
+  ChildProcess program({.command = kurve::testing::program_command()});
   constexpr int kTimeout = 60000;  // ms for each piece; megabytes take milliseconds
   EXPECT_TRUE(program.send(input.before, kTimeout));
   const std::string chunk(kMiB, input.filler);

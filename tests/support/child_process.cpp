@@ -31,17 +31,15 @@ std::vector<char*> c_strings(const std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command,
-                           const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const Invocation& invocation) {
   // A write to a program that has already ended must fail, not kill the test.
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) std::abort();
-  std::vector<std::string> argv_strings = command;
-  argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> argv_strings = invocation.command;
+  argv_strings.insert(argv_strings.end(), invocation.arguments.begin(), invocation.arguments.end());
   const std::vector<char*> argv = c_strings(argv_strings);
-  const std::vector<char*> envp = c_strings(environment);
+  const std::vector<char*> envp = c_strings(invocation.environment);
   pid_ = fork();
   if (pid_ == 0) {
     dup2(in[0], 0);

@@ -12,10 +12,16 @@ namespace kurve::testing {
 // never hang.
 class ChildProcess {
  public:
-  // command: the program's path, after the emulator that runs it where there is one
-  // ({"/usr/bin/qemu-i386", "-L", "/usr/i686-linux-gnu", ".../kurvendiskussion"}).
-  ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment);
+  // What to start, each part by name.
+  struct Invocation {
+    // The program's path, after the emulator that runs it where there is one
+    // ({"/usr/bin/qemu-i386", "-L", "/usr/i686-linux-gnu", ".../kurvendiskussion"}).
+    std::vector<std::string> command = {};
+    std::vector<std::string> arguments = {};    // after the command
+    std::vector<std::string> environment = {};  // all of it: "NAME=value"
+  };
+
+  explicit ChildProcess(const Invocation& invocation);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -71,9 +71,9 @@ check-matrix:
 	@echo "compiler matrix: $$(ls tests/transcripts/*.in | wc -l) transcripts byte-identical under g++ and clang++"
 
 # The whole suite built for each other machine a student has and run under its emulator
-# (qemu-user, wine); every transcript must print what the native build prints, on Windows
-# with CR LF line ends read as LF.
-PLATFORMS = linux-i386 linux-arm64 linux-armhf windows-x86_64
+# (qemu-user, wine, Node's WASI); every transcript must print what the native build prints,
+# on Windows with CR LF line ends read as LF.
+PLATFORMS = linux-i386 linux-arm64 linux-armhf windows-x86_64 wasm32-wasi
 
 check-platforms: build
 	ctest --preset default -R '^transcript[.]' >/dev/null

@@ -1,23 +1,50 @@
 // Runs a fuzz target over the files of the given corpus folders, for builds without
 // libFuzzer: the targets always build, and the checked-in corpus is a regression suite.
+// Folders are read with <dirent.h>: the C++ library for WebAssembly has no <filesystem>.
+#include <dirent.h>
+
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+namespace {
+
+// The bytes of the file at path, or nothing when it is not a readable file.
+bool read_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  bytes.clear();
+  std::uint8_t chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  const bool complete = std::ferror(file) == 0;
+  std::fclose(file);
+  return complete;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int files = 0;
+  std::vector<std::uint8_t> bytes;
   for (int i = 1; i < argc; ++i) {
-    for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
-      std::ifstream file(entry.path(), std::ios::binary);
-      const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    DIR* folder = opendir(argv[i]);
+    if (folder == nullptr) {
+      std::printf("cannot read the folder %s\n", argv[i]);
+      return 1;
+    }
+    while (const dirent* entry = readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      if (!read_file(std::string(argv[i]) + "/" + name, bytes)) continue;
+      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
       ++files;
     }
+    closedir(folder);
   }
   std::printf("replayed %d inputs\n", files);
   return files > 0 ? 0 : 1;

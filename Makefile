@@ -11,8 +11,8 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-platforms check-fuzz check-package check-bare-debian bench dist clean \
-	setup-check
+	check-matrix check-platforms check-web check-fuzz check-package check-bare-debian bench dist \
+	web clean setup-check
 
 all: build
 
@@ -32,7 +32,7 @@ test: build
 	@tools/list-skips build/default
 
 check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-platforms \
-	check-package check-fuzz check-bare-debian
+	check-web check-package check-fuzz check-bare-debian
 
 setup-check:
 	@tools/setup check
@@ -87,6 +87,10 @@ check-platforms: build
 	  echo "$$platform: $$(ls tests/transcripts/*.in | wc -l) transcripts as the native build prints them"; \
 	done
 
+# The browser page in headless chromium, typed into as a student would.
+check-web:
+	web/check
+
 check-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue
@@ -99,14 +103,20 @@ check-package:
 check-bare-debian:
 	tools/bare-debian/check
 
-# The downloads: static programs for every machine, the Debian package, SHA256SUMS.
+# The downloads: static programs for every machine, the browser page, the Debian package,
+# SHA256SUMS.
 dist:
 	tools/dist
+
+# The browser page alone: dist/kurvendiskussion.html.
+web:
+	web/build
 
 bench:
 	@tools/setup check
 	bench/startup
 	bench/blanks
+	bench/first-prompt
 
 clean:
 	rm -rf build dist

@@ -1,0 +1,48 @@
+// Runs a WebAssembly program whose imports may wait for a Promise, although the program
+// itself calls them as plain functions: binaryen's Asyncify pass (wasm-opt --asyncify) lets
+// the program's stack be saved ("unwound") while the page waits, and restored ("rewound")
+// to the very call that waited, which then returns the awaited value.
+
+// Room for the saved stack: the program's few frames take a few hundred bytes.
+const STACK_BYTES = 16 * 1024;
+
+export class Suspender {
+  // Call before instantiating; wrap() the imports that may wait, then start() the program.
+  constructor() {
+    this.exports = null;
+    this.data = 0;        // address of Asyncify's [start, end] record in the program's memory
+    this.pending = null;  // the Promise an import waits for while the stack is unwound
+    this.result = undefined;
+  }
+
+  // An import that returns a Promise when it must wait, a value otherwise.
+  wrap(importFunction) {
+    return (...args) => {
+      if (this.exports.asyncify_get_state() === 2) {  // rewinding: the wait is over
+        this.exports.asyncify_stop_rewind();
+        return this.result;
+      }
+      const value = importFunction(...args);
+      if (!(value instanceof Promise)) return value;
+      this.pending = value;
+      this.exports.asyncify_start_unwind(this.data);
+      return 0;  // ignored: the program unwinds now
+    };
+  }
+
+  // Runs the export `name` to its end, waiting wherever an import waits.
+  async start(instance, name) {
+    this.exports = instance.exports;
+    const memory = this.exports.memory;
+    this.data = memory.buffer.byteLength;
+    memory.grow(Math.ceil((8 + STACK_BYTES) / 65536));
+    new Int32Array(memory.buffer, this.data, 2).set([this.data + 8, this.data + 8 + STACK_BYTES]);
+    for (;;) {
+      this.exports[name]();
+      if (this.exports.asyncify_get_state() !== 1) return;  // not unwinding: the end
+      this.exports.asyncify_stop_unwind();
+      this.result = await this.pending;
+      this.exports.asyncify_start_rewind(this.data);
+    }
+  }
+}

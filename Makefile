@@ -11,8 +11,8 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-platforms check-web check-fuzz check-package check-bare-debian bench dist \
-	web clean setup-check
+	check-matrix check-platforms check-web check-fuzz check-package check-reproducible \
+	check-fresh-web check-bare-debian bench dist web clean setup-check
 
 all: build
 
@@ -32,7 +32,7 @@ test: build
 	@tools/list-skips build/default
 
 check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-platforms \
-	check-web check-package check-fuzz check-bare-debian
+	check-web check-package check-fuzz check-reproducible check-fresh-web check-bare-debian
 
 setup-check:
 	@tools/setup check
@@ -73,7 +73,7 @@ check-matrix:
 # The whole suite built for each other machine a student has and run under its emulator
 # (qemu-user, wine, Node's WASI); every transcript must print what the native build prints,
 # on Windows with CR LF line ends read as LF.
-PLATFORMS = linux-i386 linux-arm64 linux-armhf windows-x86_64 wasm32-wasi
+PLATFORMS = $(shell tools/machines tested)
 
 check-platforms: build
 	ctest --preset default -R '^transcript[.]' >/dev/null
@@ -99,12 +99,23 @@ check-fuzz:
 check-package:
 	packaging/check-deb
 
+# Two fresh clones at different paths, with other umasks and time zones, must make the same
+# downloads byte for byte (diffoscope shows any difference).
+check-reproducible:
+	tools/check-reproducible
+
+# `make web` as the first command of a fresh clone.
+check-fresh-web:
+	@set -e; work=$$(mktemp -d); trap 'rm -rf "$$work"' EXIT; \
+	  git clone --quiet . "$$work/clone"; $(MAKE) -C "$$work/clone" web; \
+	  echo "make web in a fresh clone: $$(stat -c %s "$$work/clone/dist/kurvendiskussion.html") bytes"
+
 # The two commands on a bare Debian 12 (debootstrap minbase with git and make), as root.
 check-bare-debian:
 	tools/bare-debian/check
 
-# The downloads: static programs for every machine, the browser page, the Debian package,
-# SHA256SUMS.
+# The downloads: static programs for every download machine of cmake/machines.txt, the
+# browser page, the Debian package, SHA256SUMS; the same bytes for everyone (tools/dist).
 dist:
 	tools/dist
 

@@ -1,17 +1,15 @@
-# Shared by the benchmarks: builds the program as it ships (release preset for the Debian
-# package, static for the downloads) and the C
-# yardsticks, and counts instructions with callgrind, which repeats exactly where timings
-# on a busy machine do not.
+# Shared by the benchmarks: builds the program as it ships (the release preset for the Debian
+# package, dist-linux-x86_64 for the download) and the C yardsticks, and counts
+# instructions with callgrind, which repeats exactly where timings on a busy machine do not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 program=build/release/kurvendiskussion
-# The static program of the downloads (tools/dist builds the same).
-cmake -S . -B build/dist-linux-x86_64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DKURVE_STATIC=ON >/dev/null
-cmake --build build/dist-linux-x86_64 --target kurvendiskussion >/dev/null
-static_program=build/dist-linux-x86_64/kurvendiskussion
+# The static program of the downloads, built as tools/dist builds it.
+cmake --preset dist-linux-x86_64 >/dev/null
+cmake --build --preset dist-linux-x86_64 >/dev/null
+static_program=$(find build/dist-linux-x86_64 -maxdepth 1 -name 'kurvendiskussion-*' -type f)
 bench_dir=build/release/bench
 mkdir -p "$bench_dir"
 cc -O2 -o "$bench_dir/scanf_dialogue" bench/scanf_dialogue.c

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace kurve {
 namespace {
@@ -58,8 +59,8 @@ double to_double(const Decimal& d, std::int64_t explicit_exponent, bool negative
   if (d.count == 0) return negative ? -0.0 : 0.0;
   // digits, a sticky digit, 'e', an exponent of at most 20 characters, '\0'
   char text[kKeptDigits + 1 + 1 + 20 + 1];
-  char* end = text;
-  for (int i = 0; i < d.count; ++i) *end++ = d.digits[i];
+  std::memcpy(text, d.digits, static_cast<std::size_t>(d.count));
+  char* end = text + d.count;
   // The dropped digits stand in as one digit 1 after the kept ones: any digit 1 to 9 there
   // rounds alike, since none of them sits on a halfway point.
   const int written = d.count + (d.dropped_non_zero ? 1 : 0);

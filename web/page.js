@@ -1,17 +1,34 @@
 // The page around the program: what it writes appears in #output exactly as written; a
 // line typed into #input is echoed there in a span.echo, as a terminal shows it, and sent
-// with a line end. When the program ends, the input is disabled and #status says so.
+// with a line end. When the program ends, the input is disabled and #status says so; any
+// failure to load or run it is said there too, in one sentence, with a way to start again.
 
 import { Suspender } from './asyncify.js';
 import { Console } from './console.js';
 
 const output = document.getElementById('output');
+const form = document.getElementById('line');
 const input = document.getElementById('input');
 const status = document.getElementById('status');
 const restart = document.getElementById('restart');
 
-// The program, compiled once for every run by the script in the page's head.
-const program = window.kurveProgram;
+// The program, compiled once for every run, as soon as the page's elements are there: at
+// its size, compiling at once is faster than handing it to the browser's background
+// compiler and waiting for the result. Null when this browser cannot compile it.
+function compile() {
+  try {
+    const text = document.getElementById('program').textContent.trim();
+    return new WebAssembly.Module(Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+  } catch {
+    return null;
+  }
+}
+const program = compile();
+
+// The console of the run in progress; null when no program runs.
+let terminal = null;
 
 // Scrolls to the newest line once a frame: reading scrollHeight after every write would lay
 // the page out again for each of the program's many small writes.
@@ -32,37 +49,78 @@ function show(text, className) {
   }
 }
 
+// #status is a live region: screen readers announce each change.
+function say(text) {
+  status.textContent = text;
+}
+
+// Mobile keyboards compose words before they commit them; the line is sent only once the
+// composition has ended, never by the ENTER that confirms a word.
+let composing = false;
+input.addEventListener('compositionstart', () => {
+  composing = true;
+});
+input.addEventListener('compositionend', () => {
+  composing = false;
+});
+// A held ENTER repeats; only the first press sends.
+input.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && event.repeat) event.preventDefault();
+});
+// ENTER in the field, or the keyboard's send key, submits the form.
+form.addEventListener('submit', (event) => {
+  event.preventDefault();
+  if (composing || terminal === null) return;
+  show(input.value + '\n', 'echo');
+  terminal.send(input.value);
+  input.value = '';
+  say('Das Programm läuft.');
+});
+
+// A trap while it runs, or a program that could not be compiled or started.
+function failureText(error) {
+  const trapped = typeof WebAssembly === 'object' && error instanceof WebAssembly.RuntimeError;
+  return trapped
+    ? 'Das Programm ist mit einem Fehler abgebrochen.'
+    : 'Das Programm ließ sich in diesem Browser nicht starten.';
+}
+
+// The focus goes to the report, not to "Neu starten": a second or held ENTER after the
+// last one must leave the report on the screen. From there the keyboard scrolls it, and
+// a new run takes a click or a key press on the button.
+function end(text) {
+  terminal = null;
+  input.disabled = true;
+  say(text);
+  restart.hidden = false;
+  output.focus({ preventScroll: true });
+}
+
 async function run() {
   output.replaceChildren();
-  status.textContent = 'Das Programm laeuft.';
+  say('Das Programm läuft.');
   restart.hidden = true;
   input.disabled = false;
-  const suspender = new Suspender();
-  const terminal = new Console({
-    write: (text) => show(text),
-    waiting: () => {
-      status.textContent = 'Das Programm wartet auf Ihre Eingabe.';
-      input.focus();
-    },
-  });
-  input.onkeydown = (event) => {
-    if (event.key !== 'Enter') return;
-    event.preventDefault();
-    show(input.value + '\n', 'echo');
-    terminal.send(input.value);
-    input.value = '';
-    status.textContent = 'Das Programm laeuft.';
-  };
-  const instance = await WebAssembly.instantiate(await program, {
-    wasi_snapshot_preview1: terminal.imports(suspender),
-  });
-  terminal.memory = instance.exports.memory;
-  await suspender.start(instance, '_start');
-  input.onkeydown = null;
-  input.disabled = true;
-  status.textContent = 'Das Programm ist beendet.';
-  restart.hidden = false;
-  restart.focus();
+  try {
+    const suspender = new Suspender();
+    terminal = new Console({
+      write: (text) => show(text),
+      waiting: () => {
+        say('Das Programm wartet auf Ihre Eingabe.');
+        input.focus();
+      },
+    });
+    if (program === null) throw new Error('not compiled');
+    const instance = new WebAssembly.Instance(program, {
+      wasi_snapshot_preview1: terminal.imports(suspender),
+    });
+    terminal.memory = instance.exports.memory;
+    await suspender.start(instance, '_start');
+  } catch (error) {
+    end(`${failureText(error)} Mit „Neu starten“ können Sie es noch einmal versuchen.`);
+    return;
+  }
+  end('Das Programm ist beendet. Mit „Neu starten“ beginnt es von vorn.');
 }
 
 restart.addEventListener('click', run);

@@ -1,0 +1,391 @@
+// The page's tests, the same in every engine (each *.test.mjs here runs them in one): typed
+// into as a student would, the page must show exactly what the console program prints, keep
+// the report on the screen, tell every failure, and be usable by keyboard and screen reader.
+//
+//   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
+//     xvfb-run -a node --test web/tests/
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { launch } from './browsers.mjs';
+
+const root = resolve(import.meta.dirname, '../..');
+const pagePath = resolve(root, process.env.PAGE ?? 'dist/kurvendiskussion.html');
+const programPath = resolve(root, process.env.PROGRAM ?? 'build/release/kurvendiskussion');
+const axePath = resolve(import.meta.dirname, '../node_modules/axe-core/axe.min.js');
+
+// What the program wrote: #output without the echoed lines.
+export const programOutput = (page) => page.evaluate(() => {
+  const copy = document.getElementById('output').cloneNode(true);
+  for (const echo of copy.querySelectorAll('.echo')) echo.remove();
+  return copy.textContent;
+});
+
+export const waitsForInput = (page) =>
+  page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
+
+const ended = (page) => page.waitFor(() => document.getElementById('input').disabled);
+
+// Types each line and ENTER, waiting for the program before each, until the program ends.
+export async function typeLines(page, lines) {
+  for (const line of lines) {
+    if (await page.evaluate(() => document.getElementById('input').disabled)) break;
+    await waitsForInput(page);
+    await page.fill('#input', line);
+    await page.press('Enter');
+  }
+  await ended(page);
+}
+
+export const linesOf = (input) => input.replace(/\n$/, '').split('\n');
+
+export function consoleProgram(input) {
+  const run = spawnSync(programPath, { input, encoding: 'latin1' });
+  assert.equal(run.status, 0);
+  return run.stdout;
+}
+
+// A pseudo-random sequence that is the same in every run and every engine: the C library's
+// old rand(), its product taken modulo 2^32 as C does (Math.imul), not in doubles.
+export function randomSequence(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+    return (state >>> 1) / 2147483648;  // 31 bits, in [0, 1)
+  };
+}
+
+// Numbers of the school kind, as a student types them.
+export function randomSession(random) {
+  const number = () => {
+    const kind = random();
+    if (kind < 0.5) return (Math.round((random() * 20 - 10) * 100) / 100).toString();
+    if (kind < 0.8) return ['0', '1', '-1', '3', '-3', '0.5', '0.27', '0.9', '0.12', '0.6'][Math.floor(random() * 10)];
+    return (random() * 2000 - 1000).toPrecision(17);
+  };
+  return [number(), number(), number(), number(), ''];
+}
+
+const transcripts = [
+  'cubic_on_four_lines', 'cubic_on_one_line', 'decimal_comma', 'saddle_exact',
+  'saddle_rounded_to_minimum', 'saddle_rounded_to_maximum', 'saddle_at_zero', 'saddle_at_one',
+];
+
+// A static web server on loopback, as a school's would serve the file; it notes every
+// request, so a test sees whether the page asked for anything but itself.
+async function startServer(files) {
+  const requests = [];
+  const server = createServer((request, response) => {
+    requests.push(request.url);
+    const body = files[request.url];
+    if (body === undefined) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(body);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return { server, requests, url: (path) => `http://127.0.0.1:${server.address().port}${path}` };
+}
+
+// The page with another program inside: what a browser that cannot run ours would meet.
+function withProgram(page, base64) {
+  return page.replace(/(<script id="program" type="application\/wasm;base64">)[^<]*/, (_, tag) => tag + base64);
+}
+
+// A valid WebAssembly program that traps as soon as it starts:
+// (module (memory (export "memory") 1) (func (export "_start") unreachable))
+const trappingProgram = Buffer.from([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00,
+  0x03, 0x02, 0x01, 0x00, 0x05, 0x03, 0x01, 0x00, 0x01, 0x07, 0x13, 0x02, 0x06, 0x6d,
+  0x65, 0x6d, 0x6f, 0x72, 0x79, 0x02, 0x00, 0x06, 0x5f, 0x73, 0x74, 0x61, 0x72, 0x74,
+  0x00, 0x00, 0x0a, 0x05, 0x01, 0x03, 0x00, 0x00, 0x0b,
+]).toString('base64');
+
+export function pageTests(engine, { randomSessions = 25 } = {}) {
+  describe(engine, () => {
+    let browser;
+    let http;
+    let pageText;
+    const fileUrl = pathToFileURL(pagePath).href;
+
+    before(async () => {
+      pageText = await readFile(pagePath, 'utf8');
+      http = await startServer({
+        '/kurvendiskussion.html': pageText,
+        '/broken.html': withProgram(pageText, Buffer.from('no WebAssembly here').toString('base64')),
+        '/trapping.html': withProgram(pageText, trappingProgram),
+      });
+      browser = await launch(engine);
+    });
+
+    after(async () => {
+      await browser?.close();
+      http?.server.close();
+    });
+
+    // Opens url, runs body(page), then checks that the page reported no error.
+    async function session(url, body, viewport) {
+      const page = await browser.open(url, viewport);
+      try {
+        await body(page);
+        assert.deepEqual(await page.errors(), [], 'the page reported errors');
+      } finally {
+        await page.close();
+      }
+    }
+
+    for (const name of transcripts) {
+      for (const [from, url] of [['from disk', () => fileUrl], ['from a web server', () => http.url('/kurvendiskussion.html')]]) {
+        test(`typed as a student would, ${name} ${from} shows the console program's output`, async () => {
+          const input = await readFile(resolve(root, `tests/transcripts/${name}.in`), 'latin1');
+          const expected = await readFile(resolve(root, `tests/transcripts/${name}.out`), 'latin1');
+          await session(url(), async (page) => {
+            await typeLines(page, linesOf(input));
+            assert.equal(await programOutput(page), expected);
+          });
+        });
+      }
+    }
+
+    test('asks for nothing but the page itself, no icon either', async () => {
+      http.requests.length = 0;
+      await session(http.url('/kurvendiskussion.html'), async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        await page.click('#restart');
+        await waitsForInput(page);
+      });
+      assert.deepEqual(http.requests, ['/kurvendiskussion.html']);
+    });
+
+    test('echoes each typed line in an element of class echo, inside #output', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        const echoes = await page.evaluate(() =>
+          [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+        assert.deepEqual(echoes, ['0 -3 0 1\n', '\n']);
+      });
+    });
+
+    test('keeps the focus in the input while the program waits, and ends with ENTER', async () => {
+      await session(fileUrl, async (page) => {
+        for (const line of ['0', '-3', '0', '1']) {
+          await waitsForInput(page);
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'input');
+          await page.type(line);
+          await page.press('Enter');
+        }
+        await waitsForInput(page);
+        assert.equal(await page.evaluate(() => document.getElementById('input').disabled), false,
+          'ended before ENTER');
+        assert.match(await programOutput(page), /Bitte Programm beenden mit ENTER\n$/);
+        await page.press('Enter');
+        await ended(page);
+        assert.equal(await page.evaluate(() => document.getElementById('status').textContent),
+          'Das Programm ist beendet. Mit „Neu starten“ beginnt es von vorn.');
+        assert.equal(await page.evaluate(() => document.querySelector('#output #status')), null);
+      });
+    });
+
+    test('a second or a held ENTER after the end leaves the report on the screen', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        const report = await programOutput(page);
+        await page.press('Enter');
+        await page.holdEnter();
+        await page.press('Enter');
+        // Give a wrongly started run the time to clear the screen.
+        await new Promise((wait) => setTimeout(wait, 300));
+        assert.equal(await programOutput(page), report);
+        assert.equal(await page.evaluate(() => document.getElementById('input').disabled), true);
+        assert.equal(await page.evaluate(() => document.getElementById('restart').hidden), false);
+      });
+    });
+
+    test('a new run starts by a click, or by a key press on "Neu starten" after the end', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        await page.click('#restart');
+        await waitsForInput(page);
+        assert.match(await programOutput(page), /^Dieses Programm[^]*Bitte geben Sie a0 ein:\n$/);
+        await typeLines(page, ['1 2 3 4', '']);
+        await page.evaluate(() => document.getElementById('restart').focus());
+        await page.press('Enter');
+        await waitsForInput(page);
+        assert.match(await programOutput(page), /^Dieses Programm[^]*Bitte geben Sie a0 ein:\n$/);
+      });
+    });
+
+    test('the keyboard scrolls back through the report', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['', '', '', '', '', '', '0', '-3', '0', '1', '']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'output');
+        // Scrolled to the end of a report longer than the box.
+        const end = await page.waitFor(() => {
+          const output = document.getElementById('output');
+          const bottom = output.scrollHeight - output.clientHeight;
+          return bottom > 0 && output.scrollTop >= bottom - 1 && output.scrollTop;
+        });
+        await page.press('ArrowUp');
+        await page.waitFor((before) => document.getElementById('output').scrollTop < before, end);
+      }, { width: 360, height: 640 });
+    });
+
+    test('a ring shows on whatever has the focus; the ended input looks disabled', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const ring = (id) => page.evaluate((focused) => {
+          document.getElementById(focused).focus();
+          const style = getComputedStyle(document.activeElement);
+          return [document.activeElement.id, style.outlineStyle, parseFloat(style.outlineWidth)];
+        }, id);
+        const look = () => page.evaluate(() => {
+          const style = getComputedStyle(document.getElementById('input'));
+          return [style.backgroundColor, style.borderTopStyle, style.color];
+        });
+        const waiting = await look();
+        for (const id of ['input', 'output']) {
+          const [focused, style, width] = await ring(id);
+          assert.equal(focused, id);
+          assert.notEqual(style, 'none', `no focus ring on #${id}`);
+          assert.ok(width >= 2, `the focus ring of #${id} is ${width} px`);
+        }
+        await typeLines(page, ['0 -3 0 1', '']);
+        const [focused, style, width] = await ring('restart');
+        assert.equal(focused, 'restart');
+        assert.notEqual(style, 'none', 'no focus ring on #restart');
+        assert.ok(width >= 2);
+        const disabled = await look();
+        assert.notEqual(disabled[0], waiting[0], 'the disabled input has the same background');
+        assert.notEqual(disabled[1], waiting[1], 'the disabled input has the same border');
+      });
+    });
+
+    test('a line is never sent in the middle of a composition; the send key sends it', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const echoes = () => page.evaluate(() => document.querySelectorAll('#output .echo').length);
+        // A keyboard composes "0"; the ENTER that confirms it must not send the line.
+        await page.evaluate(() => {
+          const input = document.getElementById('input');
+          input.focus();
+          input.dispatchEvent(new CompositionEvent('compositionstart', { data: '' }));
+          input.value = '0';
+        });
+        await page.press('Enter');
+        await page.evaluate(() => document.getElementById('input').dispatchEvent(
+          new KeyboardEvent('keydown', { key: 'Enter', isComposing: true, bubbles: true })));
+        assert.equal(await echoes(), 0, 'sent during the composition');
+        assert.equal(await page.evaluate(() => document.getElementById('input').value), '0');
+        await page.evaluate(() => document.getElementById('input').dispatchEvent(
+          new CompositionEvent('compositionend', { data: '0' })));
+        await page.press('Enter');
+        await page.waitFor(() => document.getElementById('output').textContent.includes('a1 ein'));
+        assert.equal(await echoes(), 1);
+        // The send key of a phone's keyboard submits the field's form.
+        await waitsForInput(page);
+        await page.evaluate(() => {
+          document.getElementById('input').value = '-3';
+          document.getElementById('line').requestSubmit();
+        });
+        await page.waitFor(() => document.getElementById('output').textContent.includes('a2 ein'));
+        const sent = await page.evaluate(() =>
+          [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+        assert.deepEqual(sent, ['0\n', '-3\n']);
+      });
+    });
+
+    for (const [name, path, text] of [
+      ['that is no WebAssembly', '/broken.html', 'Das Programm ließ sich in diesem Browser nicht starten.'],
+      ['that traps as it starts', '/trapping.html', 'Das Programm ist mit einem Fehler abgebrochen.'],
+    ]) {
+      test(`a program ${name} is reported in German in #status, with a new start`, async () => {
+        await session(http.url(path), async (page) => {
+          await page.waitFor(() => document.getElementById('input').disabled);
+          assert.equal(await page.evaluate(() => document.getElementById('status').textContent),
+            `${text} Mit „Neu starten“ können Sie es noch einmal versuchen.`);
+          assert.equal(await page.evaluate(() => document.getElementById('restart').hidden), false);
+          await page.click('#restart');
+          await page.waitFor(() => document.getElementById('restart').hidden === false
+            && document.getElementById('status').textContent.includes('versuchen'));
+        });
+      });
+    }
+
+    test('the page speaks German with umlauts; the program keeps its own spelling', async () => {
+      assert.match(pageText, /Das Programm läuft\./);
+      assert.doesNotMatch(pageText, /laeuft/);
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        assert.match(await programOutput(page), /\nFuer die Wendepunkte gilt::\n/);
+      });
+    });
+
+    for (const viewport of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+      test(`axe finds no violation at the start, while waiting and after a run, ${viewport.width}x${viewport.height}`, async () => {
+        const axe = await readFile(axePath, 'utf8');
+        await session(fileUrl, async (page) => {
+          const check = async (moment) => {
+            const violations = await page.evaluate(async (source) => {
+              if (!window.axe) (0, eval)(source);
+              const results = await window.axe.run(document, { resultTypes: ['violations'] });
+              return results.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target).join(', ')}`);
+            }, axe);
+            assert.deepEqual(violations, [], `axe ${moment}`);
+          };
+          await check('at the start');
+          await waitsForInput(page);
+          await check('while the program waits');
+          await typeLines(page, ['0 -3 0 1', '']);
+          await check('after a run');
+        }, viewport);
+      });
+    }
+
+    test('fits a phone-sized screen: no sideways scrolling, an input large enough to tap', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['123456789.123456 -98765.4321 0.000123 1e12', '']);
+        const sizes = await page.evaluate(() => ({
+          page: document.documentElement.scrollWidth,
+          input: document.getElementById('input').getBoundingClientRect().height,
+        }));
+        assert.ok(sizes.page <= 360, `the page is ${sizes.page} px wide`);
+        assert.ok(sizes.input >= 40, `the input is ${sizes.input} px high`);
+        if (engine === 'chromium' && process.env.SCREENSHOT) await page.screenshot(process.env.SCREENSHOT);
+      }, { width: 360, height: 640 });
+    });
+
+    test('says, outside #output, to type a point, and labels the input', async () => {
+      await session(fileUrl, async (page) => {
+        const hint = await page.evaluate(() => {
+          const element = document.getElementById('hint');
+          return [element.textContent, element.closest('#output') === null];
+        });
+        assert.deepEqual(hint, ['Dezimalzahlen mit Punkt eingeben: 1.5, nicht 1,5.', true]);
+        const input = await page.evaluate(() => [
+          document.getElementById('input').getAttribute('inputmode'),
+          document.querySelector('label[for="input"]').textContent,
+          document.getElementById('output').getAttribute('aria-live'),
+          document.getElementById('status').getAttribute('role'),
+        ]);
+        assert.deepEqual(input, [null, 'Ihre Eingabe (mit ENTER abschicken)', 'polite', 'status']);
+      });
+    });
+
+    test(`${randomSessions} random sessions print what the console program prints`, async () => {
+      const random = randomSequence(20261214);
+      await session(fileUrl, async (page) => {
+        for (let count = 0; count < randomSessions; count++) {
+          const lines = randomSession(random);
+          await typeLines(page, lines);
+          assert.equal(await programOutput(page), consoleProgram(lines.join('\n') + '\n'), lines.join(' '));
+          await page.click('#restart');
+        }
+      });
+    });
+  });
+}

@@ -1,7 +1,5 @@
 #include "dialogue/dialogue.hpp"
 
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
 #include "console/message_writer.hpp"
 #include "console/number_reader.hpp"
 
@@ -34,16 +32,21 @@ void wait_for_enter(Console& console) {
   next_char(console.in);
 }
 
-int run_dialogue(Console& console) {
+Report run_report(Console& console) {
   write_message(console.out, "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
   // Meant as printed: two blanks after "a0*x", and "a3f". Users and transcripts know it so.
   write_message(console.out, "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n");
   const Coefficients coefficients = read_coefficients(console);
-  const ExtremaResult extrema = analyse_extrema(coefficients);
-  const InflectionResult inflection = analyse_inflection(coefficients);
-  print_polynomial(console.out, coefficients);
-  print_extrema(console.out, extrema);
-  print_inflection(console.out, inflection);
+  const Report report{coefficients, analyse_extrema(coefficients),
+                      analyse_inflection(coefficients)};
+  print_polynomial(console.out, report.coefficients);
+  print_extrema(console.out, report.extrema);
+  print_inflection(console.out, report.inflection);
+  return report;
+}
+
+int run_dialogue(Console& console) {
+  run_report(console);
   wait_for_enter(console);
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "analysis/cubic.hpp"
+#include "analysis/extrema.hpp"
+#include "analysis/inflection.hpp"
 #include "console/input_stream.hpp"
 
 namespace kurve {
@@ -17,6 +19,18 @@ struct Console {
 // One whole run: greeting, the four coefficients, both analyses, the echo line, both report
 // sections, the closing wait. Returns the exit status, always 0.
 int run_dialogue(Console& console);
+
+// What a run read and worked out.
+struct Report {
+  Coefficients coefficients;
+  ExtremaResult extrema;
+  InflectionResult inflection;
+};
+
+// The run up to the closing wait: greeting, the four coefficients, both analyses, the echo
+// line and both report sections. The browser page's program draws the graph from what it
+// returns before it waits.
+Report run_report(Console& console);
 
 // Prompts for a0, a1, a2 and a3 in turn and reads each. A coefficient whose read finds no
 // number, or the end of input, stays 0.0; nothing is reported and nothing asked again.

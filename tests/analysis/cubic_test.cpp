@@ -9,7 +9,7 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::bits;
+using kurve::test_support::bits;
 
 struct EvaluationCase {
   const char* catches;

@@ -12,7 +12,7 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::bits;
+using kurve::test_support::bits;
 
 void expect_same_point(const Point& actual, const Point& expected, const char* slot) {
   EXPECT_EQ(bits(actual.x), bits(expected.x)) << slot << ".x = " << std::hexfloat << actual.x;
@@ -140,7 +140,7 @@ const PrintCase kPrintCases[] = {
 TEST(PrintExtrema, WritesHeaderThenOneLinePerPoint) {
   for (const auto& c : kPrintCases) {
     SCOPED_TRACE(c.catches);
-    kurve::testing::OutputCapture out;
+    kurve::test_support::OutputCapture out;
     print_extrema(out.get(), c.result);
     EXPECT_EQ(out.text(), std::string("hat die folgenden Extrempunkte:\n") + c.text);
   }

@@ -11,7 +11,7 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::bits;
+using kurve::test_support::bits;
 
 struct InflectionCase {
   const char* catches;
@@ -60,7 +60,7 @@ TEST(PrintInflection, WritesHeaderThenThePointOrItsAbsence) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    kurve::testing::OutputCapture out;
+    kurve::test_support::OutputCapture out;
     print_inflection(out.get(), c.result);
     EXPECT_EQ(out.text(), std::string("Fuer die Wendepunkte gilt::\n") + c.line);
   }

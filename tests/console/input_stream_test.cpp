@@ -27,13 +27,13 @@ TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    kurve::testing::InputFile file(c.file);
+    kurve::test_support::InputFile file(c.file);
     InputStream in{file.get()};
     for (auto it = std::rbegin(c.taken_back); it != std::rend(c.taken_back); ++it) {
       take_back(in, *it);
     }
     discard_line(in);
-    EXPECT_EQ(kurve::testing::unread_input(in), c.left);
+    EXPECT_EQ(kurve::test_support::unread_input(in), c.left);
   }
 }
 

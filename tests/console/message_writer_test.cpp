@@ -32,7 +32,7 @@ TEST(MessageWriter, ReplacesEachConversionWithTheNextValue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    kurve::testing::OutputCapture out;
+    kurve::test_support::OutputCapture out;
     c.write(out.get());
     EXPECT_EQ(out.text(), c.text);
   }

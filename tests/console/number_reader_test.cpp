@@ -17,10 +17,10 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::bits;
-using kurve::testing::unread_input;
+using kurve::test_support::bits;
+using kurve::test_support::unread_input;
 
-using kurve::testing::InputFile;
+using kurve::test_support::InputFile;
 
 struct Outcome {
   std::optional<double> value;

@@ -14,12 +14,12 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::InputFile;
-using kurve::testing::kAllPrompts;
-using kurve::testing::kCubicReport;
-using kurve::testing::kGreeting;
-using kurve::testing::OutputCapture;
-using kurve::testing::report_of_nothing;
+using kurve::test_support::InputFile;
+using kurve::test_support::kAllPrompts;
+using kurve::test_support::kCubicReport;
+using kurve::test_support::kGreeting;
+using kurve::test_support::OutputCapture;
+using kurve::test_support::report_of_nothing;
 
 const std::string kGreetingAndPrompts = kGreeting + kAllPrompts;
 
@@ -35,7 +35,7 @@ Outcome run_with(const std::string& input) {
   Console console{{in.get()}, out.get()};
   Outcome run;
   run.status = run_dialogue(console);
-  run.unread = kurve::testing::unread_input(console.in);
+  run.unread = kurve::test_support::unread_input(console.in);
   run.output = out.text();
   return run;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 // The emulator the build runs its programs under, empty on the machine built for; CMake
 // passes it as a ;-separated list.
@@ -23,4 +23,4 @@ inline std::vector<std::string> program_command() {
   return command;
 }
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

@@ -11,12 +11,12 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::ChildProcess;
-using kurve::testing::kAllPrompts;
-using kurve::testing::kCubicReport;
-using kurve::testing::kGreeting;
-using kurve::testing::prompt;
-using kurve::testing::report_of_nothing;
+using kurve::test_support::ChildProcess;
+using kurve::test_support::kAllPrompts;
+using kurve::test_support::kCubicReport;
+using kurve::test_support::kGreeting;
+using kurve::test_support::prompt;
+using kurve::test_support::report_of_nothing;
 
 constexpr int kArrival = 10000;  // ms for output that is due; generous for sanitizer builds
 constexpr int kPatience = 300;   // ms of silence that show the program waits for input
@@ -26,7 +26,7 @@ constexpr const char* kEchoOfMinusThreeX =
     "Die Parabel: f(x) = 0.000000 + -3.000000*x + 0.000000*x*x + 0.000000*x*x*x\n";
 
 ChildProcess start() {
-  return ChildProcess({.command = kurve::testing::program_command()});
+  return ChildProcess({.command = kurve::test_support::program_command()});
 }
 
 void expect_clean_exit(ChildProcess& program) {
@@ -72,7 +72,7 @@ TEST(Program, EndsWithoutWaitingWhenInputEndsEarly) {
 }
 
 TEST(Program, IgnoresArgumentsAndEnvironment) {
-  ChildProcess program({.command = kurve::testing::program_command(),
+  ChildProcess program({.command = kurve::test_support::program_command(),
                         .arguments = {"--help", "-v", "datei.txt"},
                         .environment = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "HOME=/"}});
   ASSERT_TRUE(program.send("0\n-3.0\n0,0\n1\n\n", kArrival));

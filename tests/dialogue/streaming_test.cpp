@@ -12,9 +12,9 @@
 namespace kurve {
 namespace {
 
-using kurve::testing::ChildProcess;
-using kurve::testing::kClosing;
-using kurve::testing::kCubicReport;
+using kurve::test_support::ChildProcess;
+using kurve::test_support::kClosing;
+using kurve::test_support::kCubicReport;
 
 // The peak the kernel reports includes the forked test process as it was before exec, so
 // the measured figure is an upper bound of the program's own.
@@ -38,7 +38,7 @@ struct StreamedInput {
 };
 
 Measured run(const StreamedInput& input) {
-  ChildProcess program({.command = kurve::testing::program_command()});
+  ChildProcess program({.command = kurve::test_support::program_command()});
   constexpr int kTimeout = 60000;  // ms for each piece; megabytes take milliseconds
   EXPECT_TRUE(program.send(input.before, kTimeout));
   const std::string chunk(kMiB, input.filler);
@@ -57,7 +57,7 @@ class Streaming : public ::testing::Test {
 #ifdef KURVE_SANITIZE
     GTEST_SKIP() << "sanitizers keep shadow memory; the peak says nothing there";
 #endif
-    if (!kurve::testing::kEmulator.empty()) {
+    if (!kurve::test_support::kEmulator.empty()) {
       GTEST_SKIP() << "under an emulator, its own memory and time would be measured";
     }
   }

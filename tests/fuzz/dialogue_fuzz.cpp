@@ -44,8 +44,8 @@ bool is_extremum_line(std::string_view line, bool two) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const kurve::testing::InputFile in({reinterpret_cast<const char*>(data), size});
-  kurve::testing::OutputCapture out;
+  const kurve::test_support::InputFile in({reinterpret_cast<const char*>(data), size});
+  kurve::test_support::OutputCapture out;
   kurve::Console console{{in.get()}, out.get()};
   check(kurve::run_dialogue(console) == 0);
   const std::string output = out.text();

@@ -56,7 +56,7 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const kurve::testing::InputFile file(bytes);
+  const kurve::test_support::InputFile file(bytes);
   kurve::InputStream in{file.get()};
   for (int read = 0; read < 8; ++read) {
     const long start = consumed(in);

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 // A double's bits: tests compare results by them, so that -0.0 differs from 0.0 and one
 // unit in the last place from none (EXPECT_DOUBLE_EQ would accept both).
@@ -11,4 +11,4 @@ inline std::uint64_t bits(double d) {
   return std::bit_cast<std::uint64_t>(d);
 }
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

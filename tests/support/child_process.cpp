@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -148,4 +148,4 @@ std::string ChildProcess::error_output() {
   return text;
 }
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 // The built program running in a child process, its standard streams on pipes, so a test
 // can talk to it as a user at a console would: wait for a prompt, answer, watch it wait.
@@ -57,4 +57,4 @@ class ChildProcess {
   double cpu_seconds_ = 0.0;
 };
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 // Windows' C library has neither fmemopen nor open_memstream; there both classes below use a
 // temporary file instead. Elsewhere they stay in memory, which keeps the fuzzers fast.
@@ -82,4 +82,4 @@ class OutputCapture {
   std::FILE* file_;
 };
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

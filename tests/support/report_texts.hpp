@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 inline const std::string kGreeting =
     "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n"
@@ -36,4 +36,4 @@ inline std::string report_of_nothing(const std::string& echo_line) {
          kClosing;
 }
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

@@ -5,7 +5,7 @@
 
 #include "console/input_stream.hpp"
 
-namespace kurve::testing {
+namespace kurve::test_support {
 
 // Reads everything still pending in `in`, taken-back characters first: what a read or a
 // run left for the next one.
@@ -15,4 +15,4 @@ inline std::string unread_input(InputStream& in) {
   return rest;
 }
 
-}  // namespace kurve::testing
+}  // namespace kurve::test_support

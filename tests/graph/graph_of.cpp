@@ -1,0 +1,19 @@
+// graph_of: reads four numbers as the program reads its coefficients and writes the graph of
+// f as SVG, exactly as the browser page's program does. The graph's golden files
+// (tests/graph/golden/) are its output, the same bytes on every machine.
+#include <cstdio>
+#include <memory>
+
+#include "console/number_reader.hpp"
+#include "graph/graph_svg.hpp"
+
+int main() {
+  kurve::InputStream in{stdin};
+  double a[4];
+  for (double& value : a) value = kurve::read_number(in).value_or(0.0);
+  const kurve::Coefficients f{a[0], a[1], a[2], a[3]};
+  const auto svg = std::make_unique<kurve::SvgText>();
+  kurve::write_graph(*svg, f, kurve::analyse_extrema(f), kurve::analyse_inflection(f));
+  std::fwrite(svg->chars, 1, svg->size, stdout);
+  return 0;
+}

@@ -1,5 +1,6 @@
 // The console the program reads and writes through WASI: standard output goes to a function
-// of the page, standard input comes from the lines the page sends. Only the five calls the
+// of the page, standard input comes from the lines the page sends, and what the program
+// writes to descriptor 3, the graph, goes to another function. Only the five calls the
 // program makes are here (wasm-dis shows its imports).
 
 const ERRNO_SUCCESS = 0;
@@ -8,14 +9,17 @@ const ERRNO_SPIPE = 70;
 const FILETYPE_CHARACTER_DEVICE = 2;
 
 export class Console {
-  // write(text): shows what the program wrote; waiting(): the program waits for a line.
-  constructor({ write, waiting }) {
+  // write(text): shows what the program wrote; graph(text): takes what it wrote to
+  // descriptor 3; waiting(): the program waits for a line.
+  constructor({ write, graph, waiting }) {
     this.write = write;
+    this.graph = graph;
     this.waiting = waiting;
     this.memory = null;
     this.queued = new Uint8Array(0);  // sent and not yet read
     this.wakeUp = null;               // resolves the read that waits for a line
-    this.decoder = new TextDecoder();
+    // One decoder a descriptor: a character may be split between two writes.
+    this.decoders = { 1: new TextDecoder(), 2: new TextDecoder(), 3: new TextDecoder() };
   }
 
   // Makes line, and a line end, the next input.
@@ -43,10 +47,12 @@ export class Console {
       }));
     return {
       fd_write: (fd, iovs, count, written) => {
-        if (fd !== 1 && fd !== 2) return ERRNO_BADF;
+        const decoder = this.decoders[fd];
+        if (!decoder) return ERRNO_BADF;
+        const take = fd === 3 ? this.graph : this.write;
         let total = 0;
         for (const { at, length } of iovecs(iovs, count)) {
-          this.write(this.decoder.decode(new Uint8Array(this.memory.buffer, at, length), { stream: true }));
+          take(decoder.decode(new Uint8Array(this.memory.buffer, at, length), { stream: true }));
           total += length;
         }
         view().setUint32(written, total, true);

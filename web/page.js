@@ -1,7 +1,9 @@
 // The page around the program: what it writes appears in #output exactly as written; a
 // line typed into #input is echoed there in a span.echo, as a terminal shows it, and sent
-// with a line end. When the program ends, the input is disabled and #status says so; any
-// failure to load or run it is said there too, in one sentence, with a way to start again.
+// with a line end. The graph the program draws after its report is placed under #output as
+// it comes, with a link that saves it. When the program ends, the input is disabled and
+// #status says so; any failure to load or run it is said there too, in one sentence, with a
+// way to start again.
 
 import { Suspender } from './asyncify.js';
 import { Console } from './console.js';
@@ -11,6 +13,9 @@ const form = document.getElementById('line');
 const input = document.getElementById('input');
 const status = document.getElementById('status');
 const restart = document.getElementById('restart');
+const graphArea = document.getElementById('graph-area');
+const graphBox = document.getElementById('graph-box');
+const download = document.getElementById('download');
 
 // The program, compiled once for every run, as soon as the page's elements are there: at
 // its size, compiling at once is faster than handing it to the browser's background
@@ -47,6 +52,35 @@ function show(text, className) {
     scrollPending = true;
     requestAnimationFrame(scrollToEnd);
   }
+}
+
+// The graph's text as the program writes it, until it is placed; and the address of the
+// saved copy that the download link offers.
+let graphText = '';
+let graphUrl = null;
+
+function clearGraph() {
+  graphText = '';
+  graphArea.hidden = true;
+  graphBox.replaceChildren();
+  download.removeAttribute('href');
+  if (graphUrl !== null) URL.revokeObjectURL(graphUrl);
+  graphUrl = null;
+}
+
+// Places the graph written so far, parsed as the SVG file it also is; the link saves those
+// very bytes.
+function placeGraph() {
+  if (graphText === '') return;
+  const text = graphText;
+  graphText = '';
+  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
+  const svg = parsed.documentElement;
+  if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return;
+  graphBox.replaceChildren(document.importNode(svg, true));
+  graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+  download.href = graphUrl;
+  graphArea.hidden = false;
 }
 
 // #status is a live region: screen readers announce each change.
@@ -89,6 +123,7 @@ function failureText(error) {
 // last one must leave the report on the screen. From there the keyboard scrolls it, and
 // a new run takes a click or a key press on the button.
 function end(text) {
+  placeGraph();
   terminal = null;
   input.disabled = true;
   say(text);
@@ -98,6 +133,7 @@ function end(text) {
 
 async function run() {
   output.replaceChildren();
+  clearGraph();
   say('Das Programm läuft.');
   restart.hidden = true;
   input.disabled = false;
@@ -105,7 +141,11 @@ async function run() {
     const suspender = new Suspender();
     terminal = new Console({
       write: (text) => show(text),
+      graph: (text) => {
+        graphText += text;
+      },
       waiting: () => {
+        placeGraph();
         say('Das Programm wartet auf Ihre Eingabe.');
         input.focus();
       },

@@ -11,6 +11,7 @@ import { createServer } from 'node:http';
 import { resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -30,15 +31,16 @@ export const waitsForInput = (page) =>
 
 const ended = (page) => page.waitFor(() => document.getElementById('input').disabled);
 
-// Types each line and ENTER, waiting for the program before each, until the program ends.
-export async function typeLines(page, lines) {
+// Types each line and ENTER, waiting for the program before each, until the program ends
+// (or, with { toTheEnd: false }, until the lines are typed).
+export async function typeLines(page, lines, { toTheEnd = true } = {}) {
   for (const line of lines) {
     if (await page.evaluate(() => document.getElementById('input').disabled)) break;
     await waitsForInput(page);
     await page.fill('#input', line);
     await page.press('Enter');
   }
-  await ended(page);
+  if (toTheEnd) await ended(page);
 }
 
 export const linesOf = (input) => input.replace(/\n$/, '').split('\n');
@@ -74,6 +76,24 @@ const transcripts = [
   'cubic_on_four_lines', 'cubic_on_one_line', 'decimal_comma', 'saddle_exact',
   'saddle_rounded_to_minimum', 'saddle_rounded_to_maximum', 'saddle_at_zero', 'saddle_at_one',
 ];
+
+// The pages of a PDF: its /Page objects, also those that Firefox packs into compressed
+// object streams.
+export function pdfPages(pdf) {
+  const raw = Buffer.from(pdf);
+  const texts = [raw.toString('latin1')];
+  for (let at = raw.indexOf('stream'); at !== -1; at = raw.indexOf('stream', at + 6)) {
+    const start = at + (raw[at + 6] === 0x0d ? 8 : 7);
+    const end = raw.indexOf('endstream', start);
+    if (end === -1) break;
+    try {
+      texts.push(inflateSync(raw.subarray(start, end)).toString('latin1'));
+    } catch {
+      // not compressed, or not with zlib: its text is in the raw file already
+    }
+  }
+  return texts.join('\n').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0;
+}
 
 // A static web server on loopback, as a school's would serve the file; it notes every
 // request, so a test sees whether the page asked for anything but itself.
@@ -349,6 +369,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('fits a phone-sized screen: no sideways scrolling, an input large enough to tap', async () => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['123456789.123456 -98765.4321 0.000123 1e12', '']);
+        await graphShown(page);
         const sizes = await page.evaluate(() => ({
           page: document.documentElement.scrollWidth,
           input: document.getElementById('input').getBoundingClientRect().height,
@@ -373,6 +394,94 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           document.getElementById('status').getAttribute('role'),
         ]);
         assert.deepEqual(input, [null, 'Ihre Eingabe (mit ENTER abschicken)', 'polite', 'status']);
+      });
+    });
+
+    // The graph: after the report, under #output, the report's points on the curve; the
+    // same bytes as graph_of gives natively (the golden files), saved by the link as well.
+    const reportPoints = (text) => [...text.matchAll(/ ([TWH][12]?)\((-?[0-9.]+) \| (-?[0-9.]+)\)\n/g)]
+      .map(([, name, x, y]) => ({ name, x, y }));
+    const graphPoints = (page) => page.evaluate(() => [...document.querySelectorAll('#graph circle.point')]
+      .map((circle) => ({ name: circle.dataset.name, x: circle.dataset.x, y: circle.dataset.y })));
+    const savedGraph = (page) => page.evaluate(async () => {
+      const link = document.getElementById('download');
+      return [link.textContent, (await fetch(link.href)).ok ? await (await fetch(link.href)).text() : null];
+    });
+    const graphShown = (page) => page.waitFor(() => {
+      const area = document.getElementById('graph-area');
+      return !area.hidden && area.querySelector('svg#graph') !== null;
+    });
+
+    test('the graph appears under the report, with the report\'s points on an exact curve', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await graphShown(page);
+        const report = await programOutput(page);
+        assert.deepEqual(await graphPoints(page), reportPoints(report));
+        assert.deepEqual(await graphPoints(page), [
+          { name: 'T1', x: '1.000000', y: '-2.000000' },
+          { name: 'H2', x: '-1.000000', y: '2.000000' },
+          { name: 'W', x: '0.000000', y: '0.000000' },
+        ]);
+        const layout = await page.evaluate(() => {
+          const svg = document.querySelector('#graph');
+          const curve = svg.querySelector('path.curve');
+          return {
+            outside: svg.closest('#output') === null,
+            below: svg.getBoundingClientRect().top >= document.getElementById('output').getBoundingClientRect().bottom,
+            role: svg.getAttribute('role'),
+            segments: (curve.getAttribute('d').match(/C/g) ?? []).length,
+            transforms: svg.querySelectorAll('[transform]').length,
+          };
+        });
+        assert.deepEqual(layout, { outside: true, below: true, role: 'img', segments: 4, transforms: 0 });
+        // A new run takes the old graph away.
+        await typeLines(page, ['']);
+        await page.click('#restart');
+        await waitsForInput(page);
+        assert.deepEqual(await page.evaluate(() =>
+          [document.getElementById('graph-area').hidden, document.querySelector('#graph')]), [true, null]);
+      });
+    });
+
+    const goldens = ['cubic', 'saddle_rounded_to_minimum', 'saddle_undecided', 'parabola', 'line',
+      'all_zero', 'failed_reads', 'below_the_printed_digits', 'huge', 'tiny', 'infinite'];
+    test('for every hard case the page shows what graph_of draws, and saves the same bytes', async () => {
+      await session(fileUrl, async (page) => {
+        for (const name of goldens) {
+          const input = (await readFile(resolve(root, `tests/graph/golden/${name}.in`), 'latin1')).trimEnd();
+          const golden = await readFile(resolve(root, `tests/graph/golden/${name}.svg`), 'utf8');
+          await waitsForInput(page);
+          await page.fill('#input', input);
+          await page.press('Enter');
+          await graphShown(page);
+          const [label, saved] = await savedGraph(page);
+          assert.equal(label, 'Graph speichern (SVG)');
+          assert.equal(saved, golden, name);
+          const shown = await page.evaluate(() => document.querySelector('#graph').outerHTML);
+          assert.doesNotMatch(shown, /NaN|Infinity|inf|nan/, name);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+      });
+    });
+
+    test('printed, the report and the graph fit on one A4 page without the input', async (t) => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        await graphShown(page);
+        const pdf = await page.pdf();
+        if (pdf === null) {
+          t.skip(`${engine}'s driver cannot print`);
+          return;
+        }
+        assert.equal(pdfPages(pdf), 1, 'pages');
+        const hidden = await page.evaluate(() => {
+          const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+            .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
+          return ['#line', '#restart', '#download'].every((id) => printed.includes(id));
+        });
+        assert.ok(hidden, 'the print style sheet leaves the input and the buttons out');
       });
     });
 

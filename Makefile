@@ -127,7 +127,7 @@ bench:
 	@tools/setup check
 	bench/startup
 	bench/blanks
-	bench/first-prompt
+	bench/page
 
 clean:
 	rm -rf build dist

@@ -8,6 +8,10 @@ const ERRNO_BADF = 8;
 const ERRNO_SPIPE = 70;
 const FILETYPE_CHARACTER_DEVICE = 2;
 
+// The longest the program runs before a read lets the page draw and take input: a pasted
+// line of megabytes must not freeze the page while the program reads it.
+const SLICE_MS = 40;
+
 export class Console {
   // write(text): shows what the program wrote; graph(text): takes what it wrote to
   // descriptor 3; waiting(): the program waits for a line.
@@ -16,19 +20,20 @@ export class Console {
     this.graph = graph;
     this.waiting = waiting;
     this.memory = null;
-    this.queued = new Uint8Array(0);  // sent and not yet read
-    this.wakeUp = null;               // resolves the read that waits for a line
+    // Sent and not yet read: the lines as the page sent them, the first read up to `at`
+    // (in UTF-16 units). Reads encode just what they take, straight into the program's
+    // memory: a pasted line of megabytes is never copied, nor encoded at once.
+    this.lines = [];
+    this.wakeUp = null;  // resolves the read that waits for a line
+    this.encoder = new TextEncoder();
+    this.sliceStart = performance.now();
     // One decoder a descriptor: a character may be split between two writes.
     this.decoders = { 1: new TextDecoder(), 2: new TextDecoder(), 3: new TextDecoder() };
   }
 
   // Makes line, and a line end, the next input.
   send(line) {
-    const bytes = new TextEncoder().encode(line + '\n');
-    const joined = new Uint8Array(this.queued.length + bytes.length);
-    joined.set(this.queued);
-    joined.set(bytes, this.queued.length);
-    this.queued = joined;
+    this.lines.push({ text: line, at: 0 });
     if (this.wakeUp) {
       const wakeUp = this.wakeUp;
       this.wakeUp = null;
@@ -60,12 +65,20 @@ export class Console {
       },
       fd_read: suspender.wrap((fd, iovs, count, read) => {
         if (fd !== 0) return ERRNO_BADF;
-        if (this.queued.length === 0) {
+        const resume = () => {
+          this.sliceStart = performance.now();
+          return this.readQueued(iovecs(iovs, count), read);
+        };
+        if (this.lines.length === 0) {
           this.waiting();
           // Wait for a line, then read again from the start of this call.
           return new Promise((resolve) => {
             this.wakeUp = resolve;
-          }).then(() => this.readQueued(iovecs(iovs, count), read));
+          }).then(resume);
+        }
+        // Long at work: let the page draw and take input first, then read on.
+        if (performance.now() - this.sliceStart > SLICE_MS) {
+          return new Promise((resolve) => setTimeout(resolve, 0)).then(resume);
         }
         return this.readQueued(iovecs(iovs, count), read);
       }),
@@ -80,16 +93,35 @@ export class Console {
     };
   }
 
-  // Copies what is queued into the program's buffers; the count read goes to `read`.
+  // Encodes what is queued into the program's buffers, as much as they take; the count read
+  // goes to `read`.
   readQueued(buffers, read) {
     let taken = 0;
     for (const { at, length } of buffers) {
-      const part = this.queued.subarray(taken, taken + length);
-      new Uint8Array(this.memory.buffer, at, part.length).set(part);
-      taken += part.length;
-      if (part.length < length) break;
+      let filled = 0;
+      while (filled < length && this.lines.length > 0) {
+        const line = this.lines[0];
+        const room = new Uint8Array(this.memory.buffer, at + filled, length - filled);
+        if (line.at === line.text.length) {
+          room[0] = 0x0a;  // the line end, once the line is read
+          filled += 1;
+          this.lines.shift();
+          continue;
+        }
+        // A UTF-16 unit takes at most three bytes: no more units than that fill the room,
+        // and never half of a pair that encodes one character.
+        let end = Math.min(line.text.length, line.at + Math.max(2, Math.floor(room.length / 3)));
+        const last = line.text.charCodeAt(end - 1);
+        if (end < line.text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
+        const units = line.text.slice(line.at, end);
+        const { read: used, written } = this.encoder.encodeInto(units, room);
+        if (written === 0) break;  // a character that needs more room than is left
+        line.at += used;
+        filled += written;
+      }
+      taken += filled;
+      if (filled < length) break;
     }
-    this.queued = this.queued.slice(taken);
     new DataView(this.memory.buffer).setUint32(read, taken, true);
     return ERRNO_SUCCESS;
   }

@@ -97,18 +97,34 @@ input.addEventListener('compositionstart', () => {
 input.addEventListener('compositionend', () => {
   composing = false;
 });
-// A held ENTER repeats; only the first press sends.
-input.addEventListener('keydown', (event) => {
-  if (event.key === 'Enter' && event.repeat) event.preventDefault();
-});
-// ENTER in the field, or the keyboard's send key, submits the form.
-form.addEventListener('submit', (event) => {
-  event.preventDefault();
+// The echo of a pasted line of thousands of characters shows its start and its length: the
+// whole of it would take the page seconds to lay out and tell the student nothing.
+const LONGEST_ECHO = 1000;
+function echoOf(line) {
+  if (line.length <= LONGEST_ECHO) return line;
+  return `${line.slice(0, 100)} … (eine Zeile von ${line.length.toLocaleString('de-DE')} Zeichen)`;
+}
+
+function sendLine() {
   if (composing || terminal === null) return;
-  show(input.value + '\n', 'echo');
+  show(echoOf(input.value) + '\n', 'echo');
   terminal.send(input.value);
   input.value = '';
   say('Das Programm läuft.');
+}
+
+// ENTER sends the line (a held ENTER repeats: only its first press). Taken here rather than
+// by the form, whose submission some browsers prepare for a long while when the field holds
+// a pasted line of megabytes.
+input.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || composing || event.isComposing || event.keyCode === 229) return;
+  event.preventDefault();
+  if (!event.repeat) sendLine();
+});
+// The send key of a phone's keyboard submits the field's form.
+form.addEventListener('submit', (event) => {
+  event.preventDefault();
+  sendLine();
 });
 
 // A trap while it runs, or a program that could not be compiled or started.

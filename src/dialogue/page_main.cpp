@@ -16,6 +16,10 @@ constexpr int kGraphDescriptor = 3;
 // 32 KiB: static, not on the program's small stack.
 kurve::SvgText graph;
 
+// The page hands over a pasted line of megabytes in a few large reads, not in a thousand
+// small ones. Only the size of the reads changes, not what is read.
+char input_buffer[64 * 1024];
+
 void write_all(int descriptor, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(descriptor, text.data(), text.size());
@@ -28,6 +32,7 @@ void write_all(int descriptor, std::string_view text) {
 
 // Arguments and environment are ignored, as in the console program.
 int main() {
+  std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   kurve::Console console{{stdin}, stdout};
   const kurve::Report report = kurve::run_report(console);
   kurve::write_graph(graph, report.coefficients, report.extrema, report.inflection);

@@ -485,6 +485,76 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // Pastes "0." and n digits 3 as the next line and sends it; returns the milliseconds until
+    // the program has read it (its next prompt shows) and the longest the page did not
+    // answer meanwhile: the sending itself, then the longest gap between beats of a 10 ms
+    // timer. (The paste is the browser's own work, and not timed: an input field of
+    // megabytes takes any browser seconds to lay out.)
+    const paste = (page, n, prompt) => page.evaluate(async (digits, next) => {
+      const input = document.getElementById('input');
+      const output = document.getElementById('output');
+      input.value = `0.${'3'.repeat(digits)}`;
+      const kept = input.value.length;  // WebKit's fields hold at most 524,288 characters
+      const read = new Promise((done) => {
+        const observer = new MutationObserver(() => {
+          if (output.textContent.endsWith(next)) {
+            observer.disconnect();
+            done(performance.now());
+          }
+        });
+        observer.observe(output, { childList: true, subtree: true, characterData: true });
+      });
+      const started = performance.now();
+      input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+      let last = performance.now();
+      let longest = last - started;
+      const beat = setInterval(() => {
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
+      }, 10);
+      const ended = await read;
+      clearInterval(beat);
+      return { ms: ended - started, longest: Math.max(longest, performance.now() - last), kept };
+    }, n, prompt);
+
+    test('a pasted line of digits costs time in proportion to its length', async () => {
+      // Lines of 0.4 and 1.6 million digits; in WebKit, whose text fields hold at most
+      // 524,288 characters, of 125,000 and 500,000.
+      const n = engine === 'webkit' ? 125000 : 400000;
+      const times = { short: [], long: [] };
+      await session(fileUrl, async (page) => {
+        for (let round = 0; round < 3; round++) {
+          await waitsForInput(page);
+          times.short.push((await paste(page, n, 'Bitte geben Sie a1 ein:\n')).ms);
+          await waitsForInput(page);
+          times.long.push((await paste(page, 4 * n, 'Bitte geben Sie a2 ein:\n')).ms);
+          await typeLines(page, ['0 1', '']);
+          await page.click('#restart');
+        }
+      });
+      const [short, long] = [Math.min(...times.short), Math.min(...times.long)];
+      assert.ok(long <= 5 * short, `4 times the digits took ${(long / short).toFixed(1)} times as long ` +
+        `(${short.toFixed(0)} ms, ${long.toFixed(0)} ms)`);
+    });
+
+    test('a 10 MB line gives the console program\'s report, and the page keeps answering', async () => {
+      const digits = 10 * 1000 * 1000;
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const { longest, kept } = await paste(page, digits, 'Bitte geben Sie a1 ein:\n');
+        await typeLines(page, ['-3', '0', '1', '']);
+        // What the field kept of the paste: all of it, but in WebKit, whose text fields hold
+        // at most 524,288 characters.
+        assert.ok(kept === digits + 2 || (engine === 'webkit' && kept === 524288), `kept ${kept}`);
+        const expected = consoleProgram(`0.${'3'.repeat(kept - 2)}\n-3\n0\n1\n\n`);
+        assert.equal(await programOutput(page), expected);
+        assert.ok(longest < 100, `the page did not answer for ${longest.toFixed(0)} ms`);
+        const echo = await page.evaluate(() => document.querySelector('#output .echo').textContent);
+        assert.equal(echo, `0.${'3'.repeat(98)} … (eine Zeile von ${kept.toLocaleString('de-DE')} Zeichen)\n`);
+      });
+    });
+
     test(`${randomSessions} random sessions print what the console program prints`, async () => {
       const random = randomSequence(20261214);
       await session(fileUrl, async (page) => {

@@ -1,0 +1,142 @@
+// node web/tests/timings.mjs PAGE: what the page costs a student, in each engine, timed by
+// the page's own clock (performance.now()) through an observer that the page and its
+// yardstick get as the first thing in their head. Used by bench/page, not by the tests:
+// timings are no test on a busy machine.
+//
+//  - first prompt: from the start of navigation until "Bitte geben Sie a0 ein:" shows,
+//    against a blank page that shows the same line, opened the same way in the same run:
+//    at most 1.5 times as long (medians of seven openings);
+//  - graph: from the ENTER after a3 until the graph is on the screen (the frame after it
+//    is placed): at most 20 ms (median of seven runs);
+//  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
+//    three), next to the console program reading the same line from a pipe (no limit).
+import { spawnSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { engines, launch } from './browsers.mjs';
+
+const firstPromptLimit = 1.5;
+const graphLimitMs = 20;
+const runs = 7;
+
+const observer = `<script>
+window.kurveTimes = {};
+new MutationObserver((changes, observer) => {
+  const output = document.getElementById('output');
+  if (output && output.textContent.includes('Bitte geben Sie a0 ein:')) {
+    window.kurveTimes.firstPrompt = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, { childList: true, subtree: true, characterData: true });
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') window.kurveTimes.enter = performance.now();
+}, true);
+new MutationObserver(() => {
+  if (document.getElementById('graph') && window.kurveTimes.graph === undefined) {
+    window.kurveTimes.graph = 0;
+    requestAnimationFrame(() => { window.kurveTimes.graph = performance.now(); });
+  }
+}).observe(document, { childList: true, subtree: true });
+</script>`;
+const timed = (html) => html.replace('<head>', `<head>${observer}`);
+
+const scratch = await mkdtemp(join(tmpdir(), 'kurve-timings-'));
+const write = async (name, html) => {
+  await writeFile(join(scratch, name), timed(html));
+  return pathToFileURL(join(scratch, name)).href;
+};
+const pageUrl = await write('page.html', await readFile(resolve(process.argv[2]), 'utf8'));
+const blankUrl = await write('blank.html', '<!doctype html><html lang="de"><head><meta charset="utf-8">' +
+  '<title>leer</title></head><body><pre id="output">Bitte geben Sie a0 ein:\n</pre></body></html>');
+
+const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
+const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
+
+async function firstPrompt(page, url) {
+  await page.navigate(url);
+  return page.waitFor(() => window.kurveTimes.firstPrompt);
+}
+
+async function graph(page) {
+  await page.navigate(pageUrl);
+  await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
+  await page.fill('#input', '0 -3 0 1');
+  await page.press('Enter');
+  const times = await page.waitFor(() => window.kurveTimes.graph && window.kurveTimes);
+  return times.graph - times.enter;
+}
+
+// A line of this many digits; WebKit's text fields hold at most 524,288 characters.
+const readDigits = (engine) => (engine === 'webkit' ? 500000 : 4000000);
+
+async function reading(page, digits) {
+  await page.navigate(pageUrl);
+  await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
+  return page.evaluate(async (n) => {
+    const input = document.getElementById('input');
+    const output = document.getElementById('output');
+    input.value = `0.${'3'.repeat(n)}`;
+    const read = new Promise((done) => {
+      new MutationObserver((changes, observer) => {
+        if (output.textContent.endsWith('Bitte geben Sie a1 ein:\n')) {
+          observer.disconnect();
+          done(performance.now());
+        }
+      }).observe(output, { childList: true, subtree: true, characterData: true });
+    });
+    const started = performance.now();
+    input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+    return (await read) - started;
+  }, digits);
+}
+
+// The console program reading the same line from a pipe: the milliseconds of a whole run,
+// less those of a run whose line has one digit (best of three each).
+function consoleReading(digits) {
+  const run = (n) => {
+    const input = `0.${'3'.repeat(n)}\n-3\n0\n1\n\n`;
+    const started = performance.now();
+    spawnSync(resolve(process.env.PROGRAM ?? 'build/release/kurvendiskussion'), { input });
+    return performance.now() - started;
+  };
+  const best = (n) => Math.min(run(n), run(n), run(n));
+  return best(digits) - best(1);
+}
+
+const perMegabyte = (ms, digits) => ms / ((digits + 2) / 1e6);
+
+let status = 0;
+try {
+  for (const engine of engines) {
+    const browser = await launch(engine);
+    const page = await browser.open('about:blank');
+    const times = { page: [], blank: [], graph: [] };
+    await firstPrompt(page, pageUrl);  // the first opening of all warms the browser up
+    for (let run = 0; run < runs; run++) {
+      times.page.push(await firstPrompt(page, pageUrl));
+      times.blank.push(await firstPrompt(page, blankUrl));
+      times.graph.push(await graph(page));
+    }
+    const digits = readDigits(engine);
+    const readMs = [];
+    for (let run = 0; run < 3; run++) readMs.push(await reading(page, digits));
+    const consoleMs = consoleReading(digits);
+    await page.close();
+    await browser.close();
+    console.log(`${engine}: reading a line of ${digits.toLocaleString('en')} digits: ` +
+      `${perMegabyte(Math.min(...readMs), digits).toFixed(1)} ms per MB in the page, ` +
+      `${perMegabyte(consoleMs, digits).toFixed(1)} ms per MB by the console program`);
+    const [pageMs, blankMs, graphMs] = [median(times.page), median(times.blank), median(times.graph)];
+    const ratio = pageMs / blankMs;
+    console.log(`${engine}: first prompt ${pageMs.toFixed(1)} ms, a blank page ${blankMs.toFixed(1)} ms: ` +
+      `${ratio.toFixed(2)} x (limit ${firstPromptLimit}); page ${list(times.page)}, blank ${list(times.blank)}`);
+    console.log(`${engine}: graph on screen ${graphMs.toFixed(1)} ms after the last ENTER ` +
+      `(limit ${graphLimitMs}); ${list(times.graph)}`);
+    if (ratio > firstPromptLimit || graphMs > graphLimitMs) status = 1;
+  }
+} finally {
+  await rm(scratch, { recursive: true, force: true });
+}
+process.exitCode = status;

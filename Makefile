@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
-	check-matrix check-platforms check-web check-fuzz check-package check-reproducible \
+	check-matrix check-platforms check-web check-fuzz check-package check-cost check-reproducible \
 	check-fresh-web check-bare-debian bench dist web clean setup-check
 
 all: build
@@ -32,7 +32,7 @@ test: build
 	@tools/list-skips build/default
 
 check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-platforms \
-	check-web check-package check-fuzz check-reproducible check-fresh-web check-bare-debian
+	check-web check-package check-fuzz check-cost check-reproducible check-fresh-web check-bare-debian
 
 setup-check:
 	@tools/setup check
@@ -98,6 +98,10 @@ check-fuzz:
 
 check-package:
 	packaging/check-deb
+
+# The program's work grows with its input, counted in instructions under callgrind.
+check-cost:
+	tests/cost/linear
 
 # Two fresh clones at different paths, with other umasks and time zones, must make the same
 # downloads byte for byte (diffoscope shows any difference).

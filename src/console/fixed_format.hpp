@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 namespace kurve {
 
-// The longest text: 309 integer digits of the largest double, sign, point, six decimals.
-inline constexpr std::size_t kMaxFixedLength = 320;
+// The longest text, that of -DBL_MAX: a sign, the 309 integer digits of the largest double,
+// the point and six decimals.
+inline constexpr std::size_t kMaxFixedLength =
+    1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6;
 
 struct FixedText {
   char chars[kMaxFixedLength];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -61,7 +62,10 @@ TEST(FixedFormat, WritesAllDigitsOfTheLargestDouble) {
             "05895586327668781715404589535143824642343213268894641827684675467035375169860499105"
             "76551282076245490090389328944075868508455133942304583236903222948165808559332123348"
             "274797826204144723168738177180919299881250404026184124858368.000000");
+  // The longest text of all, and it fits the room with not a byte to spare: a room one
+  // byte shorter would have taken the last byte somewhere else.
   EXPECT_EQ(format_fixed(-DBL_MAX).size, 317u);
+  EXPECT_EQ(kMaxFixedLength, format_fixed(-DBL_MAX).size);
 }
 
 // Every tie at six decimals is an odd multiple of 1/128: j/128 = j * 78125 / 10^7.
@@ -80,18 +84,29 @@ TEST(FixedFormat, RoundsEveryTieAwayFromZero) {
   }
 }
 
-// Away from ties and zero, the C library's exact "%f" is the reference.
+// Away from ties, the C library's exact "%f" is the reference: for doubles of every
+// exponent, half of them from raw random bits (mostly huge or tiny), half of ordinary size.
 TEST(FixedFormat, AgreesWithPrintfAwayFromTies) {
   std::mt19937_64 random(20261214);
-  std::uniform_int_distribution<int> exponent(-40, 80);
-  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  int compared_huge = 0;
   for (int i = 0; i < 200000; ++i) {
-    const double value = std::ldexp(mantissa(random), exponent(random));
-    if (value == 0 || std::ldexp(value, 7) == std::trunc(std::ldexp(value, 7))) continue;
+    const std::uint64_t bits = random();
+    double value = std::bit_cast<double>(bits);
+    if (i % 2 == 1) {  // ordinary: the same mantissa and sign, an exponent from -40 to 80
+      value = std::ldexp(std::bit_cast<double>((bits & 0x800fffffffffffff) | 0x3ff0000000000000),
+                         static_cast<int>(bits >> 52 & 0x7f) - 40);
+    }
+    // Only ties (odd multiples of 1/128), negative zero and what is not finite differ by
+    // design; nothing else is skipped.
+    if (!std::isfinite(value) || (value == 0 && std::signbit(value))) continue;
+    const double scaled = value * 128;
+    if (std::fabs(scaled) < 0x1p53 && std::fmod(std::fabs(scaled), 2.0) == 1.0) continue;
+    if (std::fabs(value) >= 0x1p53) ++compared_huge;
     char expected[400];
     std::snprintf(expected, sizeof expected, "%f", value);
     ASSERT_EQ(format_fixed(value).view(), expected) << std::hexfloat << value;
   }
+  EXPECT_GT(compared_huge, 40000);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
       {"taken-back characters ignored", {'x', '\n'}, "rest\nnext", "rest\nnext"},
       {"taken-back end of input read past", {EOF}, "more", "more"},
       {"file read before the taken-back characters", {'a', 'b'}, "c\nnext", "next"},
+      {"byte 0xFF taken for the end of input", {}, "1 \xff\nnext", "next"},
+      {"end of input without a line end never reached", {}, "1 ", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -35,6 +37,15 @@ TEST(InputStream, DiscardLineStopsAtTheFirstLineEndOrEndOfInput) {
     discard_line(in);
     EXPECT_EQ(kurve::test_support::unread_input(in), c.left);
   }
+}
+
+// Bytes come as unsigned char values: 0xFF is 255, not the -1 of EOF.
+TEST(InputStream, ReadsEveryByteAsItsUnsignedValue) {
+  kurve::test_support::InputFile file("\xff\x80 ");
+  InputStream in{file.get()};
+  EXPECT_EQ(next_char(in), 0xff);
+  EXPECT_EQ(next_char(in), 0x80);
+  EXPECT_EQ(skip_white_space(in), EOF);
 }
 
 // The stack has kTakeBackCapacity slots and no check in release builds; a reader that took

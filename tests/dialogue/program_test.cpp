@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/program_command.hpp"
+#include "support/program_command.hpp"
 #include "support/child_process.hpp"
 #include "support/report_texts.hpp"
 
@@ -18,7 +18,9 @@ using kurve::test_support::kGreeting;
 using kurve::test_support::prompt;
 using kurve::test_support::report_of_nothing;
 
-constexpr int kArrival = 10000;  // ms for output that is due; generous for sanitizer builds
+// ms for output that is due: a deadline that turns a hang into a failure, generous for
+// sanitizer builds and a loaded machine.
+constexpr int kArrival = 60000;
 constexpr int kPatience = 300;   // ms of silence that show the program waits for input
 
 // The echo line of f(x) = -3x, which has neither extreme points nor an inflection point.

@@ -1,11 +1,11 @@
 // Reading streams: however long a line, the program holds no more than the number being
-// read, so its memory stays flat and its time grows with the input, not faster.
+// read, so its memory stays flat. (That its work grows with the input and not faster is
+// counted in instructions by make check-cost: times would depend on the machine.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "dialogue/program_command.hpp"
+#include "support/program_command.hpp"
 #include "support/child_process.hpp"
 #include "support/report_texts.hpp"
 
@@ -25,7 +25,6 @@ struct Measured {
   int status;
   std::string output;
   long peak_kib;
-  double cpu_seconds;
 };
 
 // An input generated on the fly: `before`, then `filler` repeated `bytes` times, then `after`.
@@ -48,7 +47,7 @@ Measured run(const StreamedInput& input) {
   EXPECT_TRUE(program.send(input.after, kTimeout));
   program.close_input();
   const int status = program.wait_for_exit(120000);
-  return {status, program.output(), program.peak_resident_kib(), program.cpu_seconds()};
+  return {status, program.output(), program.peak_resident_kib()};
 }
 
 class Streaming : public ::testing::Test {
@@ -58,7 +57,7 @@ class Streaming : public ::testing::Test {
     GTEST_SKIP() << "sanitizers keep shadow memory; the peak says nothing there";
 #endif
     if (!kurve::test_support::kEmulator.empty()) {
-      GTEST_SKIP() << "under an emulator, its own memory and time would be measured";
+      GTEST_SKIP() << "under an emulator, its own memory would be measured";
     }
   }
 };
@@ -91,32 +90,7 @@ TEST_F(Streaming, HoldsNoMoreThanTheNumberBeingRead) {
     EXPECT_EQ(m.status, 0);
     EXPECT_TRUE(m.output.ends_with(c.report)) << m.output;
     EXPECT_LT(m.peak_kib, kPeakLimitKib);
-    std::printf("%s: peak %ld KiB, %.3f s\n", c.input.what, m.peak_kib, m.cpu_seconds);
-  }
-}
-
-// Four times the input may cost about four times the time; quadratic work would cost
-// sixteen, and on these sizes many seconds. Processor times of short runs are coarse and
-// noisy (a tenth of a second can vanish into one clock tick under some kernels), so each
-// size counts its best of three runs and the bound leaves a quarter second of room.
-double best_cpu_seconds(const StreamedInput& input) {
-  double best = run(input).cpu_seconds;
-  for (int i = 0; i < 2; ++i) best = std::min(best, run(input).cpu_seconds);
-  return best;
-}
-
-TEST_F(Streaming, TakesTimeInProportionToTheInput) {
-  const StreamedInput smaller[] = {
-      {"blanks", "", ' ', 16 * kMiB, "0 -3 0 1\n\n"},
-      {"digits", "1", '0', 1000000, "e-4000000 -3 0 1\n\n"},
-  };
-  for (const auto& input : smaller) {
-    SCOPED_TRACE(input.what);
-    StreamedInput larger = input;
-    larger.bytes *= 4;
-    const double small = best_cpu_seconds(input);
-    const double large = best_cpu_seconds(larger);
-    EXPECT_LT(large, 8 * small + 0.25) << small << " s, then " << large << " s";
+    std::printf("%s: peak %ld KiB\n", c.input.what, m.peak_kib);
   }
 }
 

@@ -1,6 +1,7 @@
-// Runs a fuzz target over the files of the given corpus folders, for builds without
-// libFuzzer: the targets always build, and the checked-in corpus is a regression suite.
-// Folders are read with <dirent.h>: the C++ library for WebAssembly has no <filesystem>.
+// Runs a fuzz target over the given files and the files of the given corpus folders, for
+// builds without libFuzzer: the targets always build, and the checked-in corpus is a
+// regression suite. Folders are read with <dirent.h>: the C++ library for WebAssembly has no
+// <filesystem>.
 #include <dirent.h>
 
 #include <cstdint>
@@ -31,18 +32,26 @@ bool read_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
 int main(int argc, char** argv) {
   int files = 0;
   std::vector<std::uint8_t> bytes;
+  const auto replay = [&](const std::string& path) {
+    if (!read_file(path, bytes)) return;
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    ++files;
+  };
   for (int i = 1; i < argc; ++i) {
     DIR* folder = opendir(argv[i]);
     if (folder == nullptr) {
-      std::printf("cannot read the folder %s\n", argv[i]);
-      return 1;
+      const int before = files;
+      replay(argv[i]);
+      if (files == before) {
+        std::printf("cannot read %s\n", argv[i]);
+        return 1;
+      }
+      continue;
     }
     while (const dirent* entry = readdir(folder)) {
       const std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
-      if (!read_file(std::string(argv[i]) + "/" + name, bytes)) continue;
-      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-      ++files;
+      replay(std::string(argv[i]) + "/" + name);
     }
     closedir(folder);
   }

@@ -129,8 +129,6 @@ int ChildProcess::wait_for_exit(int timeout_ms) {
   }
   pid_ = -1;
   peak_resident_kib_ = usage.ru_maxrss;
-  cpu_seconds_ = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   while (read_some(0)) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -39,9 +39,8 @@ class ChildProcess {
   int wait_for_exit(int timeout_ms);
 
   const std::string& output() const { return output_; }
-  // Peak resident memory and processor time of the program, known once it has ended.
+  // Peak resident memory of the program, known once it has ended.
   long peak_resident_kib() const { return peak_resident_kib_; }
-  double cpu_seconds() const { return cpu_seconds_; }
   // Everything written to standard error; complete once the program has ended.
   std::string error_output();
 
@@ -54,7 +53,6 @@ class ChildProcess {
   int error_fd_ = -1;
   std::string output_;
   long peak_resident_kib_ = 0;
-  double cpu_seconds_ = 0.0;
 };
 
 }  // namespace kurve::test_support

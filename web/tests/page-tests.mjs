@@ -72,10 +72,12 @@ export function randomSession(random) {
   return [number(), number(), number(), number(), ''];
 }
 
+// Transcripts of tests/transcripts: NAME.in and its report, REPORT.out for REPORT.VARIANT.in.
 const transcripts = [
-  'cubic_on_four_lines', 'cubic_on_one_line', 'decimal_comma', 'saddle_exact',
+  'cubic.on_four_lines', 'cubic.on_one_line', 'one_then_nothing.decimal_comma', 'saddle_exact',
   'saddle_rounded_to_minimum', 'saddle_rounded_to_maximum', 'saddle_at_zero', 'saddle_at_one',
 ];
+const reportOf = (name) => `tests/transcripts/${name.split('.')[0]}.out`;
 
 // The pages of a PDF: its /Page objects, also those that Firefox packs into compressed
 // object streams.
@@ -163,7 +165,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       for (const [from, url] of [['from disk', () => fileUrl], ['from a web server', () => http.url('/kurvendiskussion.html')]]) {
         test(`typed as a student would, ${name} ${from} shows the console program's output`, async () => {
           const input = await readFile(resolve(root, `tests/transcripts/${name}.in`), 'latin1');
-          const expected = await readFile(resolve(root, `tests/transcripts/${name}.out`), 'latin1');
+          const expected = await readFile(resolve(root, reportOf(name)), 'latin1');
           await session(url(), async (page) => {
             await typeLines(page, linesOf(input));
             assert.equal(await programOutput(page), expected);

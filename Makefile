@@ -10,7 +10,8 @@
 FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
-.PHONY: all build run test check check-format check-tidy check-cppcheck check-asan \
+.PHONY: all build run test check check-format check-strict check-shell check-lint-js check-tidy \
+	check-cppcheck check-asan \
 	check-matrix check-platforms check-web check-fuzz check-package check-cost check-reproducible \
 	check-fresh-web check-bare-debian bench dist web clean setup-check
 
@@ -31,7 +32,7 @@ test: build
 	ctest --preset default
 	@tools/list-skips build/default
 
-check: setup-check check-format check-cppcheck check-tidy check-asan check-matrix check-platforms \
+check: setup-check check-format check-strict check-shell check-lint-js check-cppcheck check-tidy check-asan check-matrix check-platforms \
 	check-web check-package check-fuzz check-cost check-reproducible check-fresh-web check-bare-debian
 
 setup-check:
@@ -39,6 +40,22 @@ setup-check:
 
 check-format:
 	clang-format --dry-run --Werror $(SOURCES)
+
+# {fmt}'s extra warnings (conversions, signs, shadows, old casts, undefined macros, switches
+# that leave an enumerator out) as errors, on every source: the program, tests and tools.
+check-strict:
+	cmake --preset strict
+	cmake --build --preset strict
+
+# Every shell script, sourced files followed (-x).
+SHELL_SCRIPTS = $(shell git grep -l -I -E '^\#!/(usr/)?bin/(env )?(ba)?sh' -- ':!*.md')
+
+check-shell:
+	shellcheck -x $(SHELL_SCRIPTS)
+
+# The page's JavaScript and its tests under eslint's recommended rules.
+check-lint-js:
+	cd web && npm ci --no-audit --no-fund --loglevel=error && npx --no-install eslint .
 
 # The records of the cubic are passed by value on purpose (small plain values);
 # loops that build argument vectors read plainer than std::transform.
@@ -51,7 +68,7 @@ check-cppcheck:
 
 # tests/rules/ holds files that must not compile, so it is left out.
 check-tidy: build
-	git ls-files 'src/*.cpp' 'tests/*.cpp' ':!tests/rules/*' | xargs -P 2 -n 4 clang-tidy -p build/default --quiet
+	git ls-files 'src/*.cpp' 'tests/*.cpp' 'tools/*.cpp' ':!tests/rules/*' | xargs -P 2 -n 4 clang-tidy -p build/default --quiet
 
 check-asan:
 	cmake --preset asan
@@ -59,7 +76,8 @@ check-asan:
 	ctest --preset asan
 
 # A packager's flags (-O3 -march=native -ffp-contract=fast) under both compilers: every test
-# must pass, and the two builds must print the same bytes for every transcript.
+# must pass, and both builds must give the same report for each of 20,000 inputs whose
+# reports hang on the last bits of the arithmetic (tools/contraction/differential).
 check-matrix:
 	cmake --preset gcc-native
 	cmake --build --preset gcc-native
@@ -67,27 +85,23 @@ check-matrix:
 	cmake --preset clang-native
 	cmake --build --preset clang-native
 	ctest --preset clang-native
-	diff -r -x '*.err' build/gcc-native/tests/transcripts build/clang-native/tests/transcripts
-	@echo "compiler matrix: $$(ls tests/transcripts/*.in | wc -l) transcripts byte-identical under g++ and clang++"
+	tools/contraction/differential build/gcc-native build/clang-native
 
 # The whole suite built for each other machine a student has and run under its emulator
-# (qemu-user, wine, Node's WASI); every transcript must print what the native build prints,
-# on Windows with CR LF line ends read as LF.
+# (qemu-user, wine, Node's WASI), then the same 20,000 reports as the native build gives
+# (tools/contraction/differential; on Windows CR LF read as LF).
 PLATFORMS = $(shell tools/machines tested)
 
 check-platforms: build
-	ctest --preset default -R '^transcript[.]' >/dev/null
 	@set -e; for platform in $(PLATFORMS); do \
 	  cmake --preset $$platform >/dev/null; \
 	  cmake --build --preset $$platform; \
 	  ctest --preset $$platform -j2; \
 	  tools/list-skips build/$$platform; \
-	  diff -r --strip-trailing-cr -x '*.err' build/default/tests/transcripts \
-	    build/$$platform/tests/transcripts; \
-	  echo "$$platform: $$(ls tests/transcripts/*.in | wc -l) transcripts as the native build prints them"; \
 	done
+	tools/contraction/differential build/default $(addprefix build/,$(PLATFORMS))
 
-# The browser page in headless chromium, typed into as a student would.
+# The browser page in Chromium, Firefox and WebKit, typed into as a student would.
 check-web:
 	web/check
 

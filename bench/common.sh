@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the benchmarks: builds the program as it ships (the release preset for the Debian
 # package, dist-linux-x86_64 for the download) and the C yardsticks, and counts
 # instructions with callgrind, which repeats exactly where timings on a busy machine do not.

@@ -71,7 +71,8 @@ export class Console {
         };
         if (this.lines.length === 0) {
           this.waiting();
-          // Wait for a line, then read again from the start of this call.
+          // Wait for a line: the program's stack is saved meanwhile, and this very call
+          // then returns what it reads from the line.
           return new Promise((resolve) => {
             this.wakeUp = resolve;
           }).then(resume);

@@ -1,3 +1,4 @@
+// The cubic and its second derivative, evaluated in the report's order of operations.
 #include "analysis/cubic.hpp"
 
 namespace kurve {

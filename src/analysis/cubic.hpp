@@ -1,3 +1,4 @@
+// The model of the cubic: its coefficients, a point of its graph, and f and f'' at x.
 #pragma once
 
 namespace kurve {

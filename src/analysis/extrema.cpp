@@ -1,3 +1,4 @@
+// The extreme points: the roots of f', the second-derivative test, and their report lines.
 #include "analysis/extrema.hpp"
 
 #include <cmath>
@@ -61,19 +62,20 @@ constexpr PointLines kSecondPoint{
     "2.Hochpunkt H2(%f | %f)\n",
 };
 
-// The maximum's line is the fallback for any kind that is neither undecided nor a minimum.
+// The tests run as the report reads: undecided, then minimum; the maximum's line is the
+// fallback for any other kind.
 void print_point(std::FILE* out, PointKind kind, const PointLines& lines, PointSlots slots) {
   switch (kind) {
     case PointKind::Undecided:
       write_message(out, lines.undecided);
-      break;
+      return;
     case PointKind::Minimum:
       write_message(out, lines.minimum, slots.minimum.x, slots.minimum.y);
-      break;
-    default:
-      write_message(out, lines.maximum, slots.maximum.x, slots.maximum.y);
+      return;
+    case PointKind::Maximum:
       break;
   }
+  write_message(out, lines.maximum, slots.maximum.x, slots.maximum.y);
 }
 
 }  // namespace
@@ -113,15 +115,17 @@ void print_extrema(std::FILE* out, const ExtremaResult& result) {
   switch (result.count) {
     case RootCount::One:
       print_point(out, result.kind1, kOnlyPoint, {.maximum = result.h1, .minimum = result.t1});
-      break;
+      return;
     case RootCount::Two:
       print_point(out, result.kind1, kFirstPoint, {.maximum = result.h1, .minimum = result.t1});
       print_point(out, result.kind2, kSecondPoint, {.maximum = result.h2, .minimum = result.t2});
-      break;
-    default:
-      write_message(out, "Es gibt keine Extrempunkte\n");
+      return;
+    case RootCount::None:
+    case RootCount::Everywhere:
       break;
   }
+  // Also for any other count.
+  write_message(out, "Es gibt keine Extrempunkte\n");
 }
 
 }  // namespace kurve

@@ -1,3 +1,4 @@
+// The extreme points of the cubic: their analysis and the report section that prints them.
 #pragma once
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The inflection point: the root of f'', and its report lines.
 #include "analysis/inflection.hpp"
 
 #include "console/message_writer.hpp"

@@ -1,3 +1,4 @@
+// The inflection point of the cubic: its analysis and the report section that prints it.
 #pragma once
 
 #include <cstdio>

@@ -1,6 +1,8 @@
+// Writing a double "%f"-style from its exact binary value: integer digits, one rounding.
 #include "console/fixed_format.hpp"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@ constexpr int kDecimals = 6;
 constexpr std::uint64_t kScale = 1000000;  // 10^kDecimals
 
 void append(FixedText& text, std::string_view s) {
+  assert(s.size() <= kMaxFixedLength - text.size && "the room for the longest number is full");
   std::memcpy(text.chars + text.size, s.data(), s.size());
   text.size += s.size();
 }
@@ -32,6 +35,7 @@ void append_integer(FixedText& text, std::uint64_t n, int min_digits) {
 // limbs, divided by 10^9 again and again for nine digits at a time. The mantissa is below
 // 2^53, so shifted by under 32 bits it spans three limbs.
 void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
+  assert(mantissa < (std::uint64_t{1} << 53) && exponent >= 0 && exponent <= 1023 - 52);
   constexpr int kLimbs = 1024 / 32 + 2;
   std::uint32_t limbs[kLimbs] = {};
   const int word_shift = exponent / 32;
@@ -64,6 +68,8 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
 // fraction < 2^53 and shift >= 1; the result is at most 10^6. The product fraction * 10^6
 // has up to 73 bits, so it is kept in two words: high * 2^32 + low.
 std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
+  assert(shift >= 1 && fraction < (std::uint64_t{1} << 53) &&
+         (shift >= 64 || fraction < (std::uint64_t{1} << shift)));
   // Then fraction * 10^6 < 2^73 <= 2^(shift - 1): less than half a millionth.
   if (shift >= 74) return 0;
   std::uint64_t high = (fraction >> 32) * kScale;        // below 2^41

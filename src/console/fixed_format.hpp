@@ -1,3 +1,4 @@
+// Writing one number as the report prints it: six decimals, exact, halves away from zero.
 #pragma once
 
 #include <cstddef>

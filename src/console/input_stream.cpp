@@ -1,3 +1,4 @@
+// The two long loops of reading: skipping white space, and discarding the rest of a line.
 #include "console/input_stream.hpp"
 
 namespace kurve {

@@ -1,3 +1,4 @@
+// The characters the program reads: a C stream, with room to hand back a look-ahead.
 #pragma once
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// The program's one way to write: messages whose "%f" count is checked when compiled.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Reading one decimal number as "%lf" does: its digits kept, rounded once through strtod.
 #include "console/number_reader.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The one place where C libraries differ: taking a byte from a stream without its lock.
 #pragma once
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The run: greeting, prompts, the order of analyses and report sections, the closing wait.
 #include "dialogue/dialogue.hpp"
 
 #include "console/message_writer.hpp"
@@ -11,8 +12,8 @@ double read_coefficient(Console& console, MessageFormat<0> prompt) {
   return read_number(console.in).value_or(0.0);
 }
 
-}  // namespace
-
+// Prompts for a0, a1, a2 and a3 in turn and reads each. A coefficient whose read finds no
+// number, or the end of input, stays 0.0; nothing is reported and nothing asked again.
 Coefficients read_coefficients(Console& console) {
   Coefficients c{};
   c.a0 = read_coefficient(console, "Bitte geben Sie a0 ein:\n");
@@ -21,6 +22,8 @@ Coefficients read_coefficients(Console& console) {
   c.a3 = read_coefficient(console, "Bitte geben Sie a3 ein:\n");
   return c;
 }
+
+}  // namespace
 
 void print_polynomial(std::FILE* out, Coefficients c) {
   write_message(out, "Die Parabel: f(x) = %f + %f*x + %f*x*x + %f*x*x*x\n", c.a0, c.a1, c.a2, c.a3);

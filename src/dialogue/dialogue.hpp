@@ -1,3 +1,4 @@
+// One run of the program on a console: what it reads, works out and prints, and in which order.
 #pragma once
 
 #include <cstdio>
@@ -31,10 +32,6 @@ struct Report {
 // line and both report sections. The browser page's program draws the graph from what it
 // returns before it waits.
 Report run_report(Console& console);
-
-// Prompts for a0, a1, a2 and a3 in turn and reads each. A coefficient whose read finds no
-// number, or the end of input, stays 0.0; nothing is reported and nothing asked again.
-Coefficients read_coefficients(Console& console);
 
 // "Die Parabel: f(x) = a0 + a1*x + a2*x*x + a3*x*x*x", the sentence that the extreme-point
 // section completes.

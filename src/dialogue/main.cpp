@@ -1,3 +1,4 @@
+// The console program: one run on standard input and output.
 #include <cstdio>
 
 #include "dialogue/dialogue.hpp"

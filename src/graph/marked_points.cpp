@@ -24,19 +24,19 @@ constexpr Names kOnlyPoint{.minimum = "T", .maximum = "H"};
 constexpr Names kFirstPoint{.minimum = "T1", .maximum = "H1"};
 constexpr Names kSecondPoint{.minimum = "T2", .maximum = "H2"};
 
-// As the report prints one stationary point: undecided is not marked, and any kind that is
-// not a minimum is the maximum.
+// As the report prints one stationary point: undecided is not marked, a minimum is, and the
+// maximum is the fallback for any other kind.
 void add_stationary(MarkedPoints& marked, PointKind kind, Names names, Slots slots) {
   switch (kind) {
     case PointKind::Undecided:
-      break;
+      return;
     case PointKind::Minimum:
       add(marked, names.minimum, slots.minimum);
-      break;
+      return;
     case PointKind::Maximum:
-      add(marked, names.maximum, slots.maximum);
       break;
   }
+  add(marked, names.maximum, slots.maximum);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/program_command.hpp"
 #include "support/child_process.hpp"
+#include "support/program_command.hpp"
 #include "support/report_texts.hpp"
 
 namespace kurve {
@@ -21,7 +21,7 @@ using kurve::test_support::report_of_nothing;
 // ms for output that is due: a deadline that turns a hang into a failure, generous for
 // sanitizer builds and a loaded machine.
 constexpr int kArrival = 60000;
-constexpr int kPatience = 300;   // ms of silence that show the program waits for input
+constexpr int kPatience = 300;  // ms of silence that show the program waits for input
 
 // The echo line of f(x) = -3x, which has neither extreme points nor an inflection point.
 constexpr const char* kEchoOfMinusThreeX =

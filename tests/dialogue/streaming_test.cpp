@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "support/program_command.hpp"
 #include "support/child_process.hpp"
+#include "support/program_command.hpp"
 #include "support/report_texts.hpp"
 
 namespace kurve {

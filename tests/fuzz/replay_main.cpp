@@ -32,17 +32,17 @@ bool read_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
 int main(int argc, char** argv) {
   int files = 0;
   std::vector<std::uint8_t> bytes;
+  // Feeds the file at path to the target; false when it cannot be read.
   const auto replay = [&](const std::string& path) {
-    if (!read_file(path, bytes)) return;
+    if (!read_file(path, bytes)) return false;
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     ++files;
+    return true;
   };
   for (int i = 1; i < argc; ++i) {
     DIR* folder = opendir(argv[i]);
     if (folder == nullptr) {
-      const int before = files;
-      replay(argv[i]);
-      if (files == before) {
+      if (!replay(argv[i])) {
         std::printf("cannot read %s\n", argv[i]);
         return 1;
       }

@@ -126,15 +126,20 @@ void label_text(Writer& out, const TickLabel& label) {
   }
 }
 
-// The indices of the ticks in [low, high], or none when they would not be exact.
+// The indices of the ticks in a range, or none when they would not be exact.
 struct TickRange {
   std::int64_t first;
   std::int64_t last;
 };
 
-TickRange ticks_in(double low, double high, const TickStep& step) {
-  const double first = std::ceil(low / step.value);
-  const double last = std::floor(high / step.value);
+struct Interval {
+  double low;
+  double high;
+};
+
+TickRange ticks_in(Interval range, const TickStep& step) {
+  const double first = std::ceil(range.low / step.value);
+  const double last = std::floor(range.high / step.value);
   if (!(std::fabs(first) <= kFarthestTick && std::fabs(last) <= kFarthestTick)) return {1, 0};
   return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
 }
@@ -145,8 +150,8 @@ void ticks(Writer& out, const Mapping& map) {
   const double y_axis = axis_at(map.x(0.0), kLeft, kLeft + kPlotWidth);
   const TickStep x_step = tick_step(w.x_max - w.x_min, kMostXSteps);
   const TickStep y_step = tick_step(w.y_max - w.y_min, kMostYSteps);
-  const TickRange xs = ticks_in(w.x_min, w.x_max, x_step);
-  const TickRange ys = ticks_in(w.y_min, w.y_max, y_step);
+  const TickRange xs = ticks_in({w.x_min, w.x_max}, x_step);
+  const TickRange ys = ticks_in({w.y_min, w.y_max}, y_step);
 
   out << "<g class=\"ticks\" stroke=\"" << kInk << "\">\n";
   for (std::int64_t i = xs.first; i <= xs.last; ++i) {

@@ -15,16 +15,22 @@ struct Range {
   double high;
 };
 
-// A range wide enough to draw: around a single place, at least `least` on either side.
-Range widened(Range r, double spare, double least) {
+// The room to add on either side of a range.
+struct Room {
+  double share;  // of the range's width
+  double least;  // around a single place: at least this, or half its distance from 0
+};
+
+// A range wide enough to draw.
+Range widened(Range r, Room room) {
   const double size = std::max(std::fabs(r.low), std::fabs(r.high));
   if (r.high - r.low > kSamePlace * size) {
-    const double room = (r.high - r.low) * spare;
-    return {r.low - room, r.high + room};
+    const double added = (r.high - r.low) * room.share;
+    return {r.low - added, r.high + added};
   }
   const double middle = r.low / 2.0 + r.high / 2.0;
-  const double room = std::max(least, std::fabs(middle) / 2.0);
-  return {middle - room, middle + room};
+  const double added = std::max(room.least, std::fabs(middle) / 2.0);
+  return {middle - added, middle + added};
 }
 
 // With the axis (0) close to the range, the range reaches it, so the picture shows it.
@@ -52,7 +58,7 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
     x = i == 0 ? Range{p.x, p.x} : Range{std::min(x.low, p.x), std::max(x.high, p.x)};
   }
-  x = with_axis_nearby(widened(x, 0.5, 2.0));
+  x = with_axis_nearby(widened(x, {.share = 0.5, .least = 2.0}));
   if (!finite(x)) return std::nullopt;
 
   // A cubic is largest and smallest at the ends of the range or at its extreme points.
@@ -63,7 +69,7 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
     y = {std::min(y.low, value), std::max(y.high, value)};
   }
   if (!std::isfinite(y.low) || !std::isfinite(y.high)) return std::nullopt;
-  y = with_axis_nearby(widened(y, 0.1, 1.0));
+  y = with_axis_nearby(widened(y, {.share = 0.1, .least = 1.0}));
   if (!finite(y)) return std::nullopt;
   return PlotWindow{.x_min = x.low, .x_max = x.high, .y_min = y.low, .y_max = y.high};
 }

@@ -8,7 +8,7 @@ namespace kurve {
 
 // Room for the largest graph: a few thousand bytes of markup, and some twenty numbers that
 // may each take the 317 characters of the largest double.
-inline constexpr std::size_t kSvgCapacity = 32 * 1024;
+inline constexpr std::size_t kSvgCapacity = std::size_t{32} * 1024;
 
 struct SvgText {
   char chars[kSvgCapacity];

@@ -52,7 +52,7 @@ TEST(InputStream, ReadsEveryByteAsItsUnsignedValue) {
 // back more would write past them. Debug and sanitizer builds stop it instead.
 TEST(InputStream, StopsATakeBackBeyondTheCapacity) {
 #ifdef NDEBUG
-  GTEST_SKIP() << "assertions are off in this build; debug and sanitizer builds check it";
+  GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
 #else
   InputStream in{nullptr};
   for (int i = 0; i < kTakeBackCapacity; ++i) take_back(in, 'x');

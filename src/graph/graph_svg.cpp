@@ -20,7 +20,7 @@ constexpr double kLeft = 44.0;
 constexpr double kTop = 16.0;
 constexpr double kPlotWidth = 340.0;
 constexpr double kPlotHeight = 256.0;
-constexpr int kMostXSteps = 8;
+constexpr int kMostXSteps = 6;
 constexpr int kMostYSteps = 6;
 // Beyond this many steps from 0 a tick's index would not be exact: such a range gets no
 // ticks (it cannot happen for a window chosen around the report's points).

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/decimal_digits.hpp"
+
 namespace kurve {
 namespace {
 
@@ -21,14 +23,9 @@ void append(FixedText& text, std::string_view s) {
 
 // Writes n in decimal, at least min_digits long with leading zeros.
 void append_integer(FixedText& text, std::uint64_t n, int min_digits) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  for (; count < min_digits; ++count) digits[count] = '0';
-  while (count > 0) text.chars[text.size++] = digits[--count];
+  char* const end = write_decimal_digits(text.chars + text.size, n, min_digits);
+  text.size = static_cast<std::size_t>(end - text.chars);
+  assert(text.size <= kMaxFixedLength && "the room for the longest number is too small");
 }
 
 // Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits: in 32-bit

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "console/decimal_digits.hpp"
+
 namespace kurve {
 namespace {
 
@@ -17,15 +19,8 @@ void add(char* chars, int& size, std::string_view text) {
   size += static_cast<int>(text.size());
 }
 
-// n >= 0 in decimal.
 void add_digits(char* chars, int& size, std::uint64_t n) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (count > 0) chars[size++] = digits[--count];
+  size = static_cast<int>(write_decimal_digits(chars + size, n) - chars);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 import { Suspender } from './asyncify.js';
 import { Console } from './console.js';
+import { inflate } from './inflate.js';
 
 const output = document.getElementById('output');
 const form = document.getElementById('line');
@@ -17,20 +18,20 @@ const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
 const download = document.getElementById('download');
 
-// The program, compiled once for every run, as soon as the page's elements are there: at
-// its size, compiling at once is faster than handing it to the browser's background
-// compiler and waiting for the result. Null when this browser cannot compile it.
+// The program, unpacked and compiled once for every run when the first run starts: at its
+// size, compiling at once is faster than handing it to the browser's background compiler
+// and waiting for the result. Null when this browser cannot compile it.
 function compile() {
   try {
     const text = document.getElementById('program').textContent.trim();
-    return new WebAssembly.Module(Uint8Array.fromBase64
+    return new WebAssembly.Module(inflate(Uint8Array.fromBase64
       ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0))));
   } catch {
     return null;
   }
 }
-const program = compile();
+let program = null;
 
 // The console of the run in progress; null when no program runs.
 let terminal = null;
@@ -81,6 +82,33 @@ function placeGraph() {
   graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   download.href = graphUrl;
   graphArea.hidden = false;
+}
+
+// The program's first words, up to its first question, are in the page already: the student
+// reads them while the program is compiled and started. As the first run writes them again,
+// what it writes is checked against what is shown; should it differ, #output shows just what
+// the program wrote. `ahead` is what is shown and not yet written.
+const firstWords = output.textContent;
+let ahead = firstWords;
+
+// Leaves in #output only what the program has written.
+function dropAhead() {
+  if (ahead === '') return;
+  const written = firstWords.slice(0, firstWords.length - ahead.length);
+  ahead = '';
+  output.replaceChildren();
+  if (written !== '') show(written);
+}
+
+function showWritten(text) {
+  const common = Math.min(ahead.length, text.length);
+  if (text.slice(0, common) !== ahead.slice(0, common)) dropAhead();
+  if (ahead === '') {
+    show(text);
+    return;
+  }
+  ahead = ahead.slice(common);
+  if (text.length > common) show(text.slice(common));
 }
 
 // #status is a live region: screen readers announce each change.
@@ -139,6 +167,7 @@ function failureText(error) {
 // last one must leave the report on the screen. From there the keyboard scrolls it, and
 // a new run takes a click or a key press on the button.
 function end(text) {
+  dropAhead();
   placeGraph();
   terminal = null;
   input.disabled = true;
@@ -148,7 +177,7 @@ function end(text) {
 }
 
 async function run() {
-  output.replaceChildren();
+  if (ahead === '') output.replaceChildren();
   clearGraph();
   say('Das Programm läuft.');
   restart.hidden = true;
@@ -156,7 +185,7 @@ async function run() {
   try {
     const suspender = new Suspender();
     terminal = new Console({
-      write: (text) => show(text),
+      write: showWritten,
       graph: (text) => {
         graphText += text;
       },
@@ -180,4 +209,13 @@ async function run() {
 }
 
 restart.addEventListener('click', run);
-run();
+
+// The first words are in the page already: the browser draws them before the program is
+// unpacked, compiled and started, a frame later (at once in a tab not shown, which draws
+// no frames).
+function start() {
+  program = compile();
+  run();
+}
+if (document.hidden) setTimeout(start);
+else requestAnimationFrame(() => setTimeout(start));

@@ -11,7 +11,7 @@ import { createServer } from 'node:http';
 import { resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { inflateSync } from 'node:zlib';
+import { deflateRawSync, inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -114,9 +114,11 @@ async function startServer(files) {
   return { server, requests, url: (path) => `http://127.0.0.1:${server.address().port}${path}` };
 }
 
-// The page with another program inside: what a browser that cannot run ours would meet.
-function withProgram(page, base64) {
-  return page.replace(/(<script id="program" type="application\/wasm;base64">)[^<]*/, (_, tag) => tag + base64);
+// The page with other bytes for the program (packed as make web packs it, unless `packed`
+// is false): what a browser that cannot run ours would meet.
+function withProgram(page, bytes, { packed = true } = {}) {
+  const base64 = (packed ? deflateRawSync(bytes) : bytes).toString('base64');
+  return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + base64);
 }
 
 // A valid WebAssembly program that traps as soon as it starts:
@@ -126,7 +128,7 @@ const trappingProgram = Buffer.from([
   0x03, 0x02, 0x01, 0x00, 0x05, 0x03, 0x01, 0x00, 0x01, 0x07, 0x13, 0x02, 0x06, 0x6d,
   0x65, 0x6d, 0x6f, 0x72, 0x79, 0x02, 0x00, 0x06, 0x5f, 0x73, 0x74, 0x61, 0x72, 0x74,
   0x00, 0x00, 0x0a, 0x05, 0x01, 0x03, 0x00, 0x00, 0x0b,
-]).toString('base64');
+]);
 
 export function pageTests(engine, { randomSessions = 25 } = {}) {
   describe(engine, () => {
@@ -139,8 +141,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       pageText = await readFile(pagePath, 'utf8');
       http = await startServer({
         '/kurvendiskussion.html': pageText,
-        '/broken.html': withProgram(pageText, Buffer.from('no WebAssembly here').toString('base64')),
+        '/broken.html': withProgram(pageText, Buffer.from('no WebAssembly here')),
+        '/damaged.html': withProgram(pageText, Buffer.from('not packed either'), { packed: false }),
         '/trapping.html': withProgram(pageText, trappingProgram),
+        '/other-words.html': pageText.replace(/(<pre id="output"[^>]*>)[^<]*/, '$1Dieses Programm ist ein anderes.\nBitte geben Sie a0 ein:\n'),
       });
       browser = await launch(engine);
     });
@@ -321,8 +325,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    test('a page whose first words are not the program\'s shows just what the program writes', async () => {
+      const expected = await readFile(resolve(root, 'tests/transcripts/cubic.out'), 'latin1');
+      await session(http.url('/other-words.html'), async (page) => {
+        await typeLines(page, linesOf(await readFile(resolve(root, 'tests/transcripts/cubic.on_one_line.in'), 'latin1')));
+        assert.equal(await programOutput(page), expected);
+      });
+    });
+
     for (const [name, path, text] of [
       ['that is no WebAssembly', '/broken.html', 'Das Programm ließ sich in diesem Browser nicht starten.'],
+      ['whose packing is damaged', '/damaged.html', 'Das Programm ließ sich in diesem Browser nicht starten.'],
       ['that traps as it starts', '/trapping.html', 'Das Programm ist mit einem Fehler abgebrochen.'],
     ]) {
       test(`a program ${name} is reported in German in #status, with a new start`, async () => {
@@ -331,6 +344,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           assert.equal(await page.evaluate(() => document.getElementById('status').textContent),
             `${text} Mit „Neu starten“ können Sie es noch einmal versuchen.`);
           assert.equal(await page.evaluate(() => document.getElementById('restart').hidden), false);
+          assert.equal(await programOutput(page), '', 'words shown that the program never wrote');
           await page.click('#restart');
           await page.waitFor(() => document.getElementById('restart').hidden === false
             && document.getElementById('status').textContent.includes('versuchen'));

@@ -1,4 +1,5 @@
-// node web/tests/timings.mjs PAGE: what the page costs a student, in each engine, timed by
+// node web/tests/timings.mjs PAGE (ENGINES=webkit,... for some engines only): what the page
+// costs a student, in each engine, timed by
 // the page's own clock (performance.now()) through an observer that the page and its
 // yardstick get as the first thing in their head. Used by bench/page, not by the tests:
 // timings are no test on a busy machine.
@@ -6,6 +7,8 @@
 //  - first prompt: from the start of navigation until "Bitte geben Sie a0 ein:" shows,
 //    against a blank page that shows the same line, opened the same way in the same run:
 //    at most 1.5 times as long (medians of seven openings);
+//  - ready: from the start of navigation until the program itself waits for the line
+//    (the first prompt shows before, from the page), against the same blank page (no limit);
 //  - graph: from the ENTER after a3 until the graph is on the screen (the frame after it
 //    is placed): at most 20 ms (median of seven runs);
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
@@ -27,6 +30,13 @@ new MutationObserver((changes, observer) => {
   const output = document.getElementById('output');
   if (output && output.textContent.includes('Bitte geben Sie a0 ein:')) {
     window.kurveTimes.firstPrompt = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, { childList: true, subtree: true, characterData: true });
+new MutationObserver((changes, observer) => {
+  const status = document.getElementById('status');
+  if (document.title === 'leer' || (status && status.textContent.includes('wartet'))) {
+    window.kurveTimes.ready = performance.now();
     observer.disconnect();
   }
 }).observe(document, { childList: true, subtree: true, characterData: true });
@@ -54,9 +64,13 @@ const blankUrl = await write('blank.html', '<!doctype html><html lang="de"><head
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
 
+// The times of the first prompt and of the program waiting for a line.
+// Each opening starts from an empty tab, so that neither pays for taking down the page
+// before it.
 async function firstPrompt(page, url) {
+  await page.navigate('about:blank');
   await page.navigate(url);
-  return page.waitFor(() => window.kurveTimes.firstPrompt);
+  return page.waitFor(() => window.kurveTimes.firstPrompt && window.kurveTimes.ready && window.kurveTimes);
 }
 
 async function graph(page) {
@@ -109,14 +123,16 @@ const perMegabyte = (ms, digits) => ms / ((digits + 2) / 1e6);
 
 let status = 0;
 try {
-  for (const engine of engines) {
+  for (const engine of (process.env.ENGINES?.split(',') ?? engines)) {
     const browser = await launch(engine);
     const page = await browser.open('about:blank');
-    const times = { page: [], blank: [], graph: [] };
+    const times = { page: [], ready: [], blank: [], graph: [] };
     await firstPrompt(page, pageUrl);  // the first opening of all warms the browser up
     for (let run = 0; run < runs; run++) {
-      times.page.push(await firstPrompt(page, pageUrl));
-      times.blank.push(await firstPrompt(page, blankUrl));
+      const opened = await firstPrompt(page, pageUrl);
+      times.page.push(opened.firstPrompt);
+      times.ready.push(opened.ready);
+      times.blank.push((await firstPrompt(page, blankUrl)).firstPrompt);
       times.graph.push(await graph(page));
     }
     const digits = readDigits(engine);
@@ -128,10 +144,13 @@ try {
     console.log(`${engine}: reading a line of ${digits.toLocaleString('en')} digits: ` +
       `${perMegabyte(Math.min(...readMs), digits).toFixed(1)} ms per MB in the page, ` +
       `${perMegabyte(consoleMs, digits).toFixed(1)} ms per MB by the console program`);
-    const [pageMs, blankMs, graphMs] = [median(times.page), median(times.blank), median(times.graph)];
+    const [pageMs, readyMs, blankMs, graphMs] =
+      [median(times.page), median(times.ready), median(times.blank), median(times.graph)];
     const ratio = pageMs / blankMs;
     console.log(`${engine}: first prompt ${pageMs.toFixed(1)} ms, a blank page ${blankMs.toFixed(1)} ms: ` +
       `${ratio.toFixed(2)} x (limit ${firstPromptLimit}); page ${list(times.page)}, blank ${list(times.blank)}`);
+    console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
+      `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
     console.log(`${engine}: graph on screen ${graphMs.toFixed(1)} ms after the last ENTER ` +
       `(limit ${graphLimitMs}); ${list(times.graph)}`);
     if (ratio > firstPromptLimit || graphMs > graphLimitMs) status = 1;

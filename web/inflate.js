@@ -20,6 +20,7 @@ const LONGEST_CODE = 15;
 // Codes up to this long are looked up at once in a table of their reversed bits; longer
 // ones, rare, are read bit by bit.
 const LOOKUP_BITS = 10;
+const LOOKUP_MASK = (1 << LOOKUP_BITS) - 1;
 
 class DamagedError extends Error {
   constructor(what) {
@@ -103,7 +104,7 @@ export function inflate(packed) {
   };
   const decode = (code) => {
     fill(LOOKUP_BITS);
-    const entry = code.table[buffer & ((1 << LOOKUP_BITS) - 1)];
+    const entry = code.table[buffer & LOOKUP_MASK];
     if (entry !== 0) {
       drop(entry & 15);
       return entry >> 4;
@@ -184,11 +185,29 @@ export function inflate(packed) {
     return [huffmanCode(lengths.slice(0, literalCount)), huffmanCode(lengths.slice(literalCount))];
   };
 
+  // The hot loop: a symbol's lookup, and a literal's writing, are written out here.
   const coded = (literals, distances) => {
+    const table = literals.table;
     for (;;) {
-      const symbol = decode(literals);
+      while (count < LOOKUP_BITS) {
+        buffer |= (at < packed.length ? packed[at] : 0) << count;
+        at += 1;
+        count += 8;
+      }
+      const entry = table[buffer & LOOKUP_MASK];
+      let symbol;
+      if (entry === 0) {
+        symbol = decode(literals);
+      } else {
+        buffer >>>= entry & 15;
+        count -= entry & 15;
+        symbol = entry >> 4;
+        if (at > packed.length && 8 * at - count > 8 * packed.length) {
+          throw new DamagedError('it ends early');
+        }
+      }
       if (symbol < 256) {
-        room(1);
+        if (length === output.length) room(1);
         output[length++] = symbol;
         continue;
       }
@@ -201,8 +220,13 @@ export function inflate(packed) {
       const distance = DISTANCE_BASE[distanceSymbol] + bits(DISTANCE_EXTRA[distanceSymbol]);
       if (distance > length) throw new DamagedError('a distance before the start');
       room(matched);
-      // Byte by byte: the bytes copied may be among those the match itself writes.
-      for (let i = 0; i < matched; i++, length++) output[length] = output[length - distance];
+      if (distance >= matched) {
+        output.copyWithin(length, length - distance, length - distance + matched);
+        length += matched;
+      } else {
+        // Byte by byte: the bytes copied are among those the match itself writes.
+        for (let i = 0; i < matched; i++, length++) output[length] = output[length - distance];
+      }
     }
   };
 

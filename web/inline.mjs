@@ -1,14 +1,19 @@
 // Makes the one self-contained page: node web/inline.mjs PROGRAM.wasm OUTPUT.html
-// The program goes in packed (raw DEFLATE, which web/inflate.js unpacks) and as base64,
-// checked to unpack to itself; the modules as one inline script (their imports of each
-// other dropped, in the order below), so the page needs no other file and no network. The
-// script is a classic one, run as soon as the parser reaches it, in a function of its own
-// so that its names stay its own.
+// so that it needs no other file and no network. In the order the browser reads it:
 //
-// The program's first words, all it writes before it first reads, go into #output as they
-// are: a student reads them while the browser still compiles the program. They are the
-// program's own, written here by the very program and console the page runs; the page
-// checks them again when the program writes them.
+//  - the program's first words, all it writes before it first reads, in #output as they
+//    are: they are the program's own, written here by the very program and console the
+//    page runs, and the page checks them again when the program writes them;
+//  - page.js, right after them: WebKit tells the page's observers what it has parsed only
+//    when it reaches a script, after reading all of the script's text, so nothing long may
+//    come between the first words and the end of the first script. It sets the page up
+//    once the whole page is read;
+//  - what runs the program (the other modules), as one script that gives page.js the names
+//    it imports, and the program itself, packed (raw DEFLATE, which inflate.js unpacks),
+//    checked to unpack to itself, and as base64.
+//
+// Each script is a classic one, its modules (their imports of each other dropped) in a
+// function of their own, so that their names stay their own.
 import { readFile, writeFile } from 'node:fs/promises';
 import { deflateRawSync } from 'node:zlib';
 import { Suspender } from './asyncify.js';
@@ -17,7 +22,8 @@ import { inflate } from './inflate.js';
 
 const [wasmPath, outputPath] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
-const modules = ['asyncify.js', 'console.js', 'inflate.js', 'page.js'];
+const runtimeModules = ['asyncify.js', 'console.js', 'inflate.js'];
+const pageModule = 'page.js';
 
 // What the program writes to standard output until it first waits for a line (or ends).
 async function firstWords(bytes) {
@@ -46,9 +52,20 @@ const preText = (text) =>
   text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
 const wasm = await readFile(wasmPath);
-const sources = await Promise.all(modules.map((name) => readFile(new URL(name, here), 'utf8')));
-const script = ["(() => {\n'use strict';\n", ...sources
-  .map((source) => source.replace(/^import .*;\n/gm, '').replace(/^export /gm, '')), '})();']
+const source = (name) => readFile(new URL(name, here), 'utf8');
+const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '');
+const runtimeSources = await Promise.all(runtimeModules.map(source));
+const exported = runtimeSources.flatMap((text) =>
+  [...text.matchAll(/^export (?:class|function|const) (\w+)/gm)].map((match) => match[1]));
+const pageSource = await source(pageModule);
+const imported = [...pageSource.matchAll(/^import \{ ([\w, ]+) \} from/gm)]
+  .flatMap((match) => match[1].split(', '));
+const missing = imported.filter((name) => !exported.includes(name));
+if (missing.length > 0) throw new Error(`${pageModule} imports what no module exports: ${missing}`);
+const runtimeScript = ["const kurveRuntime = (() => {\n'use strict';\n",
+  ...runtimeSources.map(withoutModuleLines), `return { ${exported.join(', ')} };\n})();`].join('\n');
+const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use strict';\n",
+  `const { ${imported.join(', ')} } = kurveRuntime;\n`, withoutModuleLines(pageSource), '});']
   .join('\n');
 const template = await readFile(new URL('page.html', here), 'utf8');
 const words = preText(await firstWords(wasm));
@@ -58,6 +75,7 @@ if (Buffer.compare(inflate(packed), wasm) !== 0) throw new Error('the packed pro
 const page = template
   .replace('@FIRST_WORDS@', () => words)
   .replace('@PROGRAM@', () => packed.toString('base64'))
-  .replace('@SCRIPT@', () => script);
+  .replace('@PAGE_SCRIPT@', () => pageScript)
+  .replace('@RUNTIME_SCRIPT@', () => runtimeScript);
 await writeFile(outputPath, page);
 console.log(`${outputPath}: ${page.length} bytes`);

@@ -535,9 +535,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     }, n, prompt);
 
     test('a pasted line of digits costs time in proportion to its length', async () => {
-      // Lines of 0.4 and 1.6 million digits; in WebKit, whose text fields hold at most
-      // 524,288 characters, of 125,000 and 500,000.
-      const n = engine === 'webkit' ? 125000 : 400000;
+      // Lines of 1 and 4 million digits, long enough that a few milliseconds of a busy
+      // machine do not decide; in WebKit, whose text fields hold at most 524,288
+      // characters (and which reads more slowly), of 125,000 and 500,000.
+      const n = engine === 'webkit' ? 125000 : 1000000;
       const times = { short: [], long: [] };
       await session(fileUrl, async (page) => {
         for (let round = 0; round < 3; round++) {

@@ -20,3 +20,12 @@ test('the page holds the program\'s words up to its first question, before the p
   assert.equal(unescaped(words), written.slice(0, written.indexOf(question) + question.length));
   assert.ok(page.indexOf(shown) < page.indexOf('<script id="program"'), 'the program comes first');
 });
+
+// WebKit tells the page's observers what it has parsed only at the end of a script's text:
+// what comes between the first words and there delays the first question.
+test('little comes between the first words and the end of the first script after them', async () => {
+  const page = await readFile(pagePath, 'utf8');
+  const wordsEnd = page.indexOf('</pre>');
+  const between = page.indexOf('</script>', wordsEnd) - wordsEnd;
+  assert.ok(between > 0 && between <= 16 * 1024, `${between} bytes`);
+});

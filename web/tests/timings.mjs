@@ -128,13 +128,15 @@ try {
     const page = await browser.open('about:blank');
     const times = { page: [], ready: [], blank: [], graph: [] };
     await firstPrompt(page, pageUrl);  // the first opening of all warms the browser up
+    // The openings alternate with each other only: a session before one of them would
+    // leave the browser work to do while that one opens.
     for (let run = 0; run < runs; run++) {
       const opened = await firstPrompt(page, pageUrl);
       times.page.push(opened.firstPrompt);
       times.ready.push(opened.ready);
       times.blank.push((await firstPrompt(page, blankUrl)).firstPrompt);
-      times.graph.push(await graph(page));
     }
+    for (let run = 0; run < runs; run++) times.graph.push(await graph(page));
     const digits = readDigits(engine);
     const readMs = [];
     for (let run = 0; run < 3; run++) readMs.push(await reading(page, digits));

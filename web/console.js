@@ -3,6 +3,8 @@
 // writes to descriptor 3, the graph, goes to another function. Only the five calls the
 // program makes are here (wasm-dis shows its imports).
 
+import { Suspender } from './asyncify.js';
+
 const ERRNO_SUCCESS = 0;
 const ERRNO_BADF = 8;
 const ERRNO_SPIPE = 70;
@@ -39,6 +41,17 @@ export class Console {
       this.wakeUp = null;
       wakeUp();
     }
+  }
+
+  // Runs the compiled program `module` to its end with this console as its WASI; rejects
+  // with what stops it (a trap, or imports it cannot have).
+  async run(module) {
+    const suspender = new Suspender();
+    const instance = new WebAssembly.Instance(module, {
+      wasi_snapshot_preview1: this.imports(suspender),
+    });
+    this.memory = instance.exports.memory;
+    await suspender.start(instance, '_start');
   }
 
   // The imports of module "wasi_snapshot_preview1"; suspender lets fd_read wait.

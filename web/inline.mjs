@@ -16,7 +16,6 @@
 // function of their own, so that their names stay their own.
 import { readFile, writeFile } from 'node:fs/promises';
 import { deflateRawSync } from 'node:zlib';
-import { Suspender } from './asyncify.js';
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
 
@@ -37,12 +36,7 @@ async function firstWords(bytes) {
       graph: () => {},
       waiting: () => resolve(text),
     });
-    const suspender = new Suspender();
-    const instance = new WebAssembly.Instance(module, {
-      wasi_snapshot_preview1: terminal.imports(suspender),
-    });
-    terminal.memory = instance.exports.memory;
-    suspender.start(instance, '_start').then(() => resolve(text), reject);
+    terminal.run(module).then(() => resolve(text), reject);
   });
 }
 

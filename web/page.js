@@ -5,7 +5,6 @@
 // #status says so; any failure to load or run it is said there too, in one sentence, with a
 // way to start again.
 
-import { Suspender } from './asyncify.js';
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
 
@@ -101,14 +100,14 @@ function dropAhead() {
 }
 
 function showWritten(text) {
-  const common = Math.min(ahead.length, text.length);
-  if (text.slice(0, common) !== ahead.slice(0, common)) dropAhead();
-  if (ahead === '') {
-    show(text);
+  if (ahead.startsWith(text)) {
+    ahead = ahead.slice(text.length);
     return;
   }
-  ahead = ahead.slice(common);
-  if (text.length > common) show(text.slice(common));
+  if (!text.startsWith(ahead)) dropAhead();
+  const rest = text.slice(ahead.length);
+  ahead = '';
+  show(rest);
 }
 
 // #status is a live region: screen readers announce each change.
@@ -183,7 +182,6 @@ async function run() {
   restart.hidden = true;
   input.disabled = false;
   try {
-    const suspender = new Suspender();
     terminal = new Console({
       write: showWritten,
       graph: (text) => {
@@ -196,11 +194,7 @@ async function run() {
       },
     });
     if (program === null) throw new Error('not compiled');
-    const instance = new WebAssembly.Instance(program, {
-      wasi_snapshot_preview1: terminal.imports(suspender),
-    });
-    terminal.memory = instance.exports.memory;
-    await suspender.start(instance, '_start');
+    await terminal.run(program);
   } catch (error) {
     end(`${failureText(error)} Mit „Neu starten“ können Sie es noch einmal versuchen.`);
     return;

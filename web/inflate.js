@@ -185,29 +185,11 @@ export function inflate(packed) {
     return [huffmanCode(lengths.slice(0, literalCount)), huffmanCode(lengths.slice(literalCount))];
   };
 
-  // The hot loop: a symbol's lookup, and a literal's writing, are written out here.
   const coded = (literals, distances) => {
-    const table = literals.table;
     for (;;) {
-      while (count < LOOKUP_BITS) {
-        buffer |= (at < packed.length ? packed[at] : 0) << count;
-        at += 1;
-        count += 8;
-      }
-      const entry = table[buffer & LOOKUP_MASK];
-      let symbol;
-      if (entry === 0) {
-        symbol = decode(literals);
-      } else {
-        buffer >>>= entry & 15;
-        count -= entry & 15;
-        symbol = entry >> 4;
-        if (at > packed.length && 8 * at - count > 8 * packed.length) {
-          throw new DamagedError('it ends early');
-        }
-      }
+      const symbol = decode(literals);
       if (symbol < 256) {
-        if (length === output.length) room(1);
+        room(1);
         output[length++] = symbol;
         continue;
       }

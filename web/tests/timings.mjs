@@ -1,8 +1,7 @@
 // node web/tests/timings.mjs PAGE (ENGINES=webkit,... for some engines only): what the page
-// costs a student, in each engine, timed by
-// the page's own clock (performance.now()) through an observer that the page and its
-// yardstick get as the first thing in their head. Used by bench/page, not by the tests:
-// timings are no test on a busy machine.
+// costs a student, in each engine, timed by the page's own clock (performance.now())
+// through an observer that the page and its yardstick get as the first thing in their
+// head. Used by bench/page, not by the tests: timings are no test on a busy machine.
 //
 //  - first prompt: from the start of navigation until "Bitte geben Sie a0 ein:" shows,
 //    against a blank page that shows the same line, opened the same way in the same run:
@@ -35,7 +34,7 @@ new MutationObserver((changes, observer) => {
 }).observe(document, { childList: true, subtree: true, characterData: true });
 new MutationObserver((changes, observer) => {
   const status = document.getElementById('status');
-  if (document.title === 'leer' || (status && status.textContent.includes('wartet'))) {
+  if (status && status.textContent.includes('wartet')) {
     window.kurveTimes.ready = performance.now();
     observer.disconnect();
   }
@@ -64,13 +63,14 @@ const blankUrl = await write('blank.html', '<!doctype html><html lang="de"><head
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
 
-// The times of the first prompt and of the program waiting for a line.
-// Each opening starts from an empty tab, so that neither pays for taking down the page
-// before it.
+// The times of the first prompt and, on the page (the blank page has no #status), of the
+// program waiting for a line. Each opening starts from an empty tab, so that neither pays
+// for taking down the page before it.
 async function firstPrompt(page, url) {
   await page.navigate('about:blank');
   await page.navigate(url);
-  return page.waitFor(() => window.kurveTimes.firstPrompt && window.kurveTimes.ready && window.kurveTimes);
+  return page.waitFor(() => window.kurveTimes.firstPrompt
+    && (window.kurveTimes.ready || !document.getElementById('status')) && window.kurveTimes);
 }
 
 async function graph(page) {

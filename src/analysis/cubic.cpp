@@ -1,4 +1,4 @@
-// The cubic and its second derivative, evaluated in the report's order of operations.
+// The cubic and its first and second derivatives, evaluated in the report's order of operations.
 #include "analysis/cubic.hpp"
 
 namespace kurve {
@@ -8,6 +8,10 @@ double evaluate_cubic(Coefficients c, double x) {
   const double square = (c.a2 * x) * x;
   const double cube = ((c.a3 * x) * x) * x;
   return (linear + square) + cube;
+}
+
+double first_derivative(Coefficients f, double x) {
+  return ((3.0 * f.a3) * x + 2.0 * f.a2) * x + f.a1;
 }
 
 double second_derivative(Coefficients c, double x) {

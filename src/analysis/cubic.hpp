@@ -1,4 +1,4 @@
-// The model of the cubic: its coefficients, a point of its graph, and f and f'' at x.
+// The model of the cubic: its coefficients, a point of its graph, and f, f' and f'' at x.
 #pragma once
 
 namespace kurve {
@@ -31,6 +31,11 @@ enum class RootCount {
 // of the answer: Horner's scheme would give other last bits.
 //   {0, -3, 0, 1} at x = 1 -> -2
 double evaluate_cubic(Coefficients c, double x);
+
+// f'(x) as ((3*a3)*x + 2*a2)*x + a1, rounded after every operation: the slope the graph
+// draws its tangents with.
+//   {0, -3, 0, 1} at x = 2 -> 9
+double first_derivative(Coefficients f, double x);
 
 // f''(x) as (2*a2) + ((6*a3)*x), rounded after every operation.
 //   {0, 0.12, 0.6, 1} at x = -0.2 -> exactly 0

@@ -35,17 +35,15 @@ void wait_for_enter(Console& console) {
   next_char(console.in);
 }
 
-Report run_report(Console& console) {
+Analysis run_report(Console& console) {
   write_message(console.out, "Dieses Programm berechnet die Extrempunkte und die Wendepunkte\n");
   // Meant as printed: two blanks after "a0*x", and "a3f". Users and transcripts know it so.
   write_message(console.out, "der Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\n");
-  const Coefficients coefficients = read_coefficients(console);
-  const Report report{coefficients, analyse_extrema(coefficients),
-                      analyse_inflection(coefficients)};
-  print_polynomial(console.out, report.coefficients);
-  print_extrema(console.out, report.extrema);
-  print_inflection(console.out, report.inflection);
-  return report;
+  const Analysis analysis = analyse(read_coefficients(console));
+  print_polynomial(console.out, analysis.coefficients);
+  print_extrema(console.out, analysis.extrema);
+  print_inflection(console.out, analysis.inflection);
+  return analysis;
 }
 
 int run_dialogue(Console& console) {

@@ -3,9 +3,7 @@
 
 #include <cstdio>
 
-#include "analysis/cubic.hpp"
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
+#include "analysis/analysis.hpp"
 #include "console/input_stream.hpp"
 
 namespace kurve {
@@ -21,17 +19,10 @@ struct Console {
 // sections, the closing wait. Returns the exit status, always 0.
 int run_dialogue(Console& console);
 
-// What a run read and worked out.
-struct Report {
-  Coefficients coefficients;
-  ExtremaResult extrema;
-  InflectionResult inflection;
-};
-
 // The run up to the closing wait: greeting, the four coefficients, both analyses, the echo
-// line and both report sections. The browser page's program draws the graph from what it
-// returns before it waits.
-Report run_report(Console& console);
+// line and both report sections. Returns what the run read and worked out: the browser
+// page's program draws the graph from it before it waits.
+Analysis run_report(Console& console);
 
 // "Die Parabel: f(x) = a0 + a1*x + a2*x*x + a3*x*x*x", the sentence that the extreme-point
 // section completes.

@@ -34,8 +34,7 @@ void write_all(int descriptor, std::string_view text) {
 int main() {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   kurve::Console console{{stdin}, stdout};
-  const kurve::Report report = kurve::run_report(console);
-  kurve::write_graph(graph, report.coefficients, report.extrema, report.inflection);
+  kurve::write_graph(graph, kurve::run_report(console));
   write_all(kGraphDescriptor, graph.view());
   kurve::wait_for_enter(console);
   return 0;

@@ -3,10 +3,6 @@
 
 namespace kurve {
 
-double first_derivative(Coefficients f, double x) {
-  return ((3.0 * f.a3) * x + 2.0 * f.a2) * x + f.a1;
-}
-
 BezierSegment cubic_as_bezier(Coefficients f, double u, double v) {
   const double third = (v - u) / 3.0;
   const double fu = evaluate_cubic(f, u);

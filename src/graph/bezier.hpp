@@ -20,7 +20,4 @@ struct BezierSegment {
 //   x^3 over [0, 3]  -> (0 | 0), (1 | 0), (2 | 0), (3 | 27)
 BezierSegment cubic_as_bezier(Coefficients f, double u, double v);
 
-// f'(x) = (3*a3*x + 2*a2)*x + a1.
-double first_derivative(Coefficients f, double x);
-
 }  // namespace kurve

@@ -2,6 +2,7 @@
 #include "graph/graph_svg.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -72,18 +73,12 @@ void title(Writer& out, Coefficients f) {
       << "\u00b7x\u00b2 + " << f.a3 << "\u00b7x\u00b3</title>\n";
 }
 
-std::string_view kind_of(std::string_view name) {
-  if (name.front() == 'T') return "Tiefpunkt";
-  if (name.front() == 'H') return "Hochpunkt";
-  return "Wendepunkt";
-}
-
 void description(Writer& out, const PlotWindow& window, const MarkedPoints& marked) {
   out << "<desc>Die Kurve von f f\u00fcr x von " << window.x_min << " bis " << window.x_max << ".";
   if (marked.count == 0) out << " Kein Punkt ist markiert.";
   for (std::size_t i = 0; i < marked.count; ++i) {
     const MarkedPoint& p = marked.points[i];
-    out << " " << kind_of(p.name) << " " << p.name << " bei x = " << p.point.x
+    out << " " << kind_words(p.kind) << " " << p.name << " bei x = " << p.point.x
         << " und y = " << p.point.y << ".";
   }
   out << "</desc>\n";
@@ -183,8 +178,8 @@ void ticks(Writer& out, const Mapping& map) {
 
 void curve(Writer& out, const Mapping& map, Coefficients f, const MarkedPoints& marked) {
   // The segments end at the marked points, so the curve passes through them to the bit.
-  // In increasing order, each once (three at most: sorted by insertion).
-  double splits[3];
+  // In increasing order, each once (sorted by insertion).
+  std::array<double, kMostMarkedPoints> splits{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < marked.count; ++i) {
     const double x = marked.points[i].point.x;
@@ -250,11 +245,11 @@ void note(SvgText& svg) {
 
 }  // namespace
 
-void write_graph(SvgText& svg, Coefficients f, const ExtremaResult& extrema,
-                 const InflectionResult& inflection) {
+void write_graph(SvgText& svg, const Analysis& analysis) {
   svg.size = 0;
   svg.complete = true;
-  const MarkedPoints marked = marked_points(extrema, inflection);
+  const Coefficients f = analysis.coefficients;
+  const MarkedPoints marked = marked_points(analysis);
   const std::optional<PlotWindow> window = choose_window(f, marked);
   if (!window) {
     note(svg);

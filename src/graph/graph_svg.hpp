@@ -1,8 +1,7 @@
 // The graph of f as an SVG image: axes, ticks, the curve and the report's points.
 #pragma once
 
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
+#include "analysis/analysis.hpp"
 #include "graph/svg_text.hpp"
 
 namespace kurve {
@@ -18,7 +17,6 @@ namespace kurve {
 //
 // Where no readable picture exists (a coefficient or point that is not finite, ranges
 // beyond a double) the image holds a short German note instead, and never "inf" or "nan".
-void write_graph(SvgText& svg, Coefficients f, const ExtremaResult& extrema,
-                 const InflectionResult& inflection);
+void write_graph(SvgText& svg, const Analysis& analysis);
 
 }  // namespace kurve

@@ -1,12 +1,10 @@
 // The report's points as the graph marks them: the same slots, names and order as the report.
 #include "graph/marked_points.hpp"
 
+#include <cassert>
+
 namespace kurve {
 namespace {
-
-void add(MarkedPoints& marked, std::string_view name, Point point) {
-  marked.points[marked.count++] = {name, point};
-}
 
 // The report's names for one stationary point, by its kind.
 struct Names {
@@ -31,17 +29,40 @@ void add_stationary(MarkedPoints& marked, PointKind kind, Names names, Slots slo
     case PointKind::Undecided:
       return;
     case PointKind::Minimum:
-      add(marked, names.minimum, slots.minimum);
+      add_point(marked, {MarkKind::Minimum, names.minimum, slots.minimum});
       return;
     case PointKind::Maximum:
       break;
   }
-  add(marked, names.maximum, slots.maximum);
+  add_point(marked, {MarkKind::Maximum, names.maximum, slots.maximum});
 }
 
 }  // namespace
 
-MarkedPoints marked_points(const ExtremaResult& extrema, const InflectionResult& inflection) {
+std::string_view kind_words(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::Minimum:
+      return "Tiefpunkt";
+    case MarkKind::Maximum:
+      return "Hochpunkt";
+    case MarkKind::Inflection:
+      return "Wendepunkt";
+    case MarkKind::Zero:
+      return "Nullstelle";
+    case MarkKind::Intercept:
+      return "Schnittpunkt mit der y-Achse";
+  }
+  return "Punkt";
+}
+
+void add_point(MarkedPoints& marked, MarkedPoint point) {
+  assert(marked.count < marked.points.size() && "more marked points than kMostMarkedPoints");
+  if (marked.count == marked.points.size()) return;  // never past the array, asserted or not
+  marked.points[marked.count++] = point;
+}
+
+MarkedPoints marked_points(const Analysis& analysis) {
+  const ExtremaResult& extrema = analysis.extrema;
   MarkedPoints marked;
   switch (extrema.count) {
     case RootCount::One:
@@ -58,7 +79,9 @@ MarkedPoints marked_points(const ExtremaResult& extrema, const InflectionResult&
     case RootCount::Everywhere:
       break;
   }
-  if (inflection.count == RootCount::One) add(marked, "W", inflection.w);
+  if (analysis.inflection.count == RootCount::One) {
+    add_point(marked, {MarkKind::Inflection, "W", analysis.inflection.w});
+  }
   return marked;
 }
 

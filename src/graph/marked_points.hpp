@@ -1,16 +1,53 @@
 // The points of the report that the graph marks, named as the report names them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
+#include "analysis/analysis.hpp"
 
 namespace kurve {
 
-// One point the report names: "T", "H", "T1", "H1", "T2", "H2" or "W".
+// What a marked point is. Its German words for screen readers come from here, never from
+// its name.
+enum class MarkKind {
+  Minimum,     // a Tiefpunkt of the report
+  Maximum,     // a Hochpunkt of the report
+  Inflection,  // the report's Wendepunkt
+  Zero,        // a Nullstelle
+  Intercept,   // where the curve meets the y-axis
+};
+
+// The most points of a kind the graph marks.
+constexpr std::size_t most_marked(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::Minimum:
+    case MarkKind::Maximum:
+      return 2;  // two stationary points, each a minimum or a maximum
+    case MarkKind::Inflection:
+      return 1;
+    case MarkKind::Zero:
+      return 3;  // a cubic has at most three
+    case MarkKind::Intercept:
+      return 1;
+  }
+  return 0;
+}
+
+// Room for every point the graph may mark; the curve is split at each of them as well. A
+// point beyond it is refused by an assertion (the tests' build keeps assertions).
+inline constexpr std::size_t kMostMarkedPoints =
+    most_marked(MarkKind::Minimum) + most_marked(MarkKind::Maximum) +
+    most_marked(MarkKind::Inflection) + most_marked(MarkKind::Zero) +
+    most_marked(MarkKind::Intercept);
+
+// "Tiefpunkt", "Hochpunkt", "Wendepunkt", "Nullstelle" or "Schnittpunkt mit der y-Achse".
+std::string_view kind_words(MarkKind kind);
+
+// One point the graph marks: "T", "H", "T1", "H1", "T2", "H2" or "W" for the report's.
 struct MarkedPoint {
+  MarkKind kind;
   std::string_view name;
   Point point;
 };
@@ -18,13 +55,16 @@ struct MarkedPoint {
 // The points of the report in its order: the extreme points, then the inflection point. A
 // point the report calls undecided ("nicht moeglich") is not among them.
 struct MarkedPoints {
-  MarkedPoint points[3];  // at most two extreme points and the inflection point
+  std::array<MarkedPoint, kMostMarkedPoints> points{};
   std::size_t count = 0;
 };
+
+// Adds a point; there must be room for it.
+void add_point(MarkedPoints& marked, MarkedPoint point);
 
 //   x^3 - 3x     -> T1 (1 | -2), H2 (-1 | 2), W (0 | 0)
 //   x^3          -> W (0 | 0)         (the stationary point is undecided)
 //   4 - x^2      -> H (0 | 4)
-MarkedPoints marked_points(const ExtremaResult& extrema, const InflectionResult& inflection);
+MarkedPoints marked_points(const Analysis& analysis);
 
 }  // namespace kurve

@@ -11,9 +11,8 @@ int main() {
   kurve::InputStream in{stdin};
   double a[4];
   for (double& value : a) value = kurve::read_number(in).value_or(0.0);
-  const kurve::Coefficients f{a[0], a[1], a[2], a[3]};
   const auto svg = std::make_unique<kurve::SvgText>();
-  kurve::write_graph(*svg, f, kurve::analyse_extrema(f), kurve::analyse_inflection(f));
+  kurve::write_graph(*svg, kurve::analyse({a[0], a[1], a[2], a[3]}));
   std::fwrite(svg->chars, 1, svg->size, stdout);
   return 0;
 }

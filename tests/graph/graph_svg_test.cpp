@@ -33,7 +33,7 @@ struct Drawn {
 // The graph of f, read back; fails the test when it is not well-formed.
 Drawn draw(Coefficients f) {
   auto svg = std::make_unique<SvgText>();
-  write_graph(*svg, f, analyse_extrema(f), analyse_inflection(f));
+  write_graph(*svg, analyse(f));
   Drawn drawn{std::string(svg->view()), {}};
   std::optional<XmlElement> root = XmlReader::parse(drawn.text);
   EXPECT_TRUE(root.has_value()) << drawn.text;
@@ -118,7 +118,7 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
 
   // The window the graph shows, mapped as the image maps it.
   const std::optional<PlotWindow> w =
-      choose_window(f, marked_points(analyse_extrema(f), analyse_inflection(f)));
+      choose_window(f, marked_points(analyse(f)));
   ASSERT_TRUE(w.has_value());
   const double x_scale = width / (w->x_max - w->x_min);
   const double y_scale = height / (w->y_max - w->y_min);

@@ -4,14 +4,12 @@
 
 #include <limits>
 
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
 
 namespace kurve {
 namespace {
 
 std::optional<PlotWindow> window_of(Coefficients f) {
-  return choose_window(f, marked_points(analyse_extrema(f), analyse_inflection(f)));
+  return choose_window(f, marked_points(analyse(f)));
 }
 
 struct WindowCase {

@@ -2,8 +2,7 @@
 // same inputs can be run through builds with and without fused multiply-adds.
 #include <cstdio>
 
-#include "analysis/extrema.hpp"
-#include "analysis/inflection.hpp"
+#include "analysis/analysis.hpp"
 #include "console/number_reader.hpp"
 #include "dialogue/dialogue.hpp"
 
@@ -16,9 +15,9 @@ int main() {
       if (!value) return 0;
       v = *value;
     }
-    const kurve::Coefficients f{a[0], a[1], a[2], a[3]};
-    kurve::print_polynomial(stdout, f);
-    kurve::print_extrema(stdout, kurve::analyse_extrema(f));
-    kurve::print_inflection(stdout, kurve::analyse_inflection(f));
+    const kurve::Analysis analysis = kurve::analyse({a[0], a[1], a[2], a[3]});
+    kurve::print_polynomial(stdout, analysis.coefficients);
+    kurve::print_extrema(stdout, analysis.extrema);
+    kurve::print_inflection(stdout, analysis.inflection);
   }
 }

@@ -1,0 +1,22 @@
+// What the report's analyses find for f, worked out together in the report's order.
+#pragma once
+
+#include "analysis/cubic.hpp"
+#include "analysis/extrema.hpp"
+#include "analysis/inflection.hpp"
+
+namespace kurve {
+
+// The coefficients the run read and what the report says of them. Everything the report,
+// the graph and the tools show of f comes from one of these.
+struct Analysis {
+  Coefficients coefficients;
+  ExtremaResult extrema;
+  InflectionResult inflection;
+};
+
+// analyse_extrema, then analyse_inflection, as the report runs them.
+//   x^3 - 3x  -> T1 (1 | -2), H2 (-1 | 2), W (-0 | 0)
+Analysis analyse(Coefficients f);
+
+}  // namespace kurve

@@ -117,8 +117,7 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
   const double height = number(frame, "height");
 
   // The window the graph shows, mapped as the image maps it.
-  const std::optional<PlotWindow> w =
-      choose_window(f, marked_points(analyse(f)));
+  const std::optional<PlotWindow> w = choose_window(f, marked_points(analyse(f)));
   ASSERT_TRUE(w.has_value());
   const double x_scale = width / (w->x_max - w->x_min);
   const double y_scale = height / (w->y_max - w->y_min);

@@ -44,8 +44,9 @@ Drawn draw(Coefficients f) {
 // The points the report prints, by name: "T1" -> {"1.000000", "-2.000000"}.
 std::map<std::string, std::pair<std::string, std::string>> report_points(Coefficients f) {
   OutputCapture out;
-  print_extrema(out.get(), analyse_extrema(f));
-  print_inflection(out.get(), analyse_inflection(f));
+  const Analysis analysis = analyse(f);
+  print_extrema(out.get(), analysis.extrema);
+  print_inflection(out.get(), analysis.inflection);
   std::map<std::string, std::pair<std::string, std::string>> points;
   std::istringstream lines(out.text());
   for (std::string line; std::getline(lines, line);) {

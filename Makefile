@@ -90,16 +90,15 @@ check-matrix:
 # The whole suite built for each other machine a student has and run under its emulator
 # (qemu-user, wine, Node's WASI), then the same 20,000 reports as the native build gives
 # (tools/contraction/differential; on Windows CR LF read as LF).
-PLATFORMS = $(shell tools/machines tested)
-
 check-platforms: build
-	@set -e; for platform in $(PLATFORMS); do \
+	@set -e; platforms=$$(tools/machines tested); for platform in $$platforms; do \
 	  cmake --preset $$platform >/dev/null; \
 	  cmake --build --preset $$platform; \
 	  ctest --preset $$platform -j2; \
 	  tools/list-skips build/$$platform; \
 	done
-	tools/contraction/differential build/default $(addprefix build/,$(PLATFORMS))
+	@set -e; platforms=$$(tools/machines tested); \
+	  tools/contraction/differential build/default $$(printf 'build/%s ' $$platforms)
 
 # The browser page in Chromium, Firefox and WebKit, typed into as a student would.
 check-web:

@@ -1,30 +1,27 @@
-# Reads cmake/machines.txt: KURVE_MACHINES lists the machines in order, and for each machine M
-# KURVE_MACHINE_M_TOOLCHAIN (whether cmake/toolchains/M.cmake exists),
-# KURVE_MACHINE_M_DOWNLOAD (whether `make dist` ships it), KURVE_MACHINE_M_PACKAGES and
-# KURVE_MACHINE_M_NO_PIPES (why pipes cannot drive it; empty when they can).
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/machines.txt kurve_machine_lines REGEX "^[^#]")
+# The list of machines, cmake/machines.txt, as tools/machines reads and checks it (one
+# reader for CMake and the scripts): KURVE_MACHINES lists the machines in order, and for
+# each machine M KURVE_MACHINE_M_TOOLCHAIN (whether cmake/toolchains/M.cmake exists),
+# KURVE_MACHINE_M_DOWNLOAD (whether `make dist` ships it) and KURVE_MACHINE_M_NO_PIPES (why
+# pipes cannot drive the program there; empty when they can).
+execute_process(
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/../tools/machines records
+  RESULT_VARIABLE kurve_machines_status
+  OUTPUT_VARIABLE kurve_machine_records
+  ERROR_VARIABLE kurve_machines_error)
+if(NOT kurve_machines_status EQUAL 0)
+  message(FATAL_ERROR "cmake/machines.txt: ${kurve_machines_error}")
+endif()
+string(REPLACE "\n" ";" kurve_machine_records "${kurve_machine_records}")
 set(KURVE_MACHINES "")
-foreach(line IN LISTS kurve_machine_lines)
-  string(REPLACE "|" ";" fields "${line}")
-  list(LENGTH fields field_count)
-  if(NOT field_count EQUAL 4)
-    message(FATAL_ERROR "cmake/machines.txt: not four fields: ${line}")
+foreach(record IN LISTS kurve_machine_records)
+  if(record STREQUAL "")
+    continue()
   endif()
-  set(values "")
-  foreach(field IN LISTS fields)
-    string(STRIP "${field}" field)
-    if(field STREQUAL "-")
-      set(field "")
-    endif()
-    list(APPEND values "${field}")
-  endforeach()
-  list(GET values 0 machine)
-  list(GET values 1 download)
-  list(GET values 2 packages)
-  list(GET values 3 no_pipes)
-  if(NOT download MATCHES "^(download)?$")
-    message(FATAL_ERROR "cmake/machines.txt: ${machine}: \"${download}\" is neither download nor -")
-  endif()
+  # machine|download|packages|no pipes; the reader has refused any ";" in them.
+  string(REGEX MATCH "^([^|]+)[|]([^|]*)[|]([^|]*)[|](.*)$" matched "${record}")
+  set(machine "${CMAKE_MATCH_1}")
+  set(download "${CMAKE_MATCH_2}")
+  set(no_pipes "${CMAKE_MATCH_4}")
   list(APPEND KURVE_MACHINES ${machine})
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/toolchains/${machine}.cmake)
     set(KURVE_MACHINE_${machine}_TOOLCHAIN ON)
@@ -36,6 +33,5 @@ foreach(line IN LISTS kurve_machine_lines)
   else()
     set(KURVE_MACHINE_${machine}_DOWNLOAD OFF)
   endif()
-  set(KURVE_MACHINE_${machine}_PACKAGES "${packages}")
   set(KURVE_MACHINE_${machine}_NO_PIPES "${no_pipes}")
 endforeach()

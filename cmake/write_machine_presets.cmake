@@ -1,6 +1,7 @@
 # Writes cmake/presets/machines.json from cmake/machines.txt: for each machine with a
 # toolchain file a preset that builds and runs the whole suite under its emulator, and for
-# each download a preset that builds the static program that `make dist` ships.
+# each download a preset that builds the static program that `make dist` ships. The presets
+# are built as JSON data with CMake's string(JSON), never spliced as text.
 #
 #   cmake -P cmake/write_machine_presets.cmake              write it
 #   cmake -DCHECK=ON -P cmake/write_machine_presets.cmake   fail unless it is up to date
@@ -8,51 +9,71 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/machines.cmake)
 set(presets_file ${CMAKE_CURRENT_LIST_DIR}/presets/machines.json)
 
-# A JSON string: the notes are prose and may hold quotes.
+# A JSON string holding text: the notes are prose and may hold quotes.
 function(json_string out text)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-set(configure "")
-set(build "")
-set(test "")
+# Appends the JSON value to the array at key of the JSON object held in variable.
+function(append_to variable key value)
+  string(JSON length LENGTH "${${variable}}" ${key})
+  string(JSON result SET "${${variable}}" ${key} ${length} "${value}")
+  set(${variable} "${result}" PARENT_SCOPE)
+endfunction()
+
+# A preset: an object with name, and each further pair of arguments a key and a JSON value.
+function(preset out name)
+  json_string(value "${name}")
+  string(JSON result SET "{}" name "${value}")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs key value)
+    string(JSON result SET "${result}" ${key} "${value}")
+  endwhile()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(json "{}")
+string(JSON json SET "${json}" version 6)
+string(JSON json SET "${json}" include "[\"base.json\"]")
+foreach(list configurePresets buildPresets testPresets)
+  string(JSON json SET "${json}" ${list} "[]")
+endforeach()
+
 foreach(machine IN LISTS KURVE_MACHINES)
   set(toolchain "")
   if(KURVE_MACHINE_${machine}_TOOLCHAIN)
-    set(toolchain ",\n      \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${machine}.cmake\"")
+    json_string(toolchain_file "\${sourceDir}/cmake/toolchains/${machine}.cmake")
+    set(toolchain toolchainFile "${toolchain_file}")
     set(variables "")
     if(KURVE_MACHINE_${machine}_NO_PIPES)
       json_string(reason "${KURVE_MACHINE_${machine}_NO_PIPES}")
-      set(variables ",\n      \"cacheVariables\": {\n        \"KURVE_NO_PIPE_TESTS\": ${reason}\n      }")
+      set(variables cacheVariables "{\"KURVE_NO_PIPE_TESTS\": ${reason}}")
     endif()
-    string(APPEND configure "    {\n      \"name\": \"${machine}\",\n"
-      "      \"displayName\": \"${machine}: the whole suite, run by its emulator\",\n"
-      "      \"inherits\": \"machine-base\"${toolchain}${variables}\n    },\n")
-    string(APPEND build "    {\n      \"name\": \"${machine}\",\n"
-      "      \"configurePreset\": \"${machine}\"\n    },\n")
-    string(APPEND test "    {\n      \"name\": \"${machine}\",\n      \"inherits\": \"test-base\",\n"
-      "      \"configurePreset\": \"${machine}\"\n    },\n")
+    json_string(display "${machine}: the whole suite, run by its emulator")
+    json_string(configure "${machine}")
+    preset(configure_preset ${machine} displayName "${display}" inherits "\"machine-base\""
+      ${toolchain} ${variables})
+    append_to(json configurePresets "${configure_preset}")
+    preset(build_preset ${machine} configurePreset "${configure}")
+    append_to(json buildPresets "${build_preset}")
+    preset(test_preset ${machine} inherits "\"test-base\"" configurePreset "${configure}")
+    append_to(json testPresets "${test_preset}")
   endif()
   if(KURVE_MACHINE_${machine}_DOWNLOAD)
-    string(APPEND configure "    {\n      \"name\": \"dist-${machine}\",\n"
-      "      \"displayName\": \"dist-${machine}: the download, linked statically\",\n"
-      "      \"inherits\": \"dist-base\"${toolchain},\n"
-      "      \"cacheVariables\": {\n        \"KURVE_DOWNLOAD\": \"${machine}\"\n      }\n    },\n")
-    string(APPEND build "    {\n      \"name\": \"dist-${machine}\",\n"
-      "      \"configurePreset\": \"dist-${machine}\"\n    },\n")
+    json_string(display "dist-${machine}: the download, linked statically")
+    json_string(download "${machine}")
+    json_string(configure "dist-${machine}")
+    preset(configure_preset dist-${machine} displayName "${display}" inherits "\"dist-base\""
+      ${toolchain} cacheVariables "{\"KURVE_DOWNLOAD\": ${download}}")
+    append_to(json configurePresets "${configure_preset}")
+    preset(build_preset dist-${machine} configurePreset "${configure}")
+    append_to(json buildPresets "${build_preset}")
   endif()
 endforeach()
-foreach(list configure build test)
-  string(REGEX REPLACE ",\n$" "\n" ${list} "${${list}}")
-endforeach()
-
-string(CONCAT json "{\n  \"version\": 6,\n"
-  "  \"include\": [\n    \"base.json\"\n  ],\n"
-  "  \"configurePresets\": [\n${configure}  ],\n"
-  "  \"buildPresets\": [\n${build}  ],\n"
-  "  \"testPresets\": [\n${test}  ]\n}\n")
+string(APPEND json "\n")
 
 if(CHECK)
   file(READ ${presets_file} written)

@@ -47,15 +47,17 @@ check-strict:
 	cmake --preset strict
 	cmake --build --preset strict
 
-# Every shell script, sourced files followed (-x).
-SHELL_SCRIPTS = $(shell git grep -l -I -E '^\#!/(usr/)?bin/(env )?(ba)?sh' -- ':!*.md')
+# Every shell script, and every file that scripts source (it names its shell for
+# shellcheck), each also checked on its own; sourced files are followed (-x).
+SHELL_SCRIPTS = $(shell git grep -l -I -E '^\#!/(usr/)?bin/(env )?(ba)?sh|^\# shellcheck shell=' -- ':!*.md')
 
 check-shell:
 	shellcheck -x $(SHELL_SCRIPTS)
 
-# The page's JavaScript and its tests under eslint's recommended rules.
+# The page's JavaScript, its tests and the bench tool under eslint's recommended rules.
 check-lint-js:
-	cd web && npm ci --no-audit --no-fund --loglevel=error && npx --no-install eslint .
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	web/node_modules/.bin/eslint --config web/eslint.config.mjs web bench cmake/toolchains
 
 # The records of the cubic are passed by value on purpose (small plain values);
 # loops that build argument vectors read plainer than std::transform.

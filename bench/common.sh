@@ -6,10 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
+# program and static_program are for the scripts that source this file.
+# shellcheck disable=SC2034
 program=build/release/kurvendiskussion
 # The static program of the downloads, built as tools/dist builds it.
 cmake --preset dist-linux-x86_64 >/dev/null
 cmake --build --preset dist-linux-x86_64 >/dev/null
+# shellcheck disable=SC2034
 static_program=$(find build/dist-linux-x86_64 -maxdepth 1 -name 'kurvendiskussion-*' -type f)
 bench_dir=build/release/bench
 mkdir -p "$bench_dir"

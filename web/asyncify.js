@@ -6,6 +6,13 @@
 // Room for the saved stack: the program's few frames take a few hundred bytes.
 const STACK_BYTES = 16 * 1024;
 
+// What asyncify_get_state() says the program is doing.
+const State = Object.freeze({
+  NORMAL: 0,     // running, or returned
+  UNWINDING: 1,  // saving its stack on the way out of a call that waits
+  REWINDING: 2,  // restoring its stack on the way back into that call
+});
+
 export class Suspender {
   // Call before instantiating; wrap() the imports that may wait, then start() the program.
   constructor() {
@@ -15,10 +22,19 @@ export class Suspender {
     this.result = undefined;
   }
 
+  // Throws unless the program is in one of the states given: an import called while the
+  // stack unwinds, say, would read and write the wrong memory.
+  expectState(where, ...states) {
+    const state = this.exports.asyncify_get_state();
+    if (!states.includes(state)) throw new Error(`Asyncify: state ${state} ${where}`);
+    return state;
+  }
+
   // An import that returns a Promise when it must wait, a value otherwise.
   wrap(importFunction) {
     return (...args) => {
-      if (this.exports.asyncify_get_state() === 2) {  // rewinding: the wait is over
+      const state = this.expectState('in an import', State.NORMAL, State.REWINDING);
+      if (state === State.REWINDING) {  // the wait is over: the call returns its value
         this.exports.asyncify_stop_rewind();
         return this.result;
       }
@@ -39,7 +55,8 @@ export class Suspender {
     new Int32Array(memory.buffer, this.data, 2).set([this.data + 8, this.data + 8 + STACK_BYTES]);
     for (;;) {
       this.exports[name]();
-      if (this.exports.asyncify_get_state() !== 1) return;  // not unwinding: the end
+      const state = this.expectState(`after ${name} returned`, State.NORMAL, State.UNWINDING);
+      if (state === State.NORMAL) return;  // the program's end
       this.exports.asyncify_stop_unwind();
       this.result = await this.pending;
       this.exports.asyncify_start_rewind(this.data);

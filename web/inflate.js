@@ -21,6 +21,12 @@ const LONGEST_CODE = 15;
 // ones, rare, are read bit by bit.
 const LOOKUP_BITS = 10;
 const LOOKUP_MASK = (1 << LOOKUP_BITS) - 1;
+// A lookup table's entry packs the symbol and the length of its code into one integer: the
+// length in the low ENTRY_LENGTH_BITS bits (at most LONGEST_CODE, 15), the symbol above
+// them. 0 stands for a code longer than LOOKUP_BITS, read bit by bit.
+const ENTRY_LENGTH_BITS = 4;
+const ENTRY_LENGTH_MASK = (1 << ENTRY_LENGTH_BITS) - 1;
+const tableEntry = (symbol, length) => (symbol << ENTRY_LENGTH_BITS) | length;
 
 class DamagedError extends Error {
   constructor(what) {
@@ -60,7 +66,7 @@ function huffmanCode(lengths) {
     const code = next[length]++;
     if (length > LOOKUP_BITS) return;
     for (let i = reversed(code, length); i < table.length; i += 1 << length) {
-      table[i] = (symbol << 4) | length;
+      table[i] = tableEntry(symbol, length);
     }
   });
   return { table, counts, symbols };
@@ -106,8 +112,8 @@ export function inflate(packed) {
     fill(LOOKUP_BITS);
     const entry = code.table[buffer & LOOKUP_MASK];
     if (entry !== 0) {
-      drop(entry & 15);
-      return entry >> 4;
+      drop(entry & ENTRY_LENGTH_MASK);
+      return entry >> ENTRY_LENGTH_BITS;
     }
     // A longer code: its codes of one length are consecutive numbers, the shortest first.
     let value = 0;

@@ -6,7 +6,7 @@ import { resolve } from 'node:path';
 import { test } from 'node:test';
 import { constants, deflateRawSync } from 'node:zlib';
 import { inflate } from '../inflate.js';
-import { randomSequence } from './page-tests.mjs';
+import { randomSequence } from './sessions.mjs';
 
 const bytesOf = (text) => new Uint8Array(Buffer.from(text, 'latin1'));
 

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { test } from 'node:test';
-import { consoleProgram } from './page-tests.mjs';
+import { consoleProgram } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
 const pagePath = resolve(root, process.env.PAGE ?? 'dist/kurvendiskussion.html');

@@ -5,7 +5,6 @@
 //   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve } from 'node:path';
@@ -13,10 +12,10 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { deflateRawSync, inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
+import { consoleProgram, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
 const pagePath = resolve(root, process.env.PAGE ?? 'dist/kurvendiskussion.html');
-const programPath = resolve(root, process.env.PROGRAM ?? 'build/release/kurvendiskussion');
 const axePath = resolve(import.meta.dirname, '../node_modules/axe-core/axe.min.js');
 
 // What the program wrote: #output without the echoed lines.
@@ -43,34 +42,9 @@ export async function typeLines(page, lines, { toTheEnd = true } = {}) {
   if (toTheEnd) await ended(page);
 }
 
-export const linesOf = (input) => input.replace(/\n$/, '').split('\n');
 
-export function consoleProgram(input) {
-  const run = spawnSync(programPath, { input, encoding: 'latin1' });
-  assert.equal(run.status, 0);
-  return run.stdout;
-}
 
-// A pseudo-random sequence that is the same in every run and every engine: the C library's
-// old rand(), its product taken modulo 2^32 as C does (Math.imul), not in doubles.
-export function randomSequence(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-    return (state >>> 1) / 2147483648;  // 31 bits, in [0, 1)
-  };
-}
 
-// Numbers of the school kind, as a student types them.
-export function randomSession(random) {
-  const number = () => {
-    const kind = random();
-    if (kind < 0.5) return (Math.round((random() * 20 - 10) * 100) / 100).toString();
-    if (kind < 0.8) return ['0', '1', '-1', '3', '-3', '0.5', '0.27', '0.9', '0.12', '0.6'][Math.floor(random() * 10)];
-    return (random() * 2000 - 1000).toPrecision(17);
-  };
-  return [number(), number(), number(), number(), ''];
-}
 
 // Transcripts of tests/transcripts: NAME.in and its report, REPORT.out for REPORT.VARIANT.in.
 const transcripts = [

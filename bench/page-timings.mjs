@@ -1,4 +1,4 @@
-// node web/tests/timings.mjs PAGE (ENGINES=webkit,... for some engines only): what the page
+// node bench/page-timings.mjs PAGE (ENGINES=webkit,... for some engines only): what the page
 // costs a student, in each engine, timed by the page's own clock (performance.now())
 // through an observer that the page and its yardstick get as the first thing in their
 // head. Used by bench/page, not by the tests: timings are no test on a busy machine.
@@ -17,7 +17,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines, launch } from './browsers.mjs';
+import { engines, launch } from '../web/tests/browsers.mjs';
 
 const firstPromptLimit = 1.5;
 const graphLimitMs = 20;

@@ -17,6 +17,9 @@ struct Analysis {
 
 // analyse_extrema, then analyse_inflection, as the report runs them.
 //   x^3 - 3x  -> T1 (1 | -2), H2 (-1 | 2), W (-0 | 0)
-Analysis analyse(Coefficients f);
+inline Analysis analyse(Coefficients f) {
+  // A braced list is evaluated left to right: the extreme points first, as the report has it.
+  return {f, analyse_extrema(f), analyse_inflection(f)};
+}
 
 }  // namespace kurve

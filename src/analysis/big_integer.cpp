@@ -1,0 +1,182 @@
+// Whole numbers of any size in 32-bit limbs with 64-bit products, as on every machine.
+#include "analysis/big_integer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurve {
+namespace {
+
+using Limbs = std::vector<std::uint32_t>;
+
+std::strong_ordering compare_magnitudes(const Limbs& a, const Limbs& b) {
+  if (a.size() != b.size()) return a.size() <=> b.size();
+  for (std::size_t i = a.size(); i-- > 0;) {
+    if (a[i] != b[i]) return a[i] <=> b[i];
+  }
+  return std::strong_ordering::equal;
+}
+
+Limbs add_magnitudes(const Limbs& a, const Limbs& b) {
+  const Limbs& longer = a.size() >= b.size() ? a : b;
+  const Limbs& shorter = a.size() >= b.size() ? b : a;
+  Limbs sum(longer.size() + 1);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < longer.size(); ++i) {
+    carry += std::uint64_t{longer[i]} + (i < shorter.size() ? shorter[i] : 0);
+    sum[i] = static_cast<std::uint32_t>(carry);
+    carry >>= 32;
+  }
+  sum[longer.size()] = static_cast<std::uint32_t>(carry);
+  return sum;
+}
+
+// a - b for |a| >= |b|.
+Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
+  Limbs difference(a.size());
+  std::int64_t borrow = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::int64_t d = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
+    borrow = d < 0 ? 1 : 0;
+    if (d < 0) d += std::int64_t{1} << 32;
+    difference[i] = static_cast<std::uint32_t>(d);
+  }
+  return difference;
+}
+
+}  // namespace
+
+BigInteger::BigInteger(std::int64_t value) {
+  negative_ = value < 0;
+  // Through the unsigned type, so that the most negative value has a magnitude too.
+  std::uint64_t magnitude =
+      negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  while (magnitude != 0) {
+    limbs_.push_back(static_cast<std::uint32_t>(magnitude));
+    magnitude >>= 32;
+  }
+  trim();
+}
+
+BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
+  BigInteger result;
+  result.limbs_.assign(static_cast<std::size_t>(shift / 32), 0);
+  const int bits = shift % 32;
+  // mantissa * 2^bits spans at most three limbs.
+  const std::uint64_t low = (mantissa & 0xffffffff) << bits;
+  const std::uint64_t high = ((mantissa >> 32) << bits) + (low >> 32);
+  result.limbs_.push_back(static_cast<std::uint32_t>(low));
+  result.limbs_.push_back(static_cast<std::uint32_t>(high));
+  result.limbs_.push_back(static_cast<std::uint32_t>(high >> 32));
+  result.trim();
+  return result;
+}
+
+BigInteger BigInteger::power_of_ten(int exponent) {
+  BigInteger result(1);
+  for (; exponent >= 9; exponent -= 9) result = result * BigInteger(1000000000);
+  std::int64_t rest = 1;
+  for (; exponent > 0; --exponent) rest *= 10;
+  return result * BigInteger(rest);
+}
+
+int BigInteger::bit_length() const {
+  if (limbs_.empty()) return 0;
+  int top = 0;
+  for (std::uint32_t last = limbs_.back(); last != 0; last >>= 1) ++top;
+  return static_cast<int>(32 * (limbs_.size() - 1)) + top;
+}
+
+void BigInteger::trim() {
+  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  if (limbs_.empty()) negative_ = false;
+}
+
+BigInteger BigInteger::operator-() const {
+  BigInteger result = *this;
+  result.negative_ = !negative_;
+  result.trim();
+  return result;
+}
+
+BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+  BigInteger result;
+  if (a.negative_ == b.negative_) {
+    result.limbs_ = add_magnitudes(a.limbs_, b.limbs_);
+    result.negative_ = a.negative_;
+  } else if (compare_magnitudes(a.limbs_, b.limbs_) >= 0) {
+    result.limbs_ = subtract_magnitudes(a.limbs_, b.limbs_);
+    result.negative_ = a.negative_;
+  } else {
+    result.limbs_ = subtract_magnitudes(b.limbs_, a.limbs_);
+    result.negative_ = b.negative_;
+  }
+  result.trim();
+  return result;
+}
+
+BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+  return a + (-b);
+}
+
+BigInteger operator*(const BigInteger& a, const BigInteger& b) {
+  BigInteger result;
+  if (a.is_zero() || b.is_zero()) return result;
+  result.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+      // Below 2^64: (2^32 - 1)^2 + 2 (2^32 - 1).
+      const std::uint64_t current =
+          std::uint64_t{a.limbs_[i]} * b.limbs_[j] + result.limbs_[i + j] + carry;
+      result.limbs_[i + j] = static_cast<std::uint32_t>(current);
+      carry = current >> 32;
+    }
+    result.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  result.negative_ = a.negative_ != b.negative_;
+  result.trim();
+  return result;
+}
+
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+  if (a.sign() != b.sign()) return a.sign() <=> b.sign();
+  const std::strong_ordering magnitudes = compare_magnitudes(a.limbs_, b.limbs_);
+  return a.negative_ ? 0 <=> magnitudes : magnitudes;
+}
+
+double BigInteger::approximate(int scale) const {
+  if (limbs_.empty()) return 0.0;
+  // The top 64 bits, then the power of two of the rest: close enough for a guess.
+  const std::size_t n = limbs_.size();
+  double top = static_cast<double>(limbs_[n - 1]);
+  if (n >= 2) top = top * 4294967296.0 + limbs_[n - 2];
+  const int rest = static_cast<int>(32 * (n >= 2 ? n - 2 : n - 1));
+  const double magnitude = std::ldexp(top, rest - scale);
+  return negative_ ? -magnitude : magnitude;
+}
+
+std::string BigInteger::magnitude_digits() const {
+  Limbs rest = limbs_;
+  std::vector<std::uint32_t> chunks;  // nine digits each, the lowest first
+  while (!rest.empty()) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = rest.size(); i-- > 0;) {
+      const std::uint64_t current = (remainder << 32) | rest[i];
+      rest[i] = static_cast<std::uint32_t>(current / 1000000000);
+      remainder = current % 1000000000;
+    }
+    chunks.push_back(static_cast<std::uint32_t>(remainder));
+    while (!rest.empty() && rest.back() == 0) rest.pop_back();
+  }
+  if (chunks.empty()) return "0";
+  std::string digits = std::to_string(chunks.back());
+  for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+    const std::string chunk = std::to_string(chunks[i]);
+    digits.append(9 - chunk.size(), '0');
+    digits += chunk;
+  }
+  return digits;
+}
+
+}  // namespace kurve

@@ -1,0 +1,52 @@
+// Whole numbers of any size, for deciding signs exactly: every finite double is an integer
+// times a power of two, so sums and products of them are whole numbers once scaled.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kurve {
+
+// A signed whole number. Only what exact sign decisions need: sums, differences, products,
+// shifts, powers of ten, and its decimal digits. Sizes grow as needed: the products the
+// curve discussion forms of doubles from 2^-1074 to 2^1024 reach some 17,000 bits.
+class BigInteger {
+ public:
+  BigInteger() = default;
+  BigInteger(std::int64_t value);  // NOLINT(google-explicit-constructor): a number is a number
+
+  // mantissa * 2^shift, for shift >= 0.
+  static BigInteger shifted(std::uint64_t mantissa, int shift);
+  // 10^exponent, for exponent >= 0.
+  static BigInteger power_of_ten(int exponent);
+
+  int sign() const { return limbs_.empty() ? 0 : (negative_ ? -1 : 1); }
+  bool is_zero() const { return limbs_.empty(); }
+  // The number of bits of |this|; 0 for zero.
+  int bit_length() const;
+
+  BigInteger operator-() const;
+  friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
+  friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
+  friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
+  friend bool operator==(const BigInteger& a, const BigInteger& b) = default;
+  friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
+
+  // About this / 2^scale as a double (an infinity of its sign beyond the doubles): for
+  // first guesses only, never for a decision.
+  double approximate(int scale = 0) const;
+
+  // The decimal digits of |this|, "0" for zero.
+  std::string magnitude_digits() const;
+
+ private:
+  // |this| = sum of limbs_[i] * 2^(32 i); no leading zero limb, so zero has none.
+  std::vector<std::uint32_t> limbs_;
+  bool negative_ = false;  // never for zero
+
+  void trim();
+};
+
+}  // namespace kurve

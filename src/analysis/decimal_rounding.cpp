@@ -1,0 +1,113 @@
+// Decimal digits decided by exact comparisons: a search among the halfway points, started
+// at a floating-point guess and widened until it brackets the number.
+#include "analysis/decimal_rounding.hpp"
+
+#include <cmath>
+#include <functional>
+
+namespace kurve {
+namespace {
+
+// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent.
+Rational halfway(std::uint64_t m, int exponent) {
+  const BigInteger twice = BigInteger(static_cast<std::int64_t>(2 * m + 1));
+  if (exponent >= 0) return {twice * BigInteger::power_of_ten(exponent), BigInteger(2)};
+  return {twice, BigInteger(2) * BigInteger::power_of_ten(-exponent)};
+}
+
+Rational power_of_ten(int exponent) {
+  if (exponent >= 0) return {BigInteger::power_of_ten(exponent), BigInteger(1)};
+  return {BigInteger(1), BigInteger::power_of_ten(-exponent)};
+}
+
+// The smallest n in (low, high] for which holds(n) is true, given that holds is false up to
+// some n and true from there, holds(high) is true and holds(low) false. Starts next to
+// guess and doubles its steps, so a good guess costs a few tests and a bad one a few dozen.
+std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
+                        const std::function<bool(std::int64_t)>& holds) {
+  guess = std::max(low + 1, std::min(high, guess));
+  std::int64_t step = 1;
+  if (holds(guess)) {
+    high = guess;
+    while (high - step > low && holds(high - step)) {
+      high -= step;
+      step *= 2;
+    }
+    low = std::max(low, high - step);
+  } else {
+    low = guess;
+    while (low + step < high && !holds(low + step)) {
+      low += step;
+      step *= 2;
+    }
+    high = std::min(high, low + step);
+  }
+  while (high - low > 1) {
+    const std::int64_t middle = low + (high - low) / 2;
+    (holds(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// Rounds |x| in units of 10^exponent to a whole number between low and high (both ends
+// known to hold it), starting next to guess.
+std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std::int64_t low,
+                            std::int64_t high, double guess) {
+  // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
+  const auto below_halfway_after = [&](std::int64_t m) {
+    const Rational h = halfway(static_cast<std::uint64_t>(m), exponent);
+    return negative ? compare(x, -h) > 0 : compare(x, h) < 0;
+  };
+  // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.
+  const double scaled = std::pow(10.0, std::log10(std::fabs(guess)) - exponent);
+  const std::int64_t start =
+      std::isfinite(scaled) && scaled < 9e18 ? static_cast<std::int64_t>(scaled + 0.5) : low;
+  return static_cast<std::uint64_t>(first_true(low, high, start, below_halfway_after));
+}
+
+bool equals(const ExactReal& x, bool negative, std::uint64_t digits, int exponent) {
+  Rational value = power_of_ten(exponent);
+  value.numerator = value.numerator * BigInteger(static_cast<std::int64_t>(digits));
+  return compare(x, negative ? -value : value) == 0;
+}
+
+}  // namespace
+
+RoundedDecimal round_significant(const ExactReal& x, int significant) {
+  const bool negative = compare(x, Rational{}) < 0;
+  const double guess = approximate(x);
+  // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
+  const auto below_power = [&](std::int64_t e) {
+    const Rational p = power_of_ten(static_cast<int>(e));
+    return negative ? compare(x, -p) > 0 : compare(x, p) < 0;
+  };
+  const double log = std::log10(std::fabs(guess));
+  const std::int64_t start =
+      std::isfinite(log) ? static_cast<std::int64_t>(std::floor(log)) + 1 : 0;
+  // Whole numbers of the curve discussion lie between 10^-700 and 10^700.
+  const int e = static_cast<int>(first_true(-700, 700, start, below_power)) - 1;
+  std::int64_t smallest = 1;
+  for (int i = 1; i < significant; ++i) smallest *= 10;
+  const int exponent = e - (significant - 1);
+  std::uint64_t digits = rounded_units(x, negative, exponent, smallest - 1, smallest * 10, guess);
+  if (digits == static_cast<std::uint64_t>(smallest * 10)) {  // 9.999996 -> 10.0000
+    return {negative, static_cast<std::uint64_t>(smallest), exponent + 1,
+            equals(x, negative, static_cast<std::uint64_t>(smallest), exponent + 1)};
+  }
+  return {negative, digits, exponent, equals(x, negative, digits, exponent)};
+}
+
+RoundedDecimal round_fixed(const ExactReal& x) {
+  const int sign = compare(x, Rational{});
+  if (sign == 0) return {false, 0, -6, true};
+  const bool negative = sign < 0;
+  const Rational largest = Rational::of(kLargestFixed);
+  if (negative ? compare(x, -largest) <= 0 : compare(x, largest) >= 0) {
+    return round_significant(x, 6);
+  }
+  // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
+  const std::uint64_t digits = rounded_units(x, negative, -6, -1, 1000000000000000, approximate(x));
+  return {negative, digits, -6, equals(x, negative, digits, -6)};
+}
+
+}  // namespace kurve

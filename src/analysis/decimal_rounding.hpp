@@ -1,0 +1,34 @@
+// A real number known exactly, rounded to decimals the way the report rounds: the digits
+// are decided by exact comparisons with the halfway points, never by floating point.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/exact_real.hpp"
+
+namespace kurve {
+
+// sign digits * 10^exponent, the number rounded half away from zero.
+struct RoundedDecimal {
+  bool negative;         // the number is below 0, even when the digits are all 0
+  std::uint64_t digits;  // the rounded magnitude's digits
+  int exponent;          // -6 for six decimals; else digits has six places, 1.00000 to 9.99999
+  bool exact;            // the number is exactly the rounded one
+};
+
+// Below this the six decimals are written, as the report writes numbers; from it on a
+// number is written with six significant digits and a power of ten.
+inline constexpr double kLargestFixed = 1e9;
+
+// x to six decimals, as "%f" would write it if it knew x exactly (ties away from zero, a
+// tiny negative x is -0.000000), or, from 10^9 on, to six significant digits.
+//   1 + sqrt(3)       -> 2.732051, not exact
+//   1/2000000         -> 0.000001 (a tie, away from zero), not exact
+//   -1/1000000000     -> -0.000000, not exact
+RoundedDecimal round_fixed(const ExactReal& x);
+
+// x to `significant` digits (1 to 18) and a power of ten; x must not be 0.
+//   2.2e-16 (the double), 2 -> 22 * 10^-17
+RoundedDecimal round_significant(const ExactReal& x, int significant);
+
+}  // namespace kurve

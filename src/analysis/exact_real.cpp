@@ -1,0 +1,95 @@
+// Exact comparisons of fractions, surds and isolated zeros with fractions.
+#include "analysis/exact_real.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kurve {
+namespace {
+
+int sign_of(std::strong_ordering order) {
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// The sign of x + y * sqrt(v), v >= 0.
+int sign_of_sum_with_root(const BigInteger& x, const BigInteger& y, const BigInteger& v) {
+  const int sx = x.sign();
+  const int sy = v.is_zero() ? 0 : y.sign();
+  if (sy == 0) return sx;
+  if (sx == 0 || sx == sy) return sy;
+  // Opposite signs: the larger of x^2 and y^2 v decides.
+  const int larger_square = sign_of(x * x <=> y * y * v);
+  return larger_square == 0 ? 0 : (larger_square > 0 ? sx : sy);
+}
+
+int compare_bound(const Bound& bound, const Rational& g) {
+  if (const Rational* r = std::get_if<Rational>(&bound)) return sign_of(*r <=> g);
+  return compare(std::get<QuadraticSurd>(bound), g);
+}
+
+int compare_zero(const IsolatedZero& z, const Rational& g) {
+  // At or beyond a bound, g is on that side of the zero.
+  if (!std::holds_alternative<std::monostate>(z.low) && compare_bound(z.low, g) >= 0) return 1;
+  if (!std::holds_alternative<std::monostate>(z.high) && compare_bound(z.high, g) <= 0) {
+    return -1;
+  }
+  const int s = sign_at(z.p, g);
+  if (s == 0) return 0;
+  return s == z.sign_right ? -1 : 1;
+}
+
+}  // namespace
+
+int compare(const QuadraticSurd& s, const Rational& g) {
+  // (a + b sqrt(v)) / w - p / q has the sign of (a q - p w) + b q sqrt(v).
+  return sign_of_sum_with_root(s.a * g.denominator - g.numerator * s.w, s.b * g.denominator, s.v);
+}
+
+IntegerCubic integer_cubic(Coefficients f) {
+  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
+  IntegerCubic p;
+  int lowest = std::numeric_limits<int>::max();
+  for (const double value : values) {
+    if (value != 0) lowest = std::min(lowest, dyadic_parts(value).exponent);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (values[i] == 0) continue;
+    const DyadicParts parts = dyadic_parts(values[i]);
+    p.c[i] = BigInteger::shifted(parts.mantissa, parts.exponent - lowest);
+    if (parts.negative) p.c[i] = -p.c[i];
+    p.degree = i;
+  }
+  return p;
+}
+
+int sign_at(const IntegerCubic& p, const Rational& g) {
+  // q^3 P(p/q) = c0 q^3 + c1 p q^2 + c2 p^2 q + c3 p^3, and q^3 > 0.
+  const BigInteger& n = g.numerator;
+  const BigInteger& d = g.denominator;
+  BigInteger sum;
+  BigInteger n_power(1);
+  BigInteger d_powers[4] = {BigInteger(1), d, d * d, d * d * d};
+  for (int i = 0; i <= 3; ++i) {
+    if (!p.c[i].is_zero()) sum = sum + p.c[i] * n_power * d_powers[3 - i];
+    if (i < 3) n_power = n_power * n;
+  }
+  return sum.sign();
+}
+
+int compare(const ExactReal& x, const Rational& g) {
+  if (const Rational* r = std::get_if<Rational>(&x)) return sign_of(*r <=> g);
+  if (const QuadraticSurd* s = std::get_if<QuadraticSurd>(&x)) return compare(*s, g);
+  return compare_zero(std::get<IsolatedZero>(x), g);
+}
+
+double approximate(const ExactReal& x) {
+  if (const Rational* r = std::get_if<Rational>(&x)) return r->approximate();
+  if (const QuadraticSurd* s = std::get_if<QuadraticSurd>(&x)) {
+    const double root = std::sqrt(s->v.approximate());
+    return (s->a.approximate() + s->b.approximate() * root) / s->w.approximate();
+  }
+  return std::get<IsolatedZero>(x).guess;
+}
+
+}  // namespace kurve

@@ -1,0 +1,59 @@
+// Fractions of whole numbers, exactly.
+#include "analysis/rational.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace kurve {
+
+DyadicParts dyadic_parts(double value) {
+  // As the number writer takes a double apart: its bits are sign, exponent, mantissa.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
+  return {.mantissa = biased == 0 ? stored : stored | (std::uint64_t{1} << 52),
+          .exponent = (biased == 0 ? 1 : biased) - 1075,
+          .negative = std::signbit(value)};
+}
+
+Rational Rational::of(double value) {
+  const DyadicParts parts = dyadic_parts(value);
+  Rational result;
+  if (parts.exponent >= 0) {
+    result.numerator = BigInteger::shifted(parts.mantissa, parts.exponent);
+  } else {
+    result.numerator = BigInteger::shifted(parts.mantissa, 0);
+    result.denominator = BigInteger::shifted(1, -parts.exponent);
+  }
+  if (parts.negative) result.numerator = -result.numerator;
+  return result;
+}
+
+double Rational::approximate() const {
+  // Both ends scaled into the doubles' range first, so that huge over huge is not inf/inf.
+  const int shift = std::max(numerator.bit_length(), denominator.bit_length()) - 1000;
+  if (shift <= 0) return numerator.approximate() / denominator.approximate();
+  return numerator.approximate(shift) / denominator.approximate(shift);
+}
+
+Rational operator+(const Rational& a, const Rational& b) {
+  if (a.denominator == b.denominator) return {a.numerator + b.numerator, a.denominator};
+  return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
+}
+
+Rational operator-(const Rational& a, const Rational& b) {
+  return a + (-b);
+}
+
+Rational operator*(const Rational& a, const Rational& b) {
+  return {a.numerator * b.numerator, a.denominator * b.denominator};
+}
+
+std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
+  // Denominators are positive: the order of the cross products is the order of the values.
+  return a.numerator * b.denominator <=> b.numerator * a.denominator;
+}
+
+}  // namespace kurve

@@ -1,0 +1,194 @@
+// Zeros of a cubic with whole coefficients: the discriminant counts them exactly, bounds
+// between them isolate each, and exact signs at the halfway points decide their digits.
+#include "analysis/zeros.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace kurve {
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+// n / d with the sign moved into the numerator.
+Rational fraction(BigInteger n, BigInteger d) {
+  if (d.sign() < 0) return {-n, -d};
+  return {std::move(n), std::move(d)};
+}
+
+BigInteger small(std::int64_t n) {
+  return BigInteger(n);
+}
+
+// A first guess at the zero of f between low and high where f has sign_right on the
+// right of it: halving the interval in doubles. Only a start for the exact search.
+double guess_between(Coefficients f, double low, double high, int sign_right) {
+  for (int i = 0; i < 200 && low < high; ++i) {
+    const double middle = low / 2 + high / 2;
+    if (middle <= low || middle >= high) break;
+    const double value = evaluate_cubic(f, middle);
+    if (std::isnan(value)) return middle;
+    if (value == 0) return middle;
+    ((value > 0) == (sign_right > 0) ? high : low) = middle;
+  }
+  return low / 2 + high / 2;
+}
+
+double guess_of(const Bound& bound, double otherwise) {
+  if (std::holds_alternative<std::monostate>(bound)) return otherwise;
+  const double value = std::holds_alternative<Rational>(bound)
+                           ? approximate(ExactReal(std::get<Rational>(bound)))
+                           : approximate(ExactReal(std::get<QuadraticSurd>(bound)));
+  return std::isfinite(value) ? value : otherwise;
+}
+
+// Every zero of f lies within this: 1 + the largest |a_i / a_n| (Cauchy), as a double.
+double zero_bound(Coefficients f, int degree) {
+  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
+  double largest = 0;
+  for (int i = 0; i < degree; ++i) {
+    largest = std::max(largest, std::fabs(values[i] / values[degree]));
+  }
+  const double bound = 1 + largest;
+  return std::isfinite(bound) ? bound : std::numeric_limits<double>::max();
+}
+
+Zero isolated(Coefficients f, const IntegerCubic& p, Bound low, Bound high, int sign_right) {
+  const double reach = zero_bound(f, p.degree);
+  const double guess = guess_between(f, guess_of(low, -reach), guess_of(high, reach), sign_right);
+  return {IsolatedZero{p, std::move(low), std::move(high), sign_right, guess}, 1, {}};
+}
+
+int sign_of(const BigInteger& n) {
+  return n.sign();
+}
+
+void quadratic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
+  const BigInteger& a = p.c[2];
+  const BigInteger& b = p.c[1];
+  const BigInteger& c = p.c[0];
+  const BigInteger discriminant = b * b - small(4) * a * c;
+  if (discriminant.sign() < 0) return;
+  const Rational vertex = fraction(-b, small(2) * a);
+  if (discriminant.is_zero()) {
+    zeros.push_back({vertex, 2, {}});
+    return;
+  }
+  // The vertex separates the two zeros; f falls towards it from one and rises from it to
+  // the other.
+  zeros.push_back(isolated(f, p, std::monostate{}, vertex, -sign_of(a)));
+  zeros.push_back(isolated(f, p, vertex, std::monostate{}, sign_of(a)));
+}
+
+void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
+  const BigInteger& a = p.c[3];
+  const BigInteger& b = p.c[2];
+  const BigInteger& c = p.c[1];
+  const BigInteger& d = p.c[0];
+  const BigInteger discriminant = small(18) * a * b * c * d - small(4) * b * b * b * d +
+                                  b * b * c * c - small(4) * a * c * c * c -
+                                  small(27) * a * a * d * d;
+  // f' = 3a x^2 + 2b x + c has the discriminant 4 (b^2 - 3ac).
+  const BigInteger stationary = b * b - small(3) * a * c;
+  if (discriminant.is_zero()) {
+    if (stationary.is_zero()) {
+      zeros.push_back({fraction(-b, small(3) * a), 3, {}});
+      return;
+    }
+    // A double zero and a simple one, both fractions.
+    Rational twice = fraction(small(9) * a * d - b * c, small(2) * stationary);
+    Rational once =
+        fraction(small(4) * a * b * c - small(9) * a * a * d - b * b * b, a * stationary);
+    if (twice < once) {
+      zeros.push_back({std::move(twice), 2, {}});
+      zeros.push_back({std::move(once), 1, {}});
+    } else {
+      zeros.push_back({std::move(once), 1, {}});
+      zeros.push_back({std::move(twice), 2, {}});
+    }
+    return;
+  }
+  const int leading = sign_of(a);
+  if (discriminant.sign() > 0) {
+    // Three zeros, one on either side of each stationary point (a' +- sqrt(b^2 - 3ac)) / w.
+    const BigInteger w = leading > 0 ? small(3) * a : small(-3) * a;
+    const BigInteger centre = leading > 0 ? -b : b;
+    const QuadraticSurd left{centre, small(-1), stationary, w};
+    const QuadraticSurd right{centre, small(1), stationary, w};
+    zeros.push_back(isolated(f, p, std::monostate{}, left, leading));
+    zeros.push_back(isolated(f, p, left, right, -leading));
+    zeros.push_back(isolated(f, p, right, std::monostate{}, leading));
+    return;
+  }
+  // One zero. Where f has stationary points, both lie on one side of the axis, and so does
+  // the inflection point between them: the zero lies on the far side of it.
+  if (stationary.sign() <= 0) {
+    zeros.push_back(isolated(f, p, std::monostate{}, std::monostate{}, leading));
+    return;
+  }
+  const Rational inflection = fraction(-b, small(3) * a);
+  const int there = sign_at(p, inflection);
+  if (there == 0) {
+    zeros.push_back({inflection, 1, {}});
+  } else if (there == leading) {
+    zeros.push_back(isolated(f, p, std::monostate{}, inflection, leading));
+  } else {
+    zeros.push_back(isolated(f, p, inflection, std::monostate{}, leading));
+  }
+}
+
+ZeroMethod method_of(Coefficients f, int degree) {
+  switch (degree) {
+    case -1:
+      return ZeroMethod::Everywhere;
+    case 0:
+      return ZeroMethod::Constant;
+    case 1:
+      return ZeroMethod::Linear;
+    case 2:
+      return ZeroMethod::Quadratic;
+    default:
+      break;
+  }
+  if (f.a0 == 0 && f.a1 == 0) return ZeroMethod::FactorXSquared;
+  if (f.a0 == 0) return ZeroMethod::FactorX;
+  if (f.a1 == 0 && f.a2 == 0) return ZeroMethod::PureCube;
+  return ZeroMethod::Approximated;
+}
+
+}  // namespace
+
+ZerosResult find_zeros(Coefficients f) {
+  const IntegerCubic p = integer_cubic(f);
+  ZerosResult result;
+  result.method = method_of(f, p.degree);
+  switch (p.degree) {
+    case -1:
+      result.set = ZeroSet::Everywhere;
+      return result;
+    case 0:
+      return result;
+    case 1:
+      result.zeros.push_back({fraction(-p.c[0], p.c[1]), 1, {}});
+      break;
+    case 2:
+      quadratic(f, p, result.zeros);
+      break;
+    default:
+      cubic(f, p, result.zeros);
+      break;
+  }
+  // x^2 + p x + q = 0: the quadratic itself, or what is left of a cubic after x.
+  const int top = p.degree;
+  if (result.method == ZeroMethod::Quadratic || result.method == ZeroMethod::FactorX) {
+    result.p = fraction(p.c[top - 1], p.c[top]);
+    result.q = fraction(p.c[top - 2], p.c[top]);
+  }
+  for (Zero& zero : result.zeros) zero.shown = round_fixed(zero.x);
+  result.set = result.zeros.empty() ? ZeroSet::None : ZeroSet::Listed;
+  return result;
+}
+
+}  // namespace kurve

@@ -1,0 +1,85 @@
+#include "analysis/zeros.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace kurve {
+namespace {
+
+// "-0.732051", "2", or "-1.00000e200": the rounded digits, the exact ones without trailing
+// zeros after the point.
+std::string text_of(const RoundedDecimal& d) {
+  std::string digits = std::to_string(d.digits);
+  std::string text;
+  if (d.exponent == -6) {
+    if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
+    text = digits.substr(0, digits.size() - 6) + "." + digits.substr(digits.size() - 6);
+  } else {
+    text = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
+           std::to_string(d.exponent + static_cast<int>(digits.size()) - 1);
+  }
+  return (d.negative ? "-" : "") + text;
+}
+
+// The zeros as "digits*multiplicity" ("=" before exact digits, "~" before rounded ones),
+// blank-separated in ascending order; "none" or "all".
+std::string zeros_of(Coefficients f) {
+  const ZerosResult result = find_zeros(f);
+  if (result.set == ZeroSet::Everywhere) return "all";
+  if (result.set == ZeroSet::None) return "none";
+  std::string text;
+  for (const Zero& zero : result.zeros) {
+    if (!text.empty()) text += " ";
+    text += (zero.shown.exact ? "=" : "~") + text_of(zero.shown) + "*" +
+            std::to_string(zero.multiplicity);
+  }
+  return text;
+}
+
+struct ZerosCase {
+  const char* catches;
+  Coefficients f;
+  const char* zeros;
+};
+
+// Worked out with exact fractions outside the program (Sturm sequences on the square-free
+// part, bisection until no halfway point of the six decimals is left beside the zero).
+const ZerosCase kCases[] = {
+    // How many, and how often each counts.
+    {"f = 0 given a list", {0, 0, 0, 0}, "all"},
+    {"a constant given a zero", {3, 0, 0, 0}, "none"},
+    {"x^2 + 1 given zeros", {1, 0, 1, 0}, "none"},
+    {"a double zero counted twice or as two", {1, -2, 1, 0}, "=1.000000*2"},
+    {"a triple zero split up", {1, -3, 3, -1}, "=1.000000*3"},
+    {"x^3's triple zero at 0", {0, 0, 0, 1}, "=0.000000*3"},
+    {"a double and a simple zero, in order", {2, -3, 0, 1}, "=-2.000000*1 =1.000000*2"},
+    {"a simple zero left of a double one", {-2, 5, -4, 1}, "=1.000000*2 =2.000000*1"},
+    {"a double zero at 0 after factoring out x^2", {0, 0, 1, 1}, "=-1.000000*1 =0.000000*2"},
+    {"two zeros 3e-8 apart taken for a double one",
+     {1, -2, 0.9999999999999998, 0},
+     "~1.000000*1 ~1.000000*1"},
+    // The digits.
+    {"1 - sqrt(3), 1 + sqrt(3) misrounded", {-2, -2, 1, 0}, "~-0.732051*1 ~2.732051*1"},
+    {"x^3 - 3x: the zeros out of order", {0, -3, 0, 1}, "~-1.732051*1 =0.000000*1 ~1.732051*1"},
+    {"three zeros of a general cubic", {0.5, -1.5, 0, 1}, "~-1.366025*1 ~0.366025*1 =1.000000*1"},
+    {"one zero where the stationary points lie below the axis", {1, 0, 0, 1}, "=-1.000000*1"},
+    {"a tie at 0.0000005 rounded to even or down", {-1, 2000000, 0, 0}, "~0.000001*1"},
+    {"ties of both signs", {-25, 0, 1e14, 0}, "~-0.000001*1 ~0.000001*1"},
+    {"the minus of a tiny negative zero lost", {1e-9, 1, 0, 0}, "~-0.000000*1"},
+    // Any size.
+    {"a zero beyond 10^9 written with all its digits", {-3e12, 1, 0, 0}, "=3.00000e12*1"},
+    {"a zero near -10^200", {1e300, -3, 0, 1e-300}, "~-1.00000e200*1"},
+};
+
+TEST(Zeros, AreTheTrueZerosRoundedAsTheReportRounds) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(zeros_of(c.f), c.zeros);
+  }
+}
+
+}  // namespace
+}  // namespace kurve

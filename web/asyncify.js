@@ -3,8 +3,6 @@
 // the program's stack be saved ("unwound") while the page waits, and restored ("rewound")
 // to the very call that waited, which then returns the awaited value.
 
-// Room for the saved stack: the program's few frames take a few hundred bytes.
-const STACK_BYTES = 16 * 1024;
 
 // What asyncify_get_state() says the program is doing.
 const State = Object.freeze({
@@ -17,7 +15,7 @@ export class Suspender {
   // Call before instantiating; wrap() the imports that may wait, then start() the program.
   constructor() {
     this.exports = null;
-    this.data = 0;        // address of Asyncify's [start, end] record in the program's memory
+    this.data = null;     // address of Asyncify's [start, end] record in the program's memory
     this.pending = null;  // the Promise an import waits for while the stack is unwound
     this.result = undefined;
   }
@@ -41,6 +39,11 @@ export class Suspender {
       const value = importFunction(...args);
       if (!(value instanceof Promise)) return value;
       this.pending = value;
+      if (this.data === null) {
+        const room = this.exports.kurve_asyncify_data;
+        if (!(room instanceof WebAssembly.Global)) throw new Error('Asyncify: no kurve_asyncify_data');
+        this.data = room.value;
+      }
       this.exports.asyncify_start_unwind(this.data);
       return 0;  // ignored: the program unwinds now
     };
@@ -49,10 +52,10 @@ export class Suspender {
   // Runs the export `name` to its end, waiting wherever an import waits.
   async start(instance, name) {
     this.exports = instance.exports;
-    const memory = this.exports.memory;
-    this.data = memory.buffer.byteLength;
-    memory.grow(Math.ceil((8 + STACK_BYTES) / 65536));
-    new Int32Array(memory.buffer, this.data, 2).set([this.data + 8, this.data + 8 + STACK_BYTES]);
+    // The program's own room for its saved stack, with the record of where it starts and
+    // ends already filled in (src/dialogue/page_asyncify.cpp); looked for only when the
+    // program first waits, so that a program that fails before is told as that failure.
+    this.data = null;
     for (;;) {
       this.exports[name]();
       const state = this.expectState(`after ${name} returned`, State.NORMAL, State.UNWINDING);

@@ -1,8 +1,9 @@
 // The console the program reads and writes through WASI: standard output goes to a function
 // of the page, standard input comes from the lines the page sends, and what the program
-// writes to descriptor 3, the graph, goes to another function. Only the five calls the
-// program makes are here (wasm-dis shows its imports).
+// writes on one of the page's channels (channels.js) goes to the page's function of that
+// name. Only the five calls the program makes are here (wasm-dis shows its imports).
 
+import { CHANNELS } from './channels.js';
 import { Suspender } from './asyncify.js';
 
 const ERRNO_SUCCESS = 0;
@@ -15,12 +16,15 @@ const FILETYPE_CHARACTER_DEVICE = 2;
 const SLICE_MS = 40;
 
 export class Console {
-  // write(text): shows what the program wrote; graph(text): takes what it wrote to
-  // descriptor 3; waiting(): the program waits for a line.
-  constructor({ write, graph, waiting }) {
+  // write(text): shows what the program wrote; channels[name](text): takes what it wrote on
+  // the channel of that name; waiting(): the program waits for a line.
+  constructor({ write, channels, waiting }) {
     this.write = write;
-    this.graph = graph;
     this.waiting = waiting;
+    // Where each descriptor's text goes: standard output and error to write, each channel
+    // to the function of its name.
+    this.takers = { 1: write, 2: write };
+    for (const [fd, name] of Object.entries(CHANNELS)) this.takers[fd] = channels[name];
     this.memory = null;
     // Sent and not yet read: the lines as the page sent them, the first read up to `at`
     // (in UTF-16 units). Reads encode just what they take, straight into the program's
@@ -30,7 +34,7 @@ export class Console {
     this.encoder = new TextEncoder();
     this.sliceStart = performance.now();
     // One decoder a descriptor: a character may be split between two writes.
-    this.decoders = { 1: new TextDecoder(), 2: new TextDecoder(), 3: new TextDecoder() };
+    this.decoders = Object.fromEntries(Object.keys(this.takers).map((fd) => [fd, new TextDecoder()]));
   }
 
   // Makes line, and a line end, the next input.
@@ -67,7 +71,7 @@ export class Console {
       fd_write: (fd, iovs, count, written) => {
         const decoder = this.decoders[fd];
         if (!decoder) return ERRNO_BADF;
-        const take = fd === 3 ? this.graph : this.write;
+        const take = this.takers[fd];
         let total = 0;
         for (const { at, length } of iovecs(iovs, count)) {
           take(decoder.decode(new Uint8Array(this.memory.buffer, at, length), { stream: true }));

@@ -21,7 +21,7 @@ import { inflate } from './inflate.js';
 
 const [wasmPath, outputPath] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
-const runtimeModules = ['asyncify.js', 'console.js', 'inflate.js'];
+const runtimeModules = ['asyncify.js', 'channels.js', 'console.js', 'inflate.js'];
 const pageModule = 'page.js';
 
 // What the program writes to standard output until it first waits for a line (or ends).
@@ -33,7 +33,7 @@ async function firstWords(bytes) {
       write: (written) => {
         text += written;
       },
-      graph: () => {},
+      channels: { graph: () => {}, discussion: () => {} },
       waiting: () => resolve(text),
     });
     terminal.run(module).then(() => resolve(text), reject);
@@ -47,7 +47,10 @@ const preText = (text) =>
 
 const wasm = await readFile(wasmPath);
 const source = (name) => readFile(new URL(name, here), 'utf8');
-const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '');
+// The modules' own comments are for whoever reads the sources; the page leaves out every
+// line that is nothing but a comment (never a part of a line: '//' may sit in a string).
+const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '')
+  .replace(/^[ \t]*\/\/.*\n/gm, '');
 const runtimeSources = await Promise.all(runtimeModules.map(source));
 const exported = runtimeSources.flatMap((text) =>
   [...text.matchAll(/^export (?:class|function|const) (\w+)/gm)].map((match) => match[1]));

@@ -1,9 +1,9 @@
 // The page around the program: what it writes appears in #output exactly as written; a
 // line typed into #input is echoed there in a span.echo, as a terminal shows it, and sent
-// with a line end. The graph the program draws after its report is placed under #output as
-// it comes, with a link that saves it. When the program ends, the input is disabled and
-// #status says so; any failure to load or run it is said there too, in one sentence, with a
-// way to start again.
+// with a line end. What the program sends after its report on the page's channels, the graph
+// and the curve discussion, is placed under #output once it waits, the graph with a link
+// that saves it. When the program ends, the input is disabled and #status says so; any
+// failure to load or run it is said there too, in one sentence, with a way to start again.
 
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
@@ -16,6 +16,7 @@ const restart = document.getElementById('restart');
 const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
 const download = document.getElementById('download');
+const discussionArea = document.getElementById('discussion-area');
 
 // The program, unpacked and compiled once for every run when the first run starts: at its
 // size, compiling at once is faster than handing it to the browser's background compiler
@@ -54,26 +55,24 @@ function show(text, className) {
   }
 }
 
-// The graph's text as the program writes it, until it is placed; and the address of the
-// saved copy that the download link offers.
-let graphText = '';
+// What the program sends on each channel, until it is placed; and the address of the saved
+// copy of the graph that the download link offers.
+let received = { graph: '', discussion: '' };
 let graphUrl = null;
 
-function clearGraph() {
-  graphText = '';
+function clearChannels() {
+  received = { graph: '', discussion: '' };
   graphArea.hidden = true;
   graphBox.replaceChildren();
   download.removeAttribute('href');
   if (graphUrl !== null) URL.revokeObjectURL(graphUrl);
   graphUrl = null;
+  discussionArea.hidden = true;
+  discussionArea.replaceChildren();
 }
 
-// Places the graph written so far, parsed as the SVG file it also is; the link saves those
-// very bytes.
-function placeGraph() {
-  if (graphText === '') return;
-  const text = graphText;
-  graphText = '';
+// Places the graph, parsed as the SVG file it also is; the link saves those very bytes.
+function placeGraph(text) {
   const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
   const svg = parsed.documentElement;
   if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return;
@@ -81,6 +80,27 @@ function placeGraph() {
   graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   download.href = graphUrl;
   graphArea.hidden = false;
+}
+
+// Places the curve discussion: the program's section#discussion, as it wrote it.
+function placeDiscussion(text) {
+  const parsed = new DOMParser().parseFromString(text, 'text/html');
+  const section = parsed.getElementById('discussion');
+  if (section === null) return;
+  discussionArea.replaceChildren(document.importNode(section, true));
+  discussionArea.hidden = false;
+}
+
+const placers = { graph: placeGraph, discussion: placeDiscussion };
+
+// Places what arrived on each channel since it was last placed.
+function placeReceived() {
+  for (const [name, place] of Object.entries(placers)) {
+    if (received[name] === '') continue;
+    const text = received[name];
+    received[name] = '';
+    place(text);
+  }
 }
 
 // The program's first words, up to its first question, are in the page already: the student
@@ -167,7 +187,7 @@ function failureText(error) {
 // a new run takes a click or a key press on the button.
 function end(text) {
   dropAhead();
-  placeGraph();
+  placeReceived();
   terminal = null;
   input.disabled = true;
   say(text);
@@ -177,18 +197,18 @@ function end(text) {
 
 async function run() {
   if (ahead === '') output.replaceChildren();
-  clearGraph();
+  clearChannels();
   say('Das Programm läuft.');
   restart.hidden = true;
   input.disabled = false;
   try {
     terminal = new Console({
       write: showWritten,
-      graph: (text) => {
-        graphText += text;
-      },
+      channels: Object.fromEntries(Object.keys(placers).map((name) => [name, (text) => {
+        received[name] += text;
+      }])),
       waiting: () => {
-        placeGraph();
+        placeReceived();
         say('Das Programm wartet auf Ihre Eingabe.');
         input.focus();
       },

@@ -99,6 +99,20 @@ BigInteger BigInteger::operator-() const {
   return result;
 }
 
+BigInteger BigInteger::shifted_right(int bits) const {
+  BigInteger result;
+  const std::size_t words = static_cast<std::size_t>(bits / 32);
+  const int rest = bits % 32;
+  for (std::size_t i = words; i < limbs_.size(); ++i) {
+    std::uint64_t pair = limbs_[i];
+    if (i + 1 < limbs_.size()) pair |= std::uint64_t{limbs_[i + 1]} << 32;
+    result.limbs_.push_back(static_cast<std::uint32_t>(pair >> rest));
+  }
+  result.negative_ = negative_;
+  result.trim();
+  return result;
+}
+
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
   BigInteger result;
   if (a.negative_ == b.negative_) {

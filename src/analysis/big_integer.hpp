@@ -28,6 +28,8 @@ class BigInteger {
   int bit_length() const;
 
   BigInteger operator-() const;
+  // |this| / 2^bits rounded down, with this's sign; bits >= 0.
+  BigInteger shifted_right(int bits) const;
   friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);

@@ -3,7 +3,6 @@
 #include "analysis/decimal_rounding.hpp"
 
 #include <cmath>
-#include <functional>
 
 namespace kurve {
 namespace {
@@ -23,8 +22,9 @@ Rational power_of_ten(int exponent) {
 // The smallest n in (low, high] for which holds(n) is true, given that holds is false up to
 // some n and true from there, holds(high) is true and holds(low) false. Starts next to
 // guess and doubles its steps, so a good guess costs a few tests and a bad one a few dozen.
+template <typename Test>
 std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
-                        const std::function<bool(std::int64_t)>& holds) {
+                        const Test& holds) {
   guess = std::max(low + 1, std::min(high, guess));
   std::int64_t step = 1;
   if (holds(guess)) {

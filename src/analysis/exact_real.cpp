@@ -23,17 +23,16 @@ int sign_of_sum_with_root(const BigInteger& x, const BigInteger& y, const BigInt
   return larger_square == 0 ? 0 : (larger_square > 0 ? sx : sy);
 }
 
+// The sign of bound - g; a finite bound.
 int compare_bound(const Bound& bound, const Rational& g) {
-  if (const Rational* r = std::get_if<Rational>(&bound)) return sign_of(*r <=> g);
-  return compare(std::get<QuadraticSurd>(bound), g);
+  if (bound.kind == Bound::Kind::Fraction) return sign_of(bound.fraction <=> g);
+  return compare(bound.surd, g);
 }
 
 int compare_zero(const IsolatedZero& z, const Rational& g) {
   // At or beyond a bound, g is on that side of the zero.
-  if (!std::holds_alternative<std::monostate>(z.low) && compare_bound(z.low, g) >= 0) return 1;
-  if (!std::holds_alternative<std::monostate>(z.high) && compare_bound(z.high, g) <= 0) {
-    return -1;
-  }
+  if (z.low.kind != Bound::Kind::Infinite && compare_bound(z.low, g) >= 0) return 1;
+  if (z.high.kind != Bound::Kind::Infinite && compare_bound(z.high, g) <= 0) return -1;
   const int s = sign_at(z.p, g);
   if (s == 0) return 0;
   return s == z.sign_right ? -1 : 1;
@@ -77,19 +76,47 @@ int sign_at(const IntegerCubic& p, const Rational& g) {
   return sum.sign();
 }
 
+Bound bound_at(Rational fraction) {
+  Bound bound;
+  bound.kind = Bound::Kind::Fraction;
+  bound.fraction = std::move(fraction);
+  return bound;
+}
+
+Bound bound_at(QuadraticSurd surd) {
+  Bound bound;
+  bound.kind = Bound::Kind::Surd;
+  bound.surd = std::move(surd);
+  return bound;
+}
+
 int compare(const ExactReal& x, const Rational& g) {
-  if (const Rational* r = std::get_if<Rational>(&x)) return sign_of(*r <=> g);
-  if (const QuadraticSurd* s = std::get_if<QuadraticSurd>(&x)) return compare(*s, g);
-  return compare_zero(std::get<IsolatedZero>(x), g);
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return sign_of(x.fraction <=> g);
+    case ExactReal::Kind::Surd:
+      return compare(x.surd, g);
+    case ExactReal::Kind::Zero:
+      break;
+  }
+  return compare_zero(x.zero, g);
+}
+
+double approximate(const QuadraticSurd& s) {
+  const double root = std::sqrt(s.v.approximate());
+  return (s.a.approximate() + s.b.approximate() * root) / s.w.approximate();
 }
 
 double approximate(const ExactReal& x) {
-  if (const Rational* r = std::get_if<Rational>(&x)) return r->approximate();
-  if (const QuadraticSurd* s = std::get_if<QuadraticSurd>(&x)) {
-    const double root = std::sqrt(s->v.approximate());
-    return (s->a.approximate() + s->b.approximate() * root) / s->w.approximate();
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return x.fraction.approximate();
+    case ExactReal::Kind::Surd:
+      return approximate(x.surd);
+    case ExactReal::Kind::Zero:
+      break;
   }
-  return std::get<IsolatedZero>(x).guess;
+  return x.zero.guess;
 }
 
 }  // namespace kurve

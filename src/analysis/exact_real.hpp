@@ -3,7 +3,7 @@
 // cubic. Each compares exactly with any fraction, which is all that deciding digits needs.
 #pragma once
 
-#include <variant>
+#include <utility>
 
 #include "analysis/cubic.hpp"
 #include "analysis/rational.hpp"
@@ -35,8 +35,15 @@ IntegerCubic integer_cubic(Coefficients f);
 // The sign of P(g), exactly.
 int sign_at(const IntegerCubic& p, const Rational& g);
 
-// Where an isolating interval ends: nowhere (an infinity), at a fraction or at a surd.
-using Bound = std::variant<std::monostate, Rational, QuadraticSurd>;
+// Where an isolating interval ends: nowhere (an infinity), at a fraction or at a surd. A
+// plain record rather than a variant: the page's program has no indirect calls in its maths,
+// so WebAssembly's Asyncify leaves it as it is.
+struct Bound {
+  enum class Kind { Infinite, Fraction, Surd };
+  Kind kind = Kind::Infinite;
+  Rational fraction;   // when Fraction
+  QuadraticSurd surd;  // when Surd
+};
 
 // The one zero of P between low and high, where P has the sign sign_right on the right of
 // the zero and the opposite sign on its left (within the bounds).
@@ -44,17 +51,32 @@ struct IsolatedZero {
   IntegerCubic p;
   Bound low;
   Bound high;
-  int sign_right;
-  double guess;  // about where it is, for a start; NaN when unknown
+  int sign_right = 0;
+  double guess = 0.0;  // about where it is, for a start; NaN when unknown
 };
 
-// A real number known exactly.
-using ExactReal = std::variant<Rational, QuadraticSurd, IsolatedZero>;
+// A real number known exactly: a fraction, a surd, or an isolated zero of a cubic.
+struct ExactReal {
+  enum class Kind { Fraction, Surd, Zero };
+  Kind kind;
+  Rational fraction;   // when Fraction
+  QuadraticSurd surd;  // when Surd
+  IsolatedZero zero;   // when Zero
+
+  // Implicit: each of them is an exact real.
+  ExactReal(Rational r) : kind(Kind::Fraction), fraction(std::move(r)) {}  // NOLINT
+  ExactReal(QuadraticSurd s) : kind(Kind::Surd), surd(std::move(s)) {}     // NOLINT
+  ExactReal(IsolatedZero z) : kind(Kind::Zero), zero(std::move(z)) {}      // NOLINT
+};
+
+Bound bound_at(Rational fraction);
+Bound bound_at(QuadraticSurd surd);
 
 // The sign of x - g, exactly.
 int compare(const ExactReal& x, const Rational& g);
 
 // About where x is, for a first guess; NaN when not even that is known.
+double approximate(const QuadraticSurd& s);
 double approximate(const ExactReal& x);
 
 }  // namespace kurve

@@ -80,7 +80,7 @@ void print_point(std::FILE* out, PointKind kind, const PointLines& lines, PointS
 
 }  // namespace
 
-ExtremaResult analyse_extrema(Coefficients f) {
+StationaryPoints stationary_points(Coefficients f) {
   // f'(x) = a*x^2 + b*x + c, each coefficient a product rounded on its own.
   const double a = 3.0 * f.a3;
   const double b = 2.0 * f.a2;
@@ -89,24 +89,35 @@ ExtremaResult analyse_extrema(Coefficients f) {
   // Negated before the division, so that a zero numerator carries the sign negation gives it.
   const double minus_b = -b;
 
-  ExtremaResult result;
+  StationaryPoints points;
   if (a != 0) {
     if (discriminant == 0) {
-      result.count = RootCount::One;
-      store_first(result, classify(f, minus_b / (2.0 * a)));
+      points.count = RootCount::One;
+      points.x1 = minus_b / (2.0 * a);
     } else if (discriminant > 0) {
-      result.count = RootCount::Two;
+      points.count = RootCount::Two;
       const double root = std::sqrt(discriminant);
-      store_first(result, classify(f, (root + minus_b) / (2.0 * a)));
-      store_second(result, classify(f, (minus_b - root) / (2.0 * a)));
+      points.x1 = (root + minus_b) / (2.0 * a);
+      points.x2 = (minus_b - root) / (2.0 * a);
     }
     // Otherwise (negative, or NaN from huge inputs) there is no root.
   } else if (b != 0) {
-    result.count = RootCount::One;
-    store_first(result, classify(f, (-c) / b));
+    points.count = RootCount::One;
+    points.x1 = (-c) / b;
   } else if (c == 0) {
-    result.count = RootCount::Everywhere;
+    points.count = RootCount::Everywhere;
   }
+  return points;
+}
+
+ExtremaResult analyse_extrema(Coefficients f) {
+  const StationaryPoints points = stationary_points(f);
+  ExtremaResult result;
+  result.count = points.count;
+  if (points.count == RootCount::One || points.count == RootCount::Two) {
+    store_first(result, classify(f, points.x1));
+  }
+  if (points.count == RootCount::Two) store_second(result, classify(f, points.x2));
   return result;
 }
 

@@ -26,6 +26,17 @@ struct ExtremaResult {
   Point t2;                                // second point, when a minimum
 };
 
+// The roots of f' as the report finds them, before they are classified: x1 is the one with
+// +sqrt(D) (or the only one), x2 the one with -sqrt(D); 0 where there is none.
+struct StationaryPoints {
+  RootCount count = RootCount::None;
+  double x1 = 0.0;
+  double x2 = 0.0;
+};
+
+// Solves f'(x) = 3*a3*x^2 + 2*a2*x + a1 = 0 in the report's order of operations.
+StationaryPoints stationary_points(Coefficients f);
+
 // Solves f'(x) = 3*a3*x^2 + 2*a2*x + a1 = 0 and classifies each root by the sign of f''.
 // With two roots the first is the one with +sqrt(D), whatever the sign of a3, so the points
 // are not ordered by x; in exact arithmetic it is the minimum.

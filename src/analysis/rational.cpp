@@ -51,6 +51,13 @@ Rational operator*(const Rational& a, const Rational& b) {
   return {a.numerator * b.numerator, a.denominator * b.denominator};
 }
 
+Rational operator/(const Rational& a, const Rational& b) {
+  BigInteger numerator = a.numerator * b.denominator;
+  BigInteger denominator = a.denominator * b.numerator;
+  if (denominator.sign() < 0) return {-numerator, -denominator};
+  return {numerator, denominator};
+}
+
 std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
   // Denominators are positive: the order of the cross products is the order of the values.
   return a.numerator * b.denominator <=> b.numerator * a.denominator;

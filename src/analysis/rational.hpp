@@ -33,6 +33,8 @@ struct Rational {
   friend Rational operator+(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a, const Rational& b);
   friend Rational operator*(const Rational& a, const Rational& b);
+  // b must not be 0.
+  friend Rational operator/(const Rational& a, const Rational& b);
   friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
   friend bool operator==(const Rational& a, const Rational& b) {
     return (a <=> b) == std::strong_ordering::equal;

@@ -10,8 +10,6 @@
 namespace kurve {
 namespace {
 
-constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
 // n / d with the sign moved into the numerator.
 Rational fraction(BigInteger n, BigInteger d) {
   if (d.sign() < 0) return {-n, -d};
@@ -37,10 +35,9 @@ double guess_between(Coefficients f, double low, double high, int sign_right) {
 }
 
 double guess_of(const Bound& bound, double otherwise) {
-  if (std::holds_alternative<std::monostate>(bound)) return otherwise;
-  const double value = std::holds_alternative<Rational>(bound)
-                           ? approximate(ExactReal(std::get<Rational>(bound)))
-                           : approximate(ExactReal(std::get<QuadraticSurd>(bound)));
+  if (bound.kind == Bound::Kind::Infinite) return otherwise;
+  const double value =
+      bound.kind == Bound::Kind::Fraction ? bound.fraction.approximate() : approximate(bound.surd);
   return std::isfinite(value) ? value : otherwise;
 }
 
@@ -78,8 +75,8 @@ void quadratic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) 
   }
   // The vertex separates the two zeros; f falls towards it from one and rises from it to
   // the other.
-  zeros.push_back(isolated(f, p, std::monostate{}, vertex, -sign_of(a)));
-  zeros.push_back(isolated(f, p, vertex, std::monostate{}, sign_of(a)));
+  zeros.push_back(isolated(f, p, {}, bound_at(vertex), -sign_of(a)));
+  zeros.push_back(isolated(f, p, bound_at(vertex), {}, sign_of(a)));
 }
 
 void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
@@ -117,15 +114,15 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
     const BigInteger centre = leading > 0 ? -b : b;
     const QuadraticSurd left{centre, small(-1), stationary, w};
     const QuadraticSurd right{centre, small(1), stationary, w};
-    zeros.push_back(isolated(f, p, std::monostate{}, left, leading));
-    zeros.push_back(isolated(f, p, left, right, -leading));
-    zeros.push_back(isolated(f, p, right, std::monostate{}, leading));
+    zeros.push_back(isolated(f, p, {}, bound_at(left), leading));
+    zeros.push_back(isolated(f, p, bound_at(left), bound_at(right), -leading));
+    zeros.push_back(isolated(f, p, bound_at(right), {}, leading));
     return;
   }
   // One zero. Where f has stationary points, both lie on one side of the axis, and so does
   // the inflection point between them: the zero lies on the far side of it.
   if (stationary.sign() <= 0) {
-    zeros.push_back(isolated(f, p, std::monostate{}, std::monostate{}, leading));
+    zeros.push_back(isolated(f, p, {}, {}, leading));
     return;
   }
   const Rational inflection = fraction(-b, small(3) * a);
@@ -133,9 +130,9 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
   if (there == 0) {
     zeros.push_back({inflection, 1, {}});
   } else if (there == leading) {
-    zeros.push_back(isolated(f, p, std::monostate{}, inflection, leading));
+    zeros.push_back(isolated(f, p, {}, bound_at(inflection), leading));
   } else {
-    zeros.push_back(isolated(f, p, inflection, std::monostate{}, leading));
+    zeros.push_back(isolated(f, p, bound_at(inflection), {}, leading));
   }
 }
 

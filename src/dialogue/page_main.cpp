@@ -1,17 +1,19 @@
-// The browser page's program: the console program's run, and after the report the graph of
-// f as SVG on descriptor 3, which the page shows under the report.
+// The browser page's program: the console program's run, and after the report what only the
+// page shows, each on its channel (page_channels.hpp): the graph of f as SVG and the curve
+// discussion as HTML, both before the closing prompt waits.
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "analysis/examination.hpp"
 #include "dialogue/dialogue.hpp"
+#include "dialogue/page_channels.hpp"
+#include "discussion/discussion.hpp"
 #include "graph/graph_svg.hpp"
 
 namespace {
-
-// Apart from standard output, so the report stays exactly what the console program prints.
-constexpr int kGraphDescriptor = 3;
 
 // 32 KiB: static, not on the program's small stack.
 kurve::SvgText graph;
@@ -20,10 +22,11 @@ kurve::SvgText graph;
 // small ones. Only the size of the reads changes, not what is read.
 char input_buffer[64 * 1024];
 
-void write_all(int descriptor, std::string_view text) {
+void send(kurve::PageChannel channel, std::string_view text) {
+  const int descriptor = static_cast<int>(channel);
   while (!text.empty()) {
     const ssize_t written = write(descriptor, text.data(), text.size());
-    if (written <= 0) return;  // nobody reads the graph: the run goes on without it
+    if (written <= 0) return;  // nobody reads this channel: the run goes on without it
     text.remove_prefix(static_cast<std::size_t>(written));
   }
 }
@@ -34,8 +37,10 @@ void write_all(int descriptor, std::string_view text) {
 int main() {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   kurve::Console console{{stdin}, stdout};
-  kurve::write_graph(graph, kurve::run_report(console));
-  write_all(kGraphDescriptor, graph.view());
+  const kurve::Analysis analysis = kurve::run_report(console);
+  kurve::write_graph(graph, analysis);
+  send(kurve::PageChannel::Graph, graph.view());
+  send(kurve::PageChannel::Discussion, kurve::discussion_html(analysis, kurve::examine(analysis)));
   kurve::wait_for_enter(console);
   return 0;
 }

@@ -1,0 +1,34 @@
+// The sign of f'' = 6 a3 x + 2 a2 and the tangent at its zero.
+#include "analysis/curvature.hpp"
+
+#include "analysis/exact_values.hpp"
+
+namespace kurve {
+namespace {
+
+Bend bend_of(int sign) {
+  return sign > 0 ? Bend::Left : (sign < 0 ? Bend::Right : Bend::Straight);
+}
+
+}  // namespace
+
+Curvature curvature_of(Coefficients f) {
+  Curvature result;
+  const Rational a2 = Rational::of(f.a2);
+  if (f.a3 == 0) {
+    result.before = result.after = bend_of(a2.sign());
+    return result;
+  }
+  const Rational a3 = Rational::of(f.a3);
+  const Rational x = -a2 / (Rational{BigInteger(3), BigInteger(1)} * a3);
+  result.turns = true;
+  result.x = x;
+  result.y = value_at(exact_derivative(f, 0), x);
+  result.before = bend_of(-a3.sign());
+  result.after = bend_of(a3.sign());
+  result.slope = value_at(exact_derivative(f, 1), x);
+  result.intercept = result.y - result.slope * x;
+  return result;
+}
+
+}  // namespace kurve

@@ -1,0 +1,13 @@
+// The page's channels: descriptors beside standard output on which the page's program sends
+// what only the page shows, so that standard output stays exactly the console program's.
+// web/channels.js names the same descriptors for the page; a test keeps the two alike.
+#pragma once
+
+namespace kurve {
+
+enum class PageChannel : int {
+  Graph = 3,       // the graph of f, SVG
+  Discussion = 4,  // the curve discussion, HTML
+};
+
+}  // namespace kurve

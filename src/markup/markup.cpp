@@ -1,0 +1,83 @@
+// Elements, attributes and escaped text.
+#include "markup/markup.hpp"
+
+namespace kurve {
+namespace {
+
+void escape(std::string& out, std::string_view text, bool in_attribute) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += in_attribute ? "&quot;" : "\"";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+}  // namespace
+
+Markup& Markup::raw(std::string_view text) {
+  text_ += text;
+  return *this;
+}
+
+void Markup::attributes(std::initializer_list<Attribute> attributes) {
+  for (const Attribute& a : attributes) {
+    text_ += ' ';
+    text_ += a.name;
+    text_ += "=\"";
+    escape(text_, a.value, true);
+    text_ += '"';
+  }
+}
+
+Markup& Markup::open(std::string_view tag, std::initializer_list<Attribute> attributes) {
+  text_ += '<';
+  text_ += tag;
+  this->attributes(attributes);
+  text_ += '>';
+  return *this;
+}
+
+Markup& Markup::empty(std::string_view tag, std::initializer_list<Attribute> attributes) {
+  text_ += '<';
+  text_ += tag;
+  this->attributes(attributes);
+  text_ += "/>";
+  return *this;
+}
+
+Markup& Markup::close(std::string_view tag) {
+  text_ += "</";
+  text_ += tag;
+  text_ += '>';
+  return *this;
+}
+
+Markup& Markup::element(std::string_view tag, std::initializer_list<Attribute> attributes,
+                        std::string_view text) {
+  return open(tag, attributes).text(text).close(tag);
+}
+
+Markup& Markup::text(std::string_view text) {
+  escape(text_, text, false);
+  return *this;
+}
+
+Markup& Markup::text(std::initializer_list<std::string_view> texts) {
+  for (const std::string_view piece : texts) escape(text_, piece, false);
+  return *this;
+}
+
+}  // namespace kurve

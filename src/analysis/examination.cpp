@@ -43,6 +43,7 @@ bool finite(double value) {
 PrintedPoint check_point(Coefficients f, const std::optional<ExactReal>& truth, double x,
                          std::optional<double> y) {
   PrintedPoint checked;
+  checked.truth = truth;
   if (!truth || !finite(x)) return checked;
   const Rational printed_x = printed_value(x);
   checked.x_exact = compare(*truth, printed_x) == 0;

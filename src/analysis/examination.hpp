@@ -2,6 +2,8 @@
 // the very doubles the report analysed: one place for every fact of the school's scheme.
 #pragma once
 
+#include <optional>
+
 #include "analysis/analysis.hpp"
 #include "analysis/curvature.hpp"
 #include "analysis/end_behaviour.hpp"
@@ -19,6 +21,7 @@ struct PrintedPoint {
   bool x_exact = false;
   bool y_exact = false;
   bool curvature_exact = false;
+  std::optional<ExactReal> truth;  // the true x it stands for, where there is one
 };
 
 struct Examination {

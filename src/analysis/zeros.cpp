@@ -183,7 +183,13 @@ ZerosResult find_zeros(Coefficients f) {
     result.p = fraction(p.c[top - 1], p.c[top]);
     result.q = fraction(p.c[top - 2], p.c[top]);
   }
-  for (Zero& zero : result.zeros) zero.shown = round_fixed(zero.x);
+  for (Zero& zero : result.zeros) {
+    zero.shown = round_fixed(zero.x);
+    // A multiple zero of a general cubic: the discriminant is 0 and every zero a fraction.
+    if (zero.multiplicity > 1 && result.method == ZeroMethod::Approximated) {
+      result.method = ZeroMethod::Repeated;
+    }
+  }
   result.set = result.zeros.empty() ? ZeroSet::None : ZeroSet::Listed;
   return result;
 }

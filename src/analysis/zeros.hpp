@@ -26,6 +26,7 @@ enum class ZeroMethod {
   FactorX,         // a0 = 0: x (a3 x^2 + a2 x + a1) = 0, then the p-q formula
   FactorXSquared,  // a0 = a1 = 0: x^2 (a3 x + a2) = 0
   PureCube,        // a1 = a2 = 0: x^3 = -a0 / a3
+  Repeated,        // a general cubic whose discriminant is 0: its zeros are fractions
   Approximated,    // a general cubic: found numerically, its digits then proven
 };
 

@@ -89,6 +89,24 @@ ShownNumber report_number(double printed, bool exact, const Rational& truth) {
   return exact_number(truth);
 }
 
+// Where the report prints inf or nan and no exact value is known either.
+const ShownNumber kNotShown{"nicht darstellbar", true};
+
+// The x of a stationary point of the report: its digits, or the true point it stands for.
+ShownNumber stationary_x(double x, const PrintedPoint& checked) {
+  if (std::isfinite(x)) return printed_number(x, checked.x_exact);
+  if (checked.truth) return rounded_number(round_fixed(*checked.truth));
+  return kNotShown;
+}
+
+// f or one of its derivatives at the report's x, as the report computed it, or exactly where
+// the report could only print inf or nan.
+ShownNumber value_at_point(double printed, bool exact, const ExactPolynomial& p, double x) {
+  if (std::isfinite(printed)) return small_number(printed, exact);
+  if (std::isfinite(x)) return exact_number(value_at(p, Rational::of(x)));
+  return kNotShown;
+}
+
 ShownNumber inflection_x(const Facts& facts) {
   return report_number(facts.analysis.inflection.w.x, facts.exam.inflection.x_exact,
                        facts.exam.curvature.x);
@@ -304,6 +322,12 @@ void zeros_working(Markup& out, const Facts& facts) {
                       " \u21d4 x = \u221b(", right.text, ")."});
       return;
     }
+    case ZeroMethod::Repeated:
+      paragraph(out, {"f(x) = 0 \u21d4 ", f.text,
+                      " = 0: die Diskriminante dieser Gleichung dritten Grades ist 0, f hat also "
+                      "eine mehrfache Nullstelle. Alle Nullstellen sind dann Br\u00fcche und "
+                      "exakt berechnet."});
+      return;
     case ZeroMethod::Approximated:
       paragraph(out, {"f(x) = 0 \u21d4 ", f.text,
                       " = 0 l\u00e4sst sich nicht durch Ausklammern oder eine Formel der "
@@ -404,9 +428,10 @@ std::string numbered(std::string_view letter, int number) {
 }
 
 void sufficient_line(Markup& out, const Facts& facts, const ReportPoint& p) {
-  const ShownNumber x = printed_number(p.x, p.checked->x_exact);
+  const ShownNumber x = stationary_x(p.x, *p.checked);
   const double curvature = second_derivative(facts.f, p.x);
-  const ShownNumber s = small_number(curvature, p.checked->curvature_exact);
+  const ShownNumber s =
+      value_at_point(curvature, p.checked->curvature_exact, facts.exam.derivatives[2], p.x);
   out.open("li").text({"f\u2033(", x.text, ") ", relation_sign(s.exact), s.text});
   switch (p.kind) {
     case PointKind::Undecided: {
@@ -427,11 +452,13 @@ void sufficient_line(Markup& out, const Facts& facts, const ReportPoint& p) {
     }
     case PointKind::Minimum:
       out.text(" > 0 \u21d2 Tiefpunkt ");
-      point(out, numbered("T", p.number), x, printed_number(p.minimum.y, p.checked->y_exact));
+      point(out, numbered("T", p.number), x,
+            value_at_point(p.minimum.y, p.checked->y_exact, facts.exam.derivatives[0], p.x));
       break;
     case PointKind::Maximum:
       out.text({curvature < 0 ? " < 0" : "", " \u21d2 Hochpunkt "});
-      point(out, numbered("H", p.number), x, printed_number(p.maximum.y, p.checked->y_exact));
+      point(out, numbered("H", p.number), x,
+            value_at_point(p.maximum.y, p.checked->y_exact, facts.exam.derivatives[0], p.x));
       break;
   }
   out.close("li").line();
@@ -480,7 +507,7 @@ void extreme_points(Markup& out, const Facts& facts) {
       out.open("p").text(
           {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text, " = 0 \u21d2 "});
       for (std::size_t i = 0; i < points.size(); ++i) {
-        const ShownNumber x = printed_number(points[i].x, points[i].checked->x_exact);
+        const ShownNumber x = stationary_x(points[i].x, *points[i].checked);
         out.text({i == 0 ? "" : ", ", numbered("x", points[i].number), " ", relation_sign(x.exact),
                   x.text});
       }
@@ -502,7 +529,7 @@ std::vector<ShownNumber> report_turns(const Facts& facts) {
   const Examination& e = facts.exam;
   std::vector<std::pair<double, ShownNumber>> turns;
   const auto add = [&](PointKind kind, double x, const PrintedPoint& checked) {
-    if (kind != PointKind::Undecided) turns.push_back({x, printed_number(x, checked.x_exact)});
+    if (kind != PointKind::Undecided) turns.push_back({x, stationary_x(x, checked)});
   };
   if (extrema.count == RootCount::One || extrema.count == RootCount::Two) {
     add(extrema.kind1, e.stationary.x1, e.first);

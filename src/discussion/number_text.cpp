@@ -50,7 +50,9 @@ ShownNumber printed_number(double value, bool exact) {
 }
 
 ShownNumber small_number(double value, bool exact) {
-  if (value != 0 && std::isfinite(value) && std::fabs(value) < 5e-7) {
+  // Zero is 0, exact or not: "f'' ≈ 0", never "≈ 0.000000".
+  if (value == 0) return {"0", exact};
+  if (std::isfinite(value) && std::fabs(value) < 5e-7) {
     return rounded_number(round_significant(ExactReal(Rational::of(value)), 2));
   }
   return printed_number(value, exact);

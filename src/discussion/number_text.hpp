@@ -32,7 +32,7 @@ ShownNumber rounded_number(const RoundedDecimal& rounded);
 ShownNumber exact_number(const Rational& value);
 
 // A double with two significant digits when it is too small for six decimals ("2.2·10⁻¹⁶"),
-// else as printed_number.
+// 0 as "0", else as printed_number.
 ShownNumber small_number(double value, bool exact);
 
 // "= 1.5" or "≈ 1.732051".

@@ -1,6 +1,6 @@
 // discussion_of: reads four numbers as the program reads its coefficients and writes the
 // curve discussion of f as HTML, exactly as the browser page's program does. The
-// discussion's golden files (tests/discussion/golden/) are its output, the same bytes on
+// discussion's golden files (tests/cases/NAME.html) are its output, the same bytes on
 // every machine.
 #include <cstdio>
 #include <string>

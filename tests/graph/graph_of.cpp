@@ -1,6 +1,6 @@
 // graph_of: reads four numbers as the program reads its coefficients and writes the graph of
 // f as SVG, exactly as the browser page's program does. The graph's golden files
-// (tests/graph/golden/) are its output, the same bytes on every machine.
+// (tests/cases/NAME.svg) are its output, the same bytes on every machine.
 #include <cstdio>
 #include <memory>
 

@@ -15,7 +15,7 @@
 
 #include "graph/plot_window.hpp"
 #include "support/memory_files.hpp"
-#include "support/svg_reader.hpp"
+#include "support/xml_reader.hpp"
 
 namespace kurve {
 namespace {

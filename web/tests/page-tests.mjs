@@ -439,8 +439,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('for every hard case the page shows what graph_of draws, and saves the same bytes', async () => {
       await session(fileUrl, async (page) => {
         for (const name of goldens) {
-          const input = (await readFile(resolve(root, `tests/graph/golden/${name}.in`), 'latin1')).trimEnd();
-          const golden = await readFile(resolve(root, `tests/graph/golden/${name}.svg`), 'utf8');
+          const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
+          const golden = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
           await waitsForInput(page);
           await page.fill('#input', input);
           await page.press('Enter');

@@ -1,4 +1,5 @@
-// Reads the graph's SVG back for the tests: a strict reader of the XML the graph writes.
+// Reads the page's markup back for the tests, the graph's SVG and the discussion's HTML: a
+// strict reader of the XML they write.
 #pragma once
 
 #include <cctype>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kurve::test_support {
@@ -27,7 +29,8 @@ struct XmlElement {
 
 // Parses one element, with nothing but white space around it, and fails (nullopt) on anything
 // that is not well-formed XML: an unclosed or mismatched tag, an attribute without quotes or
-// given twice, a raw "<" or "&" in text or attribute values (the graph writes no entities).
+// given twice, a raw "<" in text or attribute values, an "&" that starts no entity of
+// &lt; &gt; &amp; &quot; (the only ones the program writes; they are read as their character).
 class XmlReader {
  public:
   static std::optional<XmlElement> parse(std::string_view text) {
@@ -76,9 +79,9 @@ class XmlReader {
       if (key.empty() || !take("=\"")) return std::nullopt;
       const std::size_t end = text_.find('"', at_);
       if (end == std::string_view::npos) return std::nullopt;
-      const std::string_view value = text_.substr(at_, end - at_);
-      if (value.find_first_of("<&") != std::string_view::npos) return std::nullopt;
-      if (!e.attributes.emplace(key, std::string(value)).second) return std::nullopt;
+      const std::optional<std::string> value = decoded(text_.substr(at_, end - at_));
+      if (!value) return std::nullopt;
+      if (!e.attributes.emplace(key, *value).second) return std::nullopt;
       at_ = end + 1;
     }
     for (;;) {
@@ -93,15 +96,56 @@ class XmlReader {
         e.children.push_back(std::move(*child));
         continue;
       }
-      if (peek() == '&') return std::nullopt;
+      if (peek() == '&') {
+        const std::size_t end = text_.find(';', at_);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::optional<std::string> entity = decoded(text_.substr(at_, end + 1 - at_));
+        if (!entity) return std::nullopt;
+        e.text += *entity;
+        at_ = end + 1;
+        continue;
+      }
       e.text += peek();
       ++at_;
     }
   }
 
+  // text with its entities read; nullopt for a raw "<" or an unknown entity.
+  static std::optional<std::string> decoded(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text[i] == '<') return std::nullopt;
+      if (text[i] != '&') {
+        out += text[i++];
+        continue;
+      }
+      bool known = false;
+      for (const auto& [name, character] : kEntities) {
+        if (text.substr(i, name.size()) == name) {
+          out += character;
+          i += name.size();
+          known = true;
+          break;
+        }
+      }
+      if (!known) return std::nullopt;
+    }
+    return out;
+  }
+
   std::string_view text_;
   std::size_t at_ = 0;
 };
+
+// The text of e and everything inside it, in document order.
+inline std::string all_text(const XmlElement& e) {
+  // Children's texts are not kept in order with e's own, so this joins e's text first.
+  std::string text = e.text;
+  for (const XmlElement& child : e.children) text += all_text(child);
+  return text;
+}
 
 // Every element below e (e included) with the given name, in document order.
 inline void collect(const XmlElement& e, const std::string& name,

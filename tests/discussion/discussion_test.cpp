@@ -1,0 +1,207 @@
+// The discussion's contract with the page, for hard cases and random coefficients of every
+// size: well-formed markup, the nine steps in the school's order, the data the page's tests
+// read, and never an "inf" or a "nan".
+#include "discussion/discussion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/fixed_format.hpp"
+#include "support/xml_reader.hpp"
+
+namespace kurve {
+namespace {
+
+using test_support::all_text;
+using test_support::elements_named;
+using test_support::XmlElement;
+using test_support::XmlReader;
+
+const std::vector<std::string> kSteps = {
+    "definitionsbereich", "symmetrie", "unendlich",  "achsen",      "ableitungen",
+    "extrempunkte",       "monotonie", "wendepunkt", "wertebereich"};
+
+// Elements below root whose attribute key has the value.
+std::vector<const XmlElement*> with_attribute(const XmlElement& root, const std::string& key) {
+  std::vector<const XmlElement*> found;
+  for (const char* name : {"section", "p", "li", "ul"}) {
+    for (const XmlElement* e : elements_named(root, name)) {
+      if (e->attributes.count(key) > 0) found.push_back(e);
+    }
+  }
+  return found;
+}
+
+// Whether word stands in text on its own, not inside a word ("einfache" holds "inf").
+bool holds_word(const std::string& text, const std::string& word) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at > 0 && letter(text[at - 1]);
+    const bool after = at + word.size() < text.size() && letter(text[at + word.size()]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+std::string digits_of(double value) {
+  return std::string(format_fixed(value).view());
+}
+
+// The zeros' data as the page reads it: "N1 -1.732051 1, N2 ...".
+std::string zeros_data(const XmlElement& root) {
+  std::string text;
+  for (const XmlElement* e : elements_named(root, "li")) {
+    if (e->attribute("class") != "zero") continue;
+    if (!text.empty()) text += ", ";
+    text += e->attribute("data-name") + " " + e->attribute("data-x") + " " +
+            e->attribute("data-multiplicity");
+  }
+  return text;
+}
+
+void expect_contract(Coefficients f) {
+  const Analysis analysis = analyse(f);
+  const std::string html = discussion_html(analysis, examine(analysis));
+  const std::optional<XmlElement> parsed = XmlReader::parse(html);
+  ASSERT_TRUE(parsed.has_value()) << html;
+  const XmlElement& root = *parsed;
+  EXPECT_EQ(root.name, "section");
+  EXPECT_EQ(root.attribute("id"), "discussion");
+  ASSERT_FALSE(root.children.empty());
+  EXPECT_EQ(root.children.front().name, "h2");
+  EXPECT_EQ(root.children.front().text, "Kurvendiskussion");
+  std::vector<std::string> steps;
+  for (const XmlElement& child : root.children) {
+    if (child.name == "section") steps.push_back(child.attribute("data-step"));
+  }
+  EXPECT_EQ(steps, kSteps);
+  const std::string text = all_text(root);
+  EXPECT_FALSE(holds_word(text, "nan") || holds_word(text, "inf") || holds_word(text, "NaN") ||
+               holds_word(text, "Infinity"))
+      << text;
+  if (!std::isfinite(f.a0) || !std::isfinite(f.a1) || !std::isfinite(f.a2) ||
+      !std::isfinite(f.a3)) {
+    EXPECT_NE(text.find("unendlich"), std::string::npos);
+    return;
+  }
+  const std::set<std::string> symmetries = {"y-achse", "ursprung", "beide", "keine"};
+  const auto symmetric = with_attribute(root, "data-symmetry");
+  ASSERT_EQ(symmetric.size(), 1u);
+  EXPECT_EQ(symmetries.count(symmetric.front()->attribute("data-symmetry")), 1u);
+  const auto limits = with_attribute(root, "data-plus-infinity");
+  ASSERT_EQ(limits.size(), 1u);
+  for (const char* key : {"data-plus-infinity", "data-minus-infinity"}) {
+    const std::string limit = limits.front()->attribute(key);
+    EXPECT_TRUE(limit == "+inf" || limit == "-inf" || limit == digits_of(f.a0)) << limit;
+  }
+  const auto intercepts = with_attribute(root, "data-name");
+  bool intercept_found = false;
+  for (const XmlElement* e : intercepts) {
+    if (e->attribute("data-name") != "Sy") continue;
+    intercept_found = true;
+    EXPECT_EQ(e->attribute("data-y"), digits_of(f.a0));
+  }
+  EXPECT_TRUE(intercept_found);
+  const ZerosResult zeros = find_zeros(f);
+  const auto no_list = with_attribute(root, "data-zeros");
+  switch (zeros.set) {
+    case ZeroSet::Everywhere:
+    case ZeroSet::None:
+      ASSERT_EQ(no_list.size(), 1u);
+      EXPECT_EQ(no_list.front()->attribute("data-zeros"),
+                zeros.set == ZeroSet::Everywhere ? "all" : "none");
+      EXPECT_EQ(zeros_data(root), "");
+      break;
+    case ZeroSet::Listed: {
+      EXPECT_TRUE(no_list.empty());
+      std::string expected;
+      for (std::size_t i = 0; i < zeros.zeros.size(); ++i) {
+        const Zero& zero = zeros.zeros[i];
+        if (!expected.empty()) expected += ", ";
+        expected += "N" + std::to_string(i + 1) + " ";
+        // The digits the report's writer would print, had it the exact zero.
+        std::string digits = std::to_string(zero.shown.digits);
+        if (zero.shown.exponent == -6) {
+          if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
+          digits.insert(digits.size() - 6, ".");
+        } else {
+          digits = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
+                   std::to_string(zero.shown.exponent + 5);
+        }
+        expected +=
+            (zero.shown.negative ? "-" : "") + digits + " " + std::to_string(zero.multiplicity);
+      }
+      EXPECT_EQ(zeros_data(root), expected);
+      break;
+    }
+  }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Discussion, KeepsItsContractForTheHardCases) {
+  const Coefficients cases[] = {
+      {0, -3, 0, 1},
+      {4, 0, -1, 0},
+      {1, -2, 1, 0},
+      {1, -3, 3, -1},
+      {1, 0, 1, 0},
+      {-2, -2, 1, 0},
+      {-1, 2000000, 0, 0},
+      {-25, 0, 1e14, 0},
+      {1e-9, 1, 0, 0},
+      {0, 0, 0, 0},
+      {3, 0, 0, 0},
+      {5, 2, 0, 0},
+      {0, 0.27, 0.9, 1},
+      {0, 0.12, 0.6, 1},
+      {0, 1, -1, 0.333333},
+      {1e300, -3, 0, 1e-300},
+      {1e308, 1e-308, -1e308, 1e-308},
+      {4.9e-324, 0, 0, -0.0},
+      {kInf, 0, 0, 1},
+      {0, 0, 0, kInf},
+      {-kInf, kInf, 0, 0},
+      {1e300, 1e300, 1e300, 1e300},
+      {1e-300, 1e-300, 1e-300, 1e-300},
+  };
+  for (const Coefficients& f : cases) {
+    std::ostringstream trace;
+    trace.precision(17);
+    trace << f.a0 << " " << f.a1 << " " << f.a2 << " " << f.a3;
+    SCOPED_TRACE(trace.str());
+    expect_contract(f);
+  }
+}
+
+TEST(Discussion, KeepsItsContractForRandomCoefficientsOfEverySize) {
+  std::mt19937_64 bits(8122026);
+  const auto uniform = [&] { return static_cast<double>(bits() >> 11) * 0x1p-53; };
+  const auto coefficient = [&] {
+    const double kind = uniform();
+    if (kind < 0.25) return 0.0;
+    if (kind < 0.6) return std::round((uniform() * 20 - 10) * 4) / 4;  // quarters
+    if (kind < 0.65) return std::ldexp(uniform() - 0.5, static_cast<int>(uniform() * 2000) - 1000);
+    return (uniform() * 20 - 10) * std::pow(10.0, static_cast<int>(uniform() * 13) - 6);
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
+    std::ostringstream trace;
+    trace.precision(17);
+    trace << f.a0 << " " << f.a1 << " " << f.a2 << " " << f.a3;
+    SCOPED_TRACE(trace.str());
+    expect_contract(f);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace kurve

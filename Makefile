@@ -146,6 +146,7 @@ bench:
 	@tools/setup check
 	bench/startup
 	bench/blanks
+	bench/zeros
 	bench/page
 
 clean:

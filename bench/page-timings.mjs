@@ -8,8 +8,10 @@
 //    at most 1.5 times as long (medians of seven openings);
 //  - ready: from the start of navigation until the program itself waits for the line
 //    (the first prompt shows before, from the page), against the same blank page (no limit);
-//  - graph: from the ENTER after a3 until the graph is on the screen (the frame after it
-//    is placed): at most 20 ms (median of seven runs);
+//  - graph and discussion: from the ENTER after a3 until the graph and the curve discussion
+//    are on the screen (the frame after both are placed): at most 25 ms (median of seven
+//    runs), and in Chromium with its CPU slowed four times, as on a low-end Chromebook, at
+//    most 80 ms;
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';
@@ -20,7 +22,9 @@ import { pathToFileURL } from 'node:url';
 import { engines, launch } from '../web/tests/browsers.mjs';
 
 const firstPromptLimit = 1.5;
-const graphLimitMs = 20;
+const graphLimitMs = 25;
+const slowGraphLimitMs = 80;
+const slowdown = 4;
 const runs = 7;
 
 const observer = `<script>
@@ -43,7 +47,8 @@ document.addEventListener('keydown', (event) => {
   if (event.key === 'Enter') window.kurveTimes.enter = performance.now();
 }, true);
 new MutationObserver(() => {
-  if (document.getElementById('graph') && window.kurveTimes.graph === undefined) {
+  if (document.getElementById('graph') && document.getElementById('discussion')
+      && window.kurveTimes.graph === undefined) {
     window.kurveTimes.graph = 0;
     requestAnimationFrame(() => { window.kurveTimes.graph = performance.now(); });
   }
@@ -137,6 +142,12 @@ try {
       times.blank.push((await firstPrompt(page, blankUrl)).firstPrompt);
     }
     for (let run = 0; run < runs; run++) times.graph.push(await graph(page));
+    const slowGraph = [];
+    if (page.throttle) {
+      await page.throttle(slowdown);
+      for (let run = 0; run < runs; run++) slowGraph.push(await graph(page));
+      await page.throttle(1);
+    }
     const digits = readDigits(engine);
     const readMs = [];
     for (let run = 0; run < 3; run++) readMs.push(await reading(page, digits));
@@ -153,9 +164,15 @@ try {
       `${ratio.toFixed(2)} x (limit ${firstPromptLimit}); page ${list(times.page)}, blank ${list(times.blank)}`);
     console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
       `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
-    console.log(`${engine}: graph on screen ${graphMs.toFixed(1)} ms after the last ENTER ` +
-      `(limit ${graphLimitMs}); ${list(times.graph)}`);
+    console.log(`${engine}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +
+      `last ENTER (limit ${graphLimitMs}); ${list(times.graph)}`);
     if (ratio > firstPromptLimit || graphMs > graphLimitMs) status = 1;
+    if (slowGraph.length > 0) {
+      const slowMs = median(slowGraph);
+      console.log(`${engine}: the same with the CPU ${slowdown} times slower ${slowMs.toFixed(1)} ms ` +
+        `(limit ${slowGraphLimitMs}); ${list(slowGraph)}`);
+      if (slowMs > slowGraphLimitMs) status = 1;
+    }
   }
 } finally {
   await rm(scratch, { recursive: true, force: true });

@@ -79,6 +79,8 @@ async function launchPuppeteer(engine) {
         click: (selector) => page.click(selector),
         screenshot: (path) => page.screenshot({ path, fullPage: true }),
         pdf: () => page.pdf({ format: 'A4', printBackground: true }),
+        // Chromium only: its CPU slowed `rate` times (1: as it is).
+        throttle: engine === 'chromium' ? (rate) => page.emulateCPUThrottling(rate) : undefined,
         navigate: (url) => page.goto(url),
         close: () => context.close(),
       };

@@ -5,6 +5,7 @@
 //   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve } from 'node:path';
@@ -360,6 +361,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['123456789.123456 -98765.4321 0.000123 1e12', '']);
         await graphShown(page);
+        await discussionShown(page);
         const sizes = await page.evaluate(() => ({
           page: document.documentElement.scrollWidth,
           input: document.getElementById('input').getBoundingClientRect().height,
@@ -401,6 +403,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       const area = document.getElementById('graph-area');
       return !area.hidden && area.querySelector('svg#graph') !== null;
     });
+    const discussionShown = (page) => page.waitFor(() => {
+      const area = document.getElementById('discussion-area');
+      return !area.hidden && area.querySelector('section#discussion') !== null;
+    });
 
     test('the graph appears under the report, with the report\'s points on an exact curve', async () => {
       await session(fileUrl, async (page) => {
@@ -434,38 +440,98 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    const goldens = ['cubic', 'saddle_rounded_to_minimum', 'saddle_undecided', 'parabola', 'line',
-      'all_zero', 'failed_reads', 'below_the_printed_digits', 'huge', 'tiny', 'infinite'];
-    test('for every hard case the page shows what graph_of draws, and saves the same bytes', async () => {
+    // The hard cases, from the one folder the C++ tests read too.
+    const cases = readdirSync(resolve(root, 'tests/cases')).filter((file) => file.endsWith('.in'))
+      .map((file) => file.slice(0, -3)).sort();
+    test('for every hard case the page shows what graph_of draws and discussion_of writes', async () => {
+      assert.ok(cases.length >= 20, `${cases.length} cases`);
       await session(fileUrl, async (page) => {
-        for (const name of goldens) {
+        for (const name of cases) {
           const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
-          const golden = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
+          const graph = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
+          const discussion = await readFile(resolve(root, `tests/cases/${name}.html`), 'utf8');
           await waitsForInput(page);
           await page.fill('#input', input);
           await page.press('Enter');
           await graphShown(page);
+          await discussionShown(page);
           const [label, saved] = await savedGraph(page);
           assert.equal(label, 'Graph speichern (SVG)');
-          assert.equal(saved, golden, name);
-          const shown = await page.evaluate(() => document.querySelector('#graph').outerHTML);
-          assert.doesNotMatch(shown, /NaN|Infinity|inf|nan/, name);
+          assert.equal(saved, graph, name);
+          // The discussion as the page holds it, against the golden file read the same way.
+          const [shown, golden] = await page.evaluate((text) => [
+            document.getElementById('discussion').outerHTML,
+            new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML,
+          ], discussion);
+          assert.equal(shown, golden, name);
+          const words = await page.evaluate(() => document.querySelector('#graph').outerHTML +
+            document.getElementById('discussion').textContent);
+          assert.doesNotMatch(words, /NaN|Infinity|\binf\b|\bnan\b/, name);
           await typeLines(page, ['']);
           await page.click('#restart');
         }
       });
     });
 
-    test('printed, the report and the graph fit on one A4 page without the input', async (t) => {
+    test('the curve discussion follows the graph: every step in the school\'s order, its data for the page', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await discussionShown(page);
+        const contract = await page.evaluate(() => {
+          const section = document.getElementById('discussion');
+          const data = (selector, ...keys) => {
+            const element = section.querySelector(selector);
+            return element && keys.map((key) => element.getAttribute(key));
+          };
+          return {
+            below: section.getBoundingClientRect().top >= document.getElementById('graph').getBoundingClientRect().bottom,
+            heading: section.querySelector('h2').textContent,
+            steps: [...section.querySelectorAll('[data-step]')].map((part) => part.dataset.step),
+            partHeadings: section.querySelectorAll('[data-step] > h3').length,
+            symmetry: data('[data-symmetry]', 'data-symmetry'),
+            limits: data('[data-plus-infinity]', 'data-plus-infinity', 'data-minus-infinity'),
+            intercept: data('[data-name="Sy"]', 'data-y'),
+            zeros: [...section.querySelectorAll('.zero')].map((zero) =>
+              [zero.dataset.name, zero.dataset.x, zero.dataset.multiplicity]),
+            points: [...document.querySelectorAll('#graph circle.point')].map((circle) => circle.dataset.name),
+          };
+        });
+        assert.deepEqual(contract, {
+          below: true,
+          heading: 'Kurvendiskussion',
+          steps: ['definitionsbereich', 'symmetrie', 'unendlich', 'achsen', 'ableitungen',
+            'extrempunkte', 'monotonie', 'wendepunkt', 'wertebereich'],
+          partHeadings: 9,
+          symmetry: ['ursprung'],
+          limits: ['+inf', '-inf'],
+          intercept: ['0.000000'],
+          zeros: [['N1', '-1.732051', '1'], ['N2', '0.000000', '1'], ['N3', '1.732051', '1']],
+          points: ['T1', 'H2', 'W'],
+        });
+        // Without a list of zeros, the element that says so.
+        await typeLines(page, ['']);
+        for (const [input, zeros] of [['0 0 0 0', 'all'], ['1 0 1 0', 'none']]) {
+          await page.click('#restart');
+          await typeLines(page, [input], { toTheEnd: false });
+          await discussionShown(page);
+          assert.equal(await page.evaluate(() =>
+            document.querySelector('#discussion [data-zeros]').dataset.zeros), zeros, input);
+          await typeLines(page, ['']);
+        }
+      });
+    });
+
+    test('printed, the report and the graph fill one A4 page, the discussion at most one more, without the input', async (t) => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1', '']);
         await graphShown(page);
+        await discussionShown(page);
         const pdf = await page.pdf();
         if (pdf === null) {
           t.skip(`${engine}'s driver cannot print`);
           return;
         }
-        assert.equal(pdfPages(pdf), 1, 'pages');
+        assert.equal(pdfPages(pdf), 2, 'pages');
         const hidden = await page.evaluate(() => {
           const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
             .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');

@@ -10,7 +10,7 @@
 //    once the whole page is read;
 //  - what runs the program (the other modules), as one script that gives page.js the names
 //    it imports, and the program itself, packed (raw DEFLATE, which inflate.js unpacks),
-//    checked to unpack to itself, and as base64.
+//    checked to unpack to itself, and as text in 91 characters (text91.js).
 //
 // Each script is a classic one, its modules (their imports of each other dropped) in a
 // function of their own, so that their names stay their own.
@@ -18,10 +18,11 @@ import { readFile, writeFile } from 'node:fs/promises';
 import { deflateRawSync } from 'node:zlib';
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
+import { encode91 } from './text91.js';
 
 const [wasmPath, outputPath] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
-const runtimeModules = ['asyncify.js', 'channels.js', 'console.js', 'inflate.js'];
+const runtimeModules = ['asyncify.js', 'channels.js', 'console.js', 'inflate.js', 'text91.js'];
 const pageModule = 'page.js';
 
 // What the program writes to standard output until it first waits for a line (or ends).
@@ -71,7 +72,7 @@ if (Buffer.compare(inflate(packed), wasm) !== 0) throw new Error('the packed pro
 // Functions as replacements, so that "$" in the texts is not read as a pattern.
 const page = template
   .replace('@FIRST_WORDS@', () => words)
-  .replace('@PROGRAM@', () => packed.toString('base64'))
+  .replace('@PROGRAM@', () => encode91(packed))
   .replace('@PAGE_SCRIPT@', () => pageScript)
   .replace('@RUNTIME_SCRIPT@', () => runtimeScript);
 await writeFile(outputPath, page);

@@ -7,6 +7,7 @@
 
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
+import { decode91 } from './text91.js';
 
 const output = document.getElementById('output');
 const form = document.getElementById('line');
@@ -23,10 +24,8 @@ const discussionArea = document.getElementById('discussion-area');
 // and waiting for the result. Null when this browser cannot compile it.
 function compile() {
   try {
-    const text = document.getElementById('program').textContent.trim();
-    return new WebAssembly.Module(inflate(Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0))));
+    const text = document.getElementById('program').textContent;
+    return new WebAssembly.Module(inflate(decode91(text)));
   } catch {
     return null;
   }
@@ -59,6 +58,8 @@ function show(text, className) {
 // copy of the graph that the download link offers.
 let received = { graph: '', discussion: '' };
 let graphUrl = null;
+// The graph came with the last of the program's writes: its top is brought into view.
+let graphPlaced = false;
 
 function clearChannels() {
   received = { graph: '', discussion: '' };
@@ -71,7 +72,8 @@ function clearChannels() {
   discussionArea.replaceChildren();
 }
 
-// Places the graph, parsed as the SVG file it also is; the link saves those very bytes.
+// Places the graph, parsed as the SVG file it also is; the link saves those very bytes,
+// under the name the graph gives itself (it holds the coefficients).
 function placeGraph(text) {
   const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
   const svg = parsed.documentElement;
@@ -79,7 +81,9 @@ function placeGraph(text) {
   graphBox.replaceChildren(document.importNode(svg, true));
   graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   download.href = graphUrl;
+  download.download = svg.getAttribute('data-file') ?? 'kurvendiskussion-graph.svg';
   graphArea.hidden = false;
+  graphPlaced = true;
 }
 
 // Places the curve discussion: the program's section#discussion, as it wrote it.
@@ -208,9 +212,13 @@ async function run() {
         received[name] += text;
       }])),
       waiting: () => {
+        graphPlaced = false;
         placeReceived();
         say('Das Programm wartet auf Ihre Eingabe.');
-        input.focus();
+        // After the report the graph's top comes into view; the input keeps the focus for
+        // the closing ENTER, without scrolling back to it.
+        input.focus({ preventScroll: graphPlaced });
+        if (graphPlaced) graphArea.scrollIntoView({ block: 'start' });
       },
     });
     if (program === null) throw new Error('not compiled');

@@ -46,6 +46,12 @@ Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
 
 }  // namespace
 
+BigInteger::BigInteger(const BigInteger& other) = default;
+BigInteger::BigInteger(BigInteger&& other) noexcept = default;
+BigInteger& BigInteger::operator=(const BigInteger& other) = default;
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept = default;
+BigInteger::~BigInteger() = default;
+
 BigInteger::BigInteger(std::int64_t value) {
   negative_ = value < 0;
   // Through the unsigned type, so that the most negative value has a magnitude too.

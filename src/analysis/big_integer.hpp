@@ -16,6 +16,13 @@ class BigInteger {
  public:
   BigInteger() = default;
   BigInteger(std::int64_t value);  // NOLINT(google-explicit-constructor): a number is a number
+  // Out of line: in the page, copying the limbs inline at every use would cost the program
+  // tens of kilobytes.
+  BigInteger(const BigInteger& other);
+  BigInteger(BigInteger&& other) noexcept;
+  BigInteger& operator=(const BigInteger& other);
+  BigInteger& operator=(BigInteger&& other) noexcept;
+  ~BigInteger();
 
   // mantissa * 2^shift, for shift >= 0.
   static BigInteger shifted(std::uint64_t mantissa, int shift);

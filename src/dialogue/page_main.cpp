@@ -15,9 +15,6 @@
 
 namespace {
 
-// 32 KiB: static, not on the program's small stack.
-kurve::SvgText graph;
-
 // The page hands over a pasted line of megabytes in a few large reads, not in a thousand
 // small ones. Only the size of the reads changes, not what is read.
 char input_buffer[64 * 1024];
@@ -38,9 +35,9 @@ int main() {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   kurve::Console console{{stdin}, stdout};
   const kurve::Analysis analysis = kurve::run_report(console);
-  kurve::write_graph(graph, analysis);
-  send(kurve::PageChannel::Graph, graph.view());
-  send(kurve::PageChannel::Discussion, kurve::discussion_html(analysis, kurve::examine(analysis)));
+  const kurve::Examination examination = kurve::examine(analysis);
+  send(kurve::PageChannel::Graph, kurve::graph_svg(analysis, examination));
+  send(kurve::PageChannel::Discussion, kurve::discussion_html(analysis, examination));
   kurve::wait_for_enter(console);
   return 0;
 }

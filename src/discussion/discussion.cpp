@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/fixed_format.hpp"
-#include "discussion/formula_text.hpp"
-#include "discussion/number_text.hpp"
+#include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {

@@ -1,274 +1,512 @@
-// Composes the graph's SVG from the window, the ticks, the Bezier segments and the points.
+// Composes the graph's SVG: the window, the grid and axes, the ticks and their labels, the
+// exact Bezier segments, the marked points and their names, and f(x) beneath.
 #include "graph/graph_svg.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "console/fixed_format.hpp"
 #include "graph/bezier.hpp"
+#include "graph/label_placement.hpp"
 #include "graph/marked_points.hpp"
 #include "graph/plot_window.hpp"
+#include "graph/text_width.hpp"
 #include "graph/ticks.hpp"
+#include "markup/formula_text.hpp"
+#include "markup/markup.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {
 
-// The image is 400 by 300 units (open_image); the plot leaves room for tick labels left and
-// below, and for the arrows above and to the right.
-constexpr double kLeft = 44.0;
-constexpr double kTop = 16.0;
-constexpr double kPlotWidth = 340.0;
-constexpr double kPlotHeight = 256.0;
-constexpr int kMostXSteps = 6;
-constexpr int kMostYSteps = 6;
-// Beyond this many steps from 0 a tick's index would not be exact: such a range gets no
-// ticks (it cannot happen for a window chosen around the report's points).
-constexpr double kFarthestTick = 1e12;
+// The image is kWidth units wide; its text is kFont units high, 12 CSS pixels or more where
+// the image fills a phone's 360-pixel-wide screen.
+constexpr double kWidth = 400.0;
+constexpr double kFont = 15.0;
+constexpr double kSubscriptFont = 11.0;
+constexpr double kPlotHeight = 240.0;
+constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
+constexpr double kTitledTop = 38.0;  // and for what the y labels count from or in
+constexpr double kRight = 22.0;      // room for the x-axis' arrow and name
+constexpr double kTickLength = 4.0;
+constexpr double kLabelGap = 6.0;  // between the frame and the tick labels
+constexpr double kMarkRadius = 4.5;
+constexpr int kCurveSamples = 240;  // where the curve is sampled to keep names off it
 
 constexpr std::string_view kInk = "#1a1a1a";     // 17:1 on white
 constexpr std::string_view kCurve = "#0645ad";   // 7.9:1
 constexpr std::string_view kPoints = "#b3261e";  // 6.4:1
+constexpr std::string_view kZeros = "#1b6b34";   // 6.6:1
 constexpr std::string_view kFrame = "#767676";   // 4.5:1
+constexpr std::string_view kGrid = "#dcdcdc";    // a light grid, not text
 
 // From the function's plane to the image's units.
 struct Mapping {
   PlotWindow window;
-  double x_scale;
-  double y_scale;
+  double left;
+  double top;
+  double width;
+  double height;
 
-  double x(double value) const { return kLeft + (value - window.x_min) * x_scale; }
-  double y(double value) const { return kTop + (window.y_max - value) * y_scale; }
+  double x(double value) const {
+    return left + (value - window.x_min) * (width / (window.x_max - window.x_min));
+  }
+  double y(double value) const {
+    return top + (window.y_max - value) * (height / (window.y_max - window.y_min));
+  }
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
 };
 
-// Appends the parts in order: texts as they are, doubles as numbers.
-class Writer {
- public:
-  explicit Writer(SvgText& svg) : svg_(svg) {}
+// A label's width, its raised exponent smaller.
+double label_width(const TickLabel& label) {
+  return text_width(label.text, kFont, false) + text_width(label.raised, kFont, false);
+}
 
-  Writer& operator<<(std::string_view text) {
-    append(svg_, text);
-    return *this;
+double widest(const AxisLabels& axis) {
+  double width = 0;
+  for (const TickLabel& label : axis.labels) width = std::max(width, label_width(label));
+  return width;
+}
+
+// A label's text, its exponent raised in full-size digits (a tspan moved up; the text after
+// it in the same element moves down again by itself, see axis_title).
+void label_text(Markup& out, const TickLabel& label) {
+  out.text(label.text);
+  if (!label.raised.empty()) out.element("tspan", {{"dy", "-6"}}, label.raised);
+}
+
+// The formula of f as the caption and the title write it: coefficients too long for a line
+// with six significant digits.
+Formula caption_formula(Coefficients f) {
+  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
+  std::vector<Term> terms;
+  for (int i = 3; i >= 0; --i) {
+    ShownNumber number = coefficient_number(values[i]);
+    if (number.text.size() > 14) {
+      number = rounded_number(round_significant(ExactReal(Rational::of(values[i])), 6));
+    }
+    terms.push_back({number, values[i] == 0, i});
   }
-  Writer& operator<<(const char* text) { return *this << std::string_view(text); }
-  Writer& operator<<(double value) {
-    append_number(svg_, value);
-    return *this;
+  return formula_of(terms);
+}
+
+// The saved file's name, with the coefficients: "kurvendiskussion_0_-3_0_1.svg".
+std::string file_name(Coefficients f) {
+  std::string name = "kurvendiskussion";
+  for (const double value : {f.a0, f.a1, f.a2, f.a3}) {
+    std::string digits(format_fixed(value).view());
+    if (digits.find('.') != std::string::npos) {
+      while (digits.back() == '0') digits.pop_back();
+      if (digits.back() == '.') digits.pop_back();
+    }
+    if (digits.size() > 12) {
+      const RoundedDecimal r = round_significant(ExactReal(Rational::of(value)), 3);
+      std::string m = std::to_string(r.digits);
+      while (m.size() > 1 && m.back() == '0') m.pop_back();
+      digits = (r.negative ? "-" : "") + m.substr(0, 1) + (m.size() > 1 ? "." + m.substr(1) : "") +
+               "e" + std::to_string(r.exponent + 2);
+    }
+    name += "_" + digits;
   }
-
- private:
-  SvgText& svg_;
-};
-
-void open_image(Writer& out) {
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"graph\" role=\"img\" width=\"400\" "
-         "height=\"300\" viewBox=\"0 0 400 300\" font-family=\"system-ui, sans-serif\" "
-         "font-size=\"12\" fill=\""
-      << kInk << "\">\n";
+  return name + ".svg";
 }
 
-void title(Writer& out, Coefficients f) {
-  out << "<title>Graph von f(x) = " << f.a0 << " + " << f.a1 << "\u00b7x + " << f.a2
-      << "\u00b7x\u00b2 + " << f.a3 << "\u00b7x\u00b3</title>\n";
-}
-
-void description(Writer& out, const PlotWindow& window, const MarkedPoints& marked) {
-  out << "<desc>Die Kurve von f f\u00fcr x von " << window.x_min << " bis " << window.x_max << ".";
-  if (marked.count == 0) out << " Kein Punkt ist markiert.";
-  for (std::size_t i = 0; i < marked.count; ++i) {
-    const MarkedPoint& p = marked.points[i];
-    out << " " << kind_words(p.kind) << " " << p.name << " bei x = " << p.point.x
-        << " und y = " << p.point.y << ".";
+// " Tiefpunkt T1 bei x = 1.000000 und y = -2.000000.", with the report's digits or the zero's.
+void say_where(Markup& out, const MarkedPoint& p) {
+  out.text({" ", kind_words(p.kind), " "});
+  if (p.kind == MarkKind::Intercept) {
+    out.text("bei y = ").number(p.point.y).text(".");
+    return;
   }
-  out << "</desc>\n";
-}
-
-void frame(Writer& out) {
-  out << "<defs><clipPath id=\"graph-frame\"><rect x=\"" << kLeft << "\" y=\"" << kTop
-      << "\" width=\"" << kPlotWidth << "\" height=\"" << kPlotHeight
-      << "\"/></clipPath></defs>\n<rect class=\"frame\" x=\"" << kLeft << "\" y=\"" << kTop
-      << "\" width=\"" << kPlotWidth << "\" height=\"" << kPlotHeight
-      << "\" fill=\"#fff\" stroke=\"" << kFrame << "\"/>\n";
-}
-
-// Where an axis crosses the other: at 0 when 0 is in the range, else at the nearer edge.
-double axis_at(double zero, double low, double high) {
-  return std::clamp(zero, std::min(low, high), std::max(low, high));
-}
-
-void axes(Writer& out, const Mapping& map) {
-  const double x_axis = axis_at(map.y(0.0), kTop, kTop + kPlotHeight);
-  const double y_axis = axis_at(map.x(0.0), kLeft, kLeft + kPlotWidth);
-  const double x_tip = kLeft + kPlotWidth + 12.0;
-  const double y_tip = kTop - 12.0;
-  out << "<g class=\"axes\" stroke=\"" << kInk << "\">\n"
-      << "<path d=\"M" << kLeft << " " << x_axis << "H" << x_tip << "\"/>\n"
-      << "<path d=\"M" << y_axis << " " << kTop + kPlotHeight << "V" << y_tip << "\"/>\n"
-      << "<path class=\"arrow\" d=\"M" << x_tip << " " << x_axis << "l-8 -4v8z\"/>\n"
-      << "<path class=\"arrow\" d=\"M" << y_axis << " " << y_tip << "l-4 8h8z\"/>\n"
-      << "</g>\n"
-      << "<text class=\"axis-name\" x=\"" << x_tip << "\" y=\"" << x_axis - 8.0
-      << "\" text-anchor=\"end\" font-style=\"italic\">x</text>\n"
-      << "<text class=\"axis-name\" x=\"" << y_axis + 8.0 << "\" y=\"" << y_tip + 8.0
-      << "\" font-style=\"italic\">y</text>\n";
-}
-
-void label_text(Writer& out, const TickLabel& label) {
-  out << label.text();
-  if (!label.exponent().empty()) {
-    out << "<tspan dy=\"-5\" font-size=\"9\">" << label.exponent() << "</tspan>";
+  out.text({p.name, " bei x = "});
+  if (p.digits.empty()) {
+    out.number(p.point.x);
+  } else {
+    out.text(p.digits);
   }
+  if (p.kind != MarkKind::Zero) out.text(" und y = ").number(p.point.y);
+  out.text(".");
 }
 
-// The indices of the ticks in a range, or none when they would not be exact.
-struct TickRange {
-  std::int64_t first;
-  std::int64_t last;
-};
-
-struct Interval {
-  double low;
-  double high;
-};
-
-TickRange ticks_in(Interval range, const TickStep& step) {
-  const double first = std::ceil(range.low / step.value);
-  const double last = std::floor(range.high / step.value);
-  if (!(std::fabs(first) <= kFarthestTick && std::fabs(last) <= kFarthestTick)) return {1, 0};
-  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
-}
-
-void ticks(Writer& out, const Mapping& map) {
+void description(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   const PlotWindow& w = map.window;
-  const double x_axis = axis_at(map.y(0.0), kTop, kTop + kPlotHeight);
-  const double y_axis = axis_at(map.x(0.0), kLeft, kLeft + kPlotWidth);
-  const TickStep x_step = tick_step(w.x_max - w.x_min, kMostXSteps);
-  const TickStep y_step = tick_step(w.y_max - w.y_min, kMostYSteps);
-  const TickRange xs = ticks_in({w.x_min, w.x_max}, x_step);
-  const TickRange ys = ticks_in({w.y_min, w.y_max}, y_step);
-
-  out << "<g class=\"ticks\" stroke=\"" << kInk << "\">\n";
-  for (std::int64_t i = xs.first; i <= xs.last; ++i) {
-    const double at = map.x(static_cast<double>(i) * x_step.value);
-    out << "<path d=\"M" << at << " " << x_axis - 4.0 << "v8\"/>\n";
+  out.open("desc").text("Die Kurve von f f\u00fcr x von ").number(w.x_min).text(" bis ");
+  out.number(w.x_max).text(", y von ").number(w.y_min).text(" bis ").number(w.y_max).text(".");
+  if (marked.count == 0) out.text(" Kein Punkt ist markiert.");
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (!w.left_out[i]) say_where(out, marked.points[i]);
   }
-  for (std::int64_t i = ys.first; i <= ys.last; ++i) {
-    const double at = map.y(static_cast<double>(i) * y_step.value);
-    out << "<path d=\"M" << y_axis - 4.0 << " " << at << "h8\"/>\n";
+  bool away = false;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (!w.left_out[i]) continue;
+    if (!away) out.text(" Nicht im Bild, weit von den \u00fcbrigen Punkten:");
+    away = true;
+    say_where(out, marked.points[i]);
   }
-  out << "</g>\n<g class=\"tick-labels\">\n";
-  // The origin's 0 once, left of the y-axis; the other labels centred under their ticks.
-  for (std::int64_t i = xs.first; i <= xs.last; ++i) {
-    const double at = map.x(static_cast<double>(i) * x_step.value);
-    out << "<text x=\"" << (i == 0 ? at - 4.0 : at) << "\" y=\"" << x_axis + 16.0
-        << "\" text-anchor=\"" << (i == 0 ? "end" : "middle") << "\">";
-    label_text(out, tick_label(x_step, i));
-    out << "</text>\n";
-  }
-  for (std::int64_t i = ys.first; i <= ys.last; ++i) {
-    if (i == 0) continue;
-    const double at = map.y(static_cast<double>(i) * y_step.value);
-    out << "<text x=\"" << y_axis - 7.0 << "\" y=\"" << at + 4.0 << "\" text-anchor=\"end\">";
-    label_text(out, tick_label(y_step, i));
-    out << "</text>\n";
-  }
-  out << "</g>\n";
+  out.close("desc").line();
 }
 
-void curve(Writer& out, const Mapping& map, Coefficients f, const MarkedPoints& marked) {
-  // The segments end at the marked points, so the curve passes through them to the bit.
-  // In increasing order, each once (sorted by insertion).
-  std::array<double, kMostMarkedPoints> splits{};
-  std::size_t count = 0;
+// The x labels that are written: every one, or every second, fifth or tenth where they would
+// run into each other.
+int label_every(const AxisLabels& axis, const Mapping& map) {
+  const double spacing =
+      map.width * map.window.x_step.value / (map.window.x_max - map.window.x_min);
+  const double needed = widest(axis) + 8;
+  for (const int every : {1, 2, 5, 10}) {
+    if (needed <= every * spacing) return every;
+  }
+  return 20;
+}
+
+// A straight line from (x, y), along one direction: "M x yHx" or "M x yVy".
+void line(Markup& out, double x, double y, std::string_view direction, double to) {
+  out.start("path").open_attribute("d").text("M").number(x).text(" ").number(y).text(direction);
+  out.number(to).close_attribute().finish_empty().line();
+}
+
+void grid_and_ticks(Markup& out, const Mapping& map, const AxisLabels& xs, const AxisLabels& ys) {
+  const PlotWindow& w = map.window;
+  const bool x_axis = w.y_min <= 0 && 0 <= w.y_max;
+  const bool y_axis = w.x_min <= 0 && 0 <= w.x_max;
+  out.start("g").attribute("class", "grid").attribute("stroke", kGrid).finish().line();
+  for (std::int64_t i = xs.range.first; i <= xs.range.last; ++i) {
+    line(out, map.x(static_cast<double>(i) * w.x_step.value), map.top, "V", map.bottom());
+  }
+  for (std::int64_t i = ys.range.first; i <= ys.range.last; ++i) {
+    line(out, map.left, map.y(static_cast<double>(i) * w.y_step.value), "H", map.right());
+  }
+  out.close("g").line();
+  // The ticks sit on an axis where there is one, on the frame where not.
+  const double tick_x = x_axis ? map.y(0.0) : map.bottom();
+  const double tick_y = y_axis ? map.x(0.0) : map.left;
+  out.start("g").attribute("class", "ticks").attribute("stroke", kInk).finish().line();
+  for (std::int64_t i = xs.range.first; i <= xs.range.last; ++i) {
+    const double at = map.x(static_cast<double>(i) * w.x_step.value);
+    line(out, at, tick_x - kTickLength, "V", tick_x + kTickLength);
+  }
+  for (std::int64_t i = ys.range.first; i <= ys.range.last; ++i) {
+    const double at = map.y(static_cast<double>(i) * w.y_step.value);
+    line(out, tick_y - kTickLength, at, "H", tick_y + kTickLength);
+  }
+  out.close("g").line();
+}
+
+void tick_labels(Markup& out, const Mapping& map, const AxisLabels& xs, const AxisLabels& ys) {
+  const PlotWindow& w = map.window;
+  out.start("g").attribute("class", "tick-labels").finish().line();
+  const int every = label_every(xs, map);
+  const double x_baseline = map.bottom() + kLabelGap + kFont * 0.8;
+  for (std::int64_t i = xs.range.first; i <= xs.range.last; ++i) {
+    if (i % every != 0) continue;
+    const TickLabel& label = xs.labels[static_cast<std::size_t>(i - xs.range.first)];
+    const double at = map.x(static_cast<double>(i) * w.x_step.value);
+    const double half = label_width(label) / 2;
+    if (at - half < 1 || at + half > kWidth - 1) continue;  // it would leave the image
+    out.start("text").attribute("data-axis", "x").attribute("x", at).attribute("y", x_baseline);
+    out.attribute("text-anchor", "middle").finish();
+    label_text(out, label);
+    out.close("text").line();
+  }
+  for (std::int64_t i = ys.range.first; i <= ys.range.last; ++i) {
+    const TickLabel& label = ys.labels[static_cast<std::size_t>(i - ys.range.first)];
+    const double at = map.y(static_cast<double>(i) * w.y_step.value);
+    out.start("text").attribute("data-axis", "y").attribute("x", map.left - kLabelGap);
+    out.attribute("y", at + kFont * 0.35).attribute("text-anchor", "end").finish();
+    label_text(out, label);
+    out.close("text").line();
+  }
+  out.close("g").line();
+}
+
+// What the labels count from or in, where they do not say it themselves: "y − 4·10⁹" or
+// "y in Einheiten von 10³⁰⁰" above the frame, for x beneath the x labels.
+void axis_title(Markup& out, std::string_view axis, const AxisLabels& labels, double baseline) {
+  if (!labels.from_offset && !labels.in_unit) return;
+  out.start("text").attribute("class", "axis-title").attribute("data-axis", axis);
+  out.attribute("x", 4.0).attribute("y", baseline).finish().text(axis);
+  if (labels.from_offset) {
+    out.text(" \u2212 ");
+    label_text(out, labels.offset_label);
+  }
+  if (labels.in_unit) {
+    const bool raised = labels.from_offset && !labels.offset_label.raised.empty();
+    if (raised) out.open("tspan", {{"dy", "6"}});
+    out.text(" in Einheiten von 10");
+    if (raised) out.close("tspan");
+    label_text(out, {"", label_of(1, labels.unit, true).raised});
+  }
+  out.close("text").line();
+}
+
+void axes(Markup& out, const Mapping& map) {
+  const PlotWindow& w = map.window;
+  const bool x_axis = w.y_min <= 0 && 0 <= w.y_max;
+  const bool y_axis = w.x_min <= 0 && 0 <= w.x_max;
+  if (!x_axis && !y_axis) return;
+  out.start("g").attribute("class", "axes").attribute("stroke", kInk);
+  out.attribute("stroke-width", "1.5").finish().line();
+  const double x_tip = map.right() + 14;
+  const double y_tip = map.top - 14;
+  const auto axis = [&](std::string_view name, double x, double y, std::string_view direction,
+                        double to, std::string_view arrow, double ax, double ay) {
+    out.start("path").attribute("class", name).open_attribute("d").text("M").number(x).text(" ");
+    out.number(y).text(direction).number(to).close_attribute().finish_empty().line();
+    out.start("path").attribute("class", "arrow").attribute("fill", kInk).open_attribute("d");
+    out.text("M").number(ax).text(" ").number(ay).text(arrow).close_attribute().finish_empty();
+    out.line();
+  };
+  if (x_axis) axis("x-axis", map.left, map.y(0.0), "H", x_tip, "l-8 -4v8z", x_tip, map.y(0.0));
+  if (y_axis) axis("y-axis", map.x(0.0), map.bottom(), "V", y_tip, "l-4 8h8z", map.x(0.0), y_tip);
+  out.close("g").line();
+  const auto name = [&](std::string_view letter, double x, double y, bool end) {
+    out.start("text").attribute("class", "axis-name").attribute("x", x).attribute("y", y);
+    if (end) out.attribute("text-anchor", "end");
+    out.attribute("font-style", "italic").finish().text(letter).close("text").line();
+  };
+  if (x_axis) name("x", x_tip - 2, map.y(0.0) - 8, true);
+  if (y_axis) name("y", map.x(0.0) + 8, y_tip + 10, false);
+}
+
+// Where the curve's segments end: at every marked point in the window, in order, each once.
+std::vector<double> splits(const Mapping& map, const MarkedPoints& marked) {
+  std::vector<double> at;
   for (std::size_t i = 0; i < marked.count; ++i) {
     const double x = marked.points[i].point.x;
-    if (!(x > map.window.x_min && x < map.window.x_max)) continue;
-    std::size_t at = 0;
-    while (at < count && splits[at] < x) ++at;
-    if (at < count && splits[at] == x) continue;
-    for (std::size_t j = count; j > at; --j) splits[j] = splits[j - 1];
-    splits[at] = x;
-    ++count;
+    if (x > map.window.x_min && x < map.window.x_max) at.push_back(x);
   }
-
-  out << "<path class=\"curve\" fill=\"none\" stroke=\"" << kCurve
-      << "\" stroke-width=\"2\" clip-path=\"url(#graph-frame)\" d=\"";
-  double from = map.window.x_min;
-  for (std::size_t i = 0; i <= count; ++i) {
-    const double to = i < count ? splits[i] : map.window.x_max;
-    const BezierSegment s = cubic_as_bezier(f, from, to);
-    if (i == 0) out << "M" << map.x(s.start.x) << " " << map.y(s.start.y);
-    out << "C" << map.x(s.control1.x) << " " << map.y(s.control1.y) << " " << map.x(s.control2.x)
-        << " " << map.y(s.control2.y) << " " << map.x(s.end.x) << " " << map.y(s.end.y);
-    from = to;
-  }
-  out << "\"/>\n";
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  return at;
 }
 
-void points(Writer& out, const Mapping& map, const MarkedPoints& marked) {
-  out << "<g class=\"points\" fill=\"" << kPoints << "\">\n";
-  for (std::size_t i = 0; i < marked.count; ++i) {
+void curve(Markup& out, const Mapping& map, Coefficients f, const MarkedPoints& marked) {
+  out.start("path").attribute("class", "curve").attribute("fill", "none");
+  out.attribute("stroke", kCurve).attribute("stroke-width", "2.5");
+  out.attribute("clip-path", "url(#graph-frame)").open_attribute("d");
+  double from = map.window.x_min;
+  const std::vector<double> ends = splits(map, marked);
+  const auto point = [&](std::string_view before, Point p) {
+    out.text(before).number(map.x(p.x)).text(" ").number(map.y(p.y));
+  };
+  for (std::size_t i = 0; i <= ends.size(); ++i) {
+    const double to = i < ends.size() ? ends[i] : map.window.x_max;
+    const BezierSegment s = cubic_as_bezier(f, from, to);
+    if (i == 0) point("M", s.start);
+    point("C", s.control1);
+    point(" ", s.control2);
+    point(" ", s.end);
+    from = to;
+  }
+  out.close_attribute().finish_empty().line();
+}
+
+// The curve as many short lines in the image's units, for keeping names off it.
+std::vector<Point> sampled_curve(const Mapping& map, Coefficients f) {
+  std::vector<Point> samples;
+  const double span = map.window.x_max - map.window.x_min;
+  for (int i = 0; i <= kCurveSamples; ++i) {
+    const double x = map.window.x_min + span * i / kCurveSamples;
+    // Far above or below the frame the curve is only as far as needed.
+    const double y = std::clamp(map.y(evaluate_cubic(f, x)), map.top - 100, map.bottom() + 100);
+    samples.push_back({map.x(x), std::isnan(y) ? map.top - 100 : y});
+  }
+  return samples;
+}
+
+Side first_side(const MarkedPoint& p, Coefficients f) {
+  switch (p.kind) {
+    case MarkKind::Minimum:
+    case MarkKind::Zero:
+      return Side::Below;
+    case MarkKind::Maximum:
+      return Side::Above;
+    case MarkKind::Inflection:
+      // Rising through it, the curve fills below-left and above-right.
+      return first_derivative(f, p.point.x) > 0 ? Side::AboveLeft : Side::AboveRight;
+    case MarkKind::Intercept:
+      break;
+  }
+  return Side::Left;
+}
+
+void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coefficients f) {
+  Obstacles obstacles;
+  obstacles.frame = {map.left, map.top, map.right(), map.bottom()};
+  obstacles.curve = sampled_curve(map, f);
+  const PlotWindow& w = map.window;
+  if (w.y_min <= 0 && 0 <= w.y_max) {
+    obstacles.lines.push_back({map.left, map.y(0.0) - 1, map.right(), map.y(0.0) + 1});
+  }
+  if (w.x_min <= 0 && 0 <= w.x_max) {
+    obstacles.lines.push_back({map.x(0.0) - 1, map.top, map.x(0.0) + 1, map.bottom()});
+  }
+  // Sy and the zeros first, the report's points over them where they meet.
+  out.start("g").attribute("class", "points").finish().line();
+  for (std::size_t k = marked.count; k-- > 0;) {
+    const std::size_t i = k;
+    if (w.left_out[i]) continue;
     const MarkedPoint& p = marked.points[i];
     const double x = map.x(p.point.x);
     const double y = map.y(p.point.y);
-    // A point drawn where an earlier one is (a saddle's rounded extreme point and the
-    // inflection point) gets its name below, not over the other's.
-    bool crowded = false;
-    for (std::size_t j = 0; j < i; ++j) {
-      const Point other = marked.points[j].point;
-      crowded =
-          crowded || (std::fabs(map.x(other.x) - x) < 14.0 && std::fabs(map.y(other.y) - y) < 14.0);
+    obstacles.boxes.push_back(
+        {x - kMarkRadius - 1, y - kMarkRadius - 1, x + kMarkRadius + 1, y + kMarkRadius + 1});
+    switch (p.kind) {
+      case MarkKind::Minimum:
+      case MarkKind::Maximum:
+      case MarkKind::Inflection:
+        out.start("circle").attribute("class", "point").attribute("data-name", p.name);
+        out.attribute("data-x", p.point.x).attribute("data-y", p.point.y);
+        break;
+      case MarkKind::Zero:
+        out.start("circle").attribute("class", "zero").attribute("data-name", p.name);
+        out.attribute("data-x", p.digits);
+        break;
+      case MarkKind::Intercept:
+        out.start("circle").attribute("class", "intercept").attribute("data-name", p.name);
+        out.attribute("data-y", p.point.y);
+        break;
     }
-    out << "<circle class=\"point\" data-name=\"" << p.name << "\" data-x=\"" << p.point.x
-        << "\" data-y=\"" << p.point.y << "\" cx=\"" << x << "\" cy=\"" << y
-        << "\" r=\"4\"/>\n<text class=\"point-name\" x=\"" << x + 6.0 << "\" y=\""
-        << (crowded ? y + 17.0 : y - 7.0) << "\" font-weight=\"bold\">" << p.name << "</text>\n";
+    out.attribute("cx", x).attribute("cy", y).attribute("r", kMarkRadius);
+    if (p.kind == MarkKind::Zero || p.kind == MarkKind::Intercept) {
+      out.attribute("fill", "#fff").attribute("stroke", p.kind == MarkKind::Zero ? kZeros : kInk);
+      out.attribute("stroke-width", "2");
+    } else {
+      out.attribute("fill", kPoints);
+    }
+    out.finish_empty();
+    out.line();
   }
-  out << "</g>\n";
+  out.close("g").line();
+
+  // The names, the report's points' first: next to each point where nothing else is. A point
+  // drawn where a named one is shares that one's name.
+  out.start("g").attribute("class", "point-names").attribute("font-weight", "bold").finish().line();
+  std::vector<Point> named;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (w.left_out[i]) continue;
+    const MarkedPoint& p = marked.points[i];
+    const Point at{map.x(p.point.x), map.y(p.point.y)};
+    bool shared = false;
+    for (const Point& other : named) {
+      shared = shared || (std::fabs(other.x - at.x) < 8 && std::fabs(other.y - at.y) < 8);
+    }
+    if (shared) continue;
+    const std::string_view letter = p.name.substr(0, 1);
+    const std::string_view index = p.name.substr(1);
+    const double width = text_width(letter, kFont, true) + text_width(index, kSubscriptFont, true);
+    const double height = kFont * 0.75 + 6;  // capitals, and the index below them
+    const std::optional<Box> box =
+        place_name(at.x, at.y, kMarkRadius, width, height, first_side(p, f), obstacles);
+    if (!box) continue;
+    obstacles.boxes.push_back(*box);
+    named.push_back(at);
+    out.start("text").attribute("class", "point-name").attribute("data-for", p.name);
+    out.attribute("x", box->left).attribute("y", box->top + kFont * 0.75).finish().text(letter);
+    if (!index.empty()) {
+      out.start("tspan").attribute("dy", "4").attribute("font-size", kSubscriptFont).finish();
+      out.text(index).close("tspan");
+    }
+    out.close("text").line();
+  }
+  out.close("g").line();
 }
 
-void note(SvgText& svg) {
-  svg.size = 0;
-  svg.complete = true;
-  Writer out(svg);
-  open_image(out);
-  out << "<title>Graph von f</title>\n"
-         "<desc>F\u00fcr diese Koeffizienten l\u00e4sst sich kein lesbarer Graph zeichnen: "
-         "die Zahlen sind zu gro\u00df oder zu klein f\u00fcr ein Bild.</desc>\n";
-  frame(out);
-  out << "<text class=\"note\" x=\"214\" y=\"136\" text-anchor=\"middle\">F\u00fcr diese "
-         "Koeffizienten l\u00e4sst sich</text>\n"
-         "<text class=\"note\" x=\"214\" y=\"154\" text-anchor=\"middle\">kein lesbarer Graph "
-         "zeichnen.</text>\n</svg>\n";
+std::string note() {
+  Markup out;
+  out.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                   {"id", "graph"},
+                   {"role", "img"},
+                   {"width", "400"},
+                   {"height", "300"},
+                   {"viewBox", "0 0 400 300"},
+                   {"font-family", kGraphFont},
+                   {"font-size", "15"},
+                   {"fill", kInk}})
+      .line()
+      .element("title", {}, "Graph von f")
+      .line()
+      .element("desc", {},
+               "F\u00fcr diese Koeffizienten l\u00e4sst sich kein lesbarer Graph zeichnen: die "
+               "Zahlen sind zu gro\u00df oder zu klein f\u00fcr ein Bild.")
+      .line()
+      .empty("rect", {{"class", "frame"},
+                      {"x", "20"},
+                      {"y", "20"},
+                      {"width", "360"},
+                      {"height", "260"},
+                      {"fill", "#fff"},
+                      {"stroke", kFrame}})
+      .line()
+      .element("text", {{"class", "note"}, {"x", "200"}, {"y", "142"}, {"text-anchor", "middle"}},
+               "F\u00fcr diese Koeffizienten l\u00e4sst sich")
+      .line()
+      .element("text", {{"class", "note"}, {"x", "200"}, {"y", "162"}, {"text-anchor", "middle"}},
+               "kein lesbarer Graph zeichnen.")
+      .line()
+      .close("svg")
+      .line();
+  return out.str();
 }
 
 }  // namespace
 
-void write_graph(SvgText& svg, const Analysis& analysis) {
-  svg.size = 0;
-  svg.complete = true;
+std::string graph_svg(const Analysis& analysis, const Examination& examination) {
   const Coefficients f = analysis.coefficients;
-  const MarkedPoints marked = marked_points(analysis);
+  ZeroDigits zero_digits;
+  const MarkedPoints marked = marked_points(analysis, examination, zero_digits);
   const std::optional<PlotWindow> window = choose_window(f, marked);
-  if (!window) {
-    note(svg);
-    return;
-  }
-  const Mapping map{*window, kPlotWidth / (window->x_max - window->x_min),
-                    kPlotHeight / (window->y_max - window->y_min)};
-  Writer out(svg);
-  open_image(out);
-  title(out, f);
-  description(out, *window, marked);
-  frame(out);
+  if (!window) return note();
+  const AxisLabels ys = axis_labels(window->y_min, window->y_max, window->y_step);
+  const AxisLabels xs = axis_labels(window->x_min, window->x_max, window->x_step);
+  const double left = std::max(30.0, widest(ys) + kLabelGap + 4);
+  const bool y_titled = ys.from_offset || ys.in_unit;
+  const Mapping map{*window, left, y_titled ? kTitledTop : kTop, kWidth - left - kRight,
+                    kPlotHeight};
+  const double caption_baseline =
+      map.bottom() + kLabelGap + kFont * (xs.from_offset || xs.in_unit ? 3.6 : 2.4);
+  const double height = caption_baseline + 10;
+
+  Markup out;
+  out.start("svg").attribute("xmlns", "http://www.w3.org/2000/svg").attribute("id", "graph");
+  out.attribute("role", "img").attribute("width", "400").attribute("height", height);
+  out.open_attribute("viewBox").text("0 0 400 ").number(height).close_attribute();
+  out.attribute("font-family", kGraphFont).attribute("font-size", "15").attribute("fill", kInk);
+  out.attribute("data-x-min", window->x_min).attribute("data-x-max", window->x_max);
+  out.attribute("data-y-min", window->y_min).attribute("data-y-max", window->y_max);
+  out.attribute("data-file", file_name(f)).finish().line();
+  const Formula formula = caption_formula(f);
+  out.open("title").text({"Graph von f(x) ", relation_sign(formula.exact), formula.text});
+  out.close("title").line();
+  description(out, map, marked);
+  out.open("defs").start("clipPath").attribute("id", "graph-frame").finish();
+  out.start("rect").attribute("x", map.left).attribute("y", map.top);
+  out.attribute("width", map.width).attribute("height", map.height).finish_empty();
+  out.close("clipPath").close("defs").line();
+  out.start("rect").attribute("class", "frame").attribute("x", map.left).attribute("y", map.top);
+  out.attribute("width", map.width).attribute("height", map.height).attribute("fill", "#fff");
+  out.attribute("stroke", kFrame).finish_empty().line();
+  grid_and_ticks(out, map, xs, ys);
   axes(out, map);
-  ticks(out, map);
+  tick_labels(out, map, xs, ys);
+  axis_title(out, "y", ys, 20.0);
+  axis_title(out, "x", xs, map.bottom() + kLabelGap + kFont * 2.2);
   curve(out, map, f, marked);
-  points(out, map, marked);
-  out << "</svg>\n";
-  // A scale or a coordinate beyond a double shows up as a number that is not finite.
-  if (!svg.complete || !(map.x_scale > 0 && map.y_scale > 0)) note(svg);
+  points(out, map, marked, f);
+  // f(x) under the picture, smaller where a long formula would leave it.
+  const double wide = text_width("f(x) = ", kFont, false) + text_width(formula.text, kFont, false);
+  const double size = std::max(9.0, std::min(kFont, kFont * (kWidth - 8) / wide));
+  out.start("text").attribute("class", "caption").attribute("x", 200.0);
+  out.attribute("y", caption_baseline).attribute("text-anchor", "middle");
+  out.attribute("font-size", size).finish();
+  out.text({"f(x) ", relation_sign(formula.exact), formula.text}).close("text").line();
+  out.close("svg").line();
+  if (!out.whole()) return note();
+  return out.str();
 }
 
 }  // namespace kurve

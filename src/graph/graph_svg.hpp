@@ -1,22 +1,30 @@
-// The graph of f as an SVG image: axes, ticks, the curve and the report's points.
+// The graph of f as an SVG image, as a teacher draws it for a worksheet.
 #pragma once
 
+#include <string>
+
 #include "analysis/analysis.hpp"
-#include "graph/svg_text.hpp"
+#include "analysis/examination.hpp"
 
 namespace kurve {
 
-// Writes, into svg (emptied first), one <svg id="graph" role="img"> element: a title and a
-// description in German for screen readers, axes with arrows named x and y, ticks labelled
-// with their numbers, the curve as a <path class="curve"> of a few cubic Bezier segments
-// that are f exactly (split at the marked points, so it passes through each of them), and
-// every point the report names as a <circle class="point" data-name="T1" data-x="1.000000"
-// data-y="-2.000000">, its data the digits the report prints. Curve and points share one
-// user space; no transform. Every number is written by the program's own exact writer, so
-// the same coefficients give the same bytes on every machine.
+// One <svg id="graph" role="img"> element: a German title and description for screen
+// readers, a light grid like squared paper, the axes only where they are (path.x-axis where
+// y = 0 is in the picture, path.y-axis where x = 0 is), 4 to 8 labelled ticks per axis that
+// never run into the frame, the axes or each other, the curve as a <path class="curve"> of
+// cubic Bezier segments that are f exactly, split at every marked point so that it passes
+// through each of them, and the marked points: the report's as <circle class="point"
+// data-name="T1" data-x="1.000000" data-y="-2.000000"> with the report's digits, the zeros as
+// <circle class="zero" data-name="N1" data-x="-1.732051">, Sy as <circle class="intercept"
+// data-y="0.000000">, each named by a <text class="point-name" data-for="T1"> where nothing
+// else is. Under the picture f(x) as a teacher writes it. The svg carries data-x-min,
+// data-x-max, data-y-min and data-y-max (the window's ends in the report's digits) and
+// data-file, a name for the saved file that holds the coefficients. Every number comes from
+// the program's exact writer and every decision from IEEE operations, so the same
+// coefficients give the same bytes on every machine.
 //
-// Where no readable picture exists (a coefficient or point that is not finite, ranges
-// beyond a double) the image holds a short German note instead, and never "inf" or "nan".
-void write_graph(SvgText& svg, const Analysis& analysis);
+// Where no readable picture exists (a coefficient or point that is not finite, ranges beyond
+// a double) the image holds a short German note instead, and never "inf" or "nan".
+std::string graph_svg(const Analysis& analysis, const Examination& examination);
 
 }  // namespace kurve

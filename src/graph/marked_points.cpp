@@ -2,6 +2,9 @@
 #include "graph/marked_points.hpp"
 
 #include <cassert>
+#include <cmath>
+
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {
@@ -35,6 +38,19 @@ void add_stationary(MarkedPoints& marked, PointKind kind, Names names, Slots slo
       break;
   }
   add_point(marked, {MarkKind::Maximum, names.maximum, slots.maximum});
+}
+
+// Where to draw a zero: its floating-point guess where that rounds to the proven digits (it
+// is closer than they are, and a steep curve shows the difference), else the digits.
+double zero_position(const Zero& zero) {
+  double unit = 1;
+  for (int e = zero.shown.exponent; e > 0; --e) unit *= 10;
+  for (int e = zero.shown.exponent; e < 0; ++e) unit /= 10;
+  const double digits = static_cast<double>(zero.shown.digits) * unit;
+  const double shown = zero.shown.negative ? -digits : digits;
+  const double guess = approximate(zero.x);
+  if (std::isfinite(guess) && std::fabs(guess - shown) <= unit * 0.51) return guess;
+  return shown;
 }
 
 }  // namespace
@@ -82,6 +98,22 @@ MarkedPoints marked_points(const Analysis& analysis) {
   if (analysis.inflection.count == RootCount::One) {
     add_point(marked, {MarkKind::Inflection, "W", analysis.inflection.w});
   }
+  return marked;
+}
+
+MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
+                           ZeroDigits& zero_digits) {
+  MarkedPoints marked = marked_points(analysis);
+  if (!examination.finite) return marked;
+  static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
+  const std::vector<Zero>& zeros = examination.zeros.zeros;
+  for (std::size_t i = 0; i < zeros.size() && i < 3; ++i) {
+    zero_digits.texts[i] = data_digits(zeros[i].shown);
+    add_point(
+        marked,
+        {MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}, zero_digits.texts[i]});
+  }
+  add_point(marked, {MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}});
   return marked;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/analysis.hpp"
+#include "analysis/examination.hpp"
 
 namespace kurve {
 
@@ -45,15 +46,20 @@ inline constexpr std::size_t kMostMarkedPoints =
 // "Tiefpunkt", "Hochpunkt", "Wendepunkt", "Nullstelle" or "Schnittpunkt mit der y-Achse".
 std::string_view kind_words(MarkKind kind);
 
-// One point the graph marks: "T", "H", "T1", "H1", "T2", "H2" or "W" for the report's.
+// One point the graph marks: "T", "H", "T1", "H1", "T2", "H2" or "W" for the report's, "N1"
+// to "N3" for the zeros, "Sy" where the curve meets the y-axis.
 struct MarkedPoint {
   MarkKind kind;
   std::string_view name;
   Point point;
+  // The digits the page's data shows for it: for a zero the exact zero's, rounded as the
+  // report rounds ("-1.732051"); empty for the report's points, whose are the report's.
+  std::string_view digits = {};
 };
 
-// The points of the report in its order: the extreme points, then the inflection point. A
-// point the report calls undecided ("nicht moeglich") is not among them.
+// The points of the report in its order (the extreme points, then the inflection point; a
+// point the report calls undecided, "nicht moeglich", is not among them), then the zeros in
+// ascending order, then Sy.
 struct MarkedPoints {
   std::array<MarkedPoint, kMostMarkedPoints> points{};
   std::size_t count = 0;
@@ -66,5 +72,14 @@ void add_point(MarkedPoints& marked, MarkedPoint point);
 //   x^3          -> W (0 | 0)         (the stationary point is undecided)
 //   4 - x^2      -> H (0 | 4)
 MarkedPoints marked_points(const Analysis& analysis);
+
+// The report's points, then f's exact zeros (zero_digits holds their digits, alive as long
+// as the points) and Sy.
+//   x^3 - 3x     -> T1, H2, W, N1 (-1.732051 | 0), N2 (0 | 0), N3 (1.732051 | 0), Sy (0 | 0)
+struct ZeroDigits {
+  std::string texts[3];
+};
+MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
+                           ZeroDigits& zero_digits);
 
 }  // namespace kurve

@@ -1,4 +1,5 @@
-// Which part of the plane the graph shows: ranges worked out from the report's own points.
+// Which part of the plane the graph shows: worked out from the marked points, with the
+// floating-point operations every machine rounds alike (no library function but sqrt).
 #include "graph/plot_window.hpp"
 
 #include <algorithm>
@@ -7,43 +8,63 @@
 namespace kurve {
 namespace {
 
-// Two values closer than this, relative to their size, are one place in the picture.
-constexpr double kSamePlace = 1e-9;
+// The core's least width: points closer than this are a nearly flat turn.
+constexpr double kReadableWidth = 2.0;
+// The marked points' part is at least this share of the x range.
+constexpr double kLeastShare = 0.25;
+constexpr int kMostSteps = 5;
+constexpr int kLeastTicks = 4;
+constexpr int kMostTicks = 8;
+constexpr double kTolerance = 1e-9;
+// The y range's least height relative to its distance from 0: some ten thousand times what
+// a double resolves there.
+constexpr double kFinestHeight = 0x1p-40;
 
 struct Range {
   double low;
   double high;
-};
 
-// The room to add on either side of a range.
-struct Room {
-  double share;  // of the range's width
-  double least;  // around a single place: at least this, or half its distance from 0
-};
-
-// A range wide enough to draw.
-Range widened(Range r, Room room) {
-  const double size = std::max(std::fabs(r.low), std::fabs(r.high));
-  if (r.high - r.low > kSamePlace * size) {
-    const double added = (r.high - r.low) * room.share;
-    return {r.low - added, r.high + added};
+  double width() const { return high - low; }
+  double middle() const { return low / 2 + high / 2; }
+  void hold(double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
   }
-  const double middle = r.low / 2.0 + r.high / 2.0;
-  const double added = std::max(room.least, std::fabs(middle) / 2.0);
-  return {middle - added, middle + added};
-}
-
-// With the axis (0) close to the range, the range reaches it, so the picture shows it.
-Range with_axis_nearby(Range r) {
-  const double width = r.high - r.low;
-  if (r.low > 0 && r.low <= width) return {0.0, r.high};
-  if (r.high < 0 && -r.high <= width) return {r.low, 0.0};
-  return r;
-}
+};
 
 bool finite(Range r) {
   return std::isfinite(r.low) && std::isfinite(r.high) && std::isfinite(r.high - r.low) &&
          r.low < r.high;
+}
+
+bool is_report_point(MarkKind kind) {
+  return kind == MarkKind::Minimum || kind == MarkKind::Maximum || kind == MarkKind::Inflection;
+}
+
+// The x range of the report's points, or, without them, of the zeros and Sy; widened to a
+// readable width.
+std::optional<Range> core_of(const MarkedPoints& marked) {
+  std::optional<Range> core;
+  for (const bool report : {true, false}) {
+    for (std::size_t i = 0; i < marked.count; ++i) {
+      const MarkedPoint& p = marked.points[i];
+      if (is_report_point(p.kind) != report) continue;
+      if (!std::isfinite(p.point.x) || !std::isfinite(p.point.y)) return std::nullopt;
+      if (!core) {
+        core = Range{p.point.x, p.point.x};
+      } else {
+        core->hold(p.point.x);
+      }
+    }
+    if (core) break;
+  }
+  if (!core) core = Range{0.0, 0.0};
+  const double least = std::max(kReadableWidth, std::fabs(core->middle()) / 2);
+  if (core->width() < least) {
+    const double middle = core->middle();
+    core = Range{middle - least / 2, middle + least / 2};
+  }
+  return core;
 }
 
 }  // namespace
@@ -52,26 +73,91 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
   for (const double a : {f.a0, f.a1, f.a2, f.a3}) {
     if (!std::isfinite(a)) return std::nullopt;
   }
-  Range x{0.0, 0.0};
-  for (std::size_t i = 0; i < marked.count; ++i) {
-    const Point p = marked.points[i].point;
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
-    x = i == 0 ? Range{p.x, p.x} : Range{std::min(x.low, p.x), std::max(x.high, p.x)};
-  }
-  x = with_axis_nearby(widened(x, {.share = 0.5, .least = 2.0}));
-  if (!finite(x)) return std::nullopt;
+  const std::optional<Range> core = core_of(marked);
+  if (!core || !finite(*core)) return std::nullopt;
 
-  // A cubic is largest and smallest at the ends of the range or at its extreme points.
-  Range y{evaluate_cubic(f, x.low), evaluate_cubic(f, x.high)};
-  y = {std::min(y.low, y.high), std::max(y.low, y.high)};
-  for (std::size_t i = 0; i < marked.count; ++i) {
-    const double value = marked.points[i].point.y;
-    y = {std::min(y.low, value), std::max(y.high, value)};
+  PlotWindow window{};
+  // Hold the zeros and Sy, leaving out the farthest while the core would be too small a part.
+  Range x = *core;
+  for (;;) {
+    x = *core;
+    for (std::size_t i = 0; i < marked.count; ++i) {
+      const double at = marked.points[i].point.x;
+      if (!window.left_out[i] && std::isfinite(at)) x.hold(at);
+    }
+    if (!std::isfinite(x.width())) return std::nullopt;
+    if (core->width() >= kLeastShare * x.width() * (1 - kTolerance)) break;
+    std::size_t farthest = marked.count;
+    double distance = 0;
+    for (std::size_t i = 0; i < marked.count; ++i) {
+      const double at = marked.points[i].point.x;
+      if (window.left_out[i] || is_report_point(marked.points[i].kind)) continue;
+      if (at >= core->low && at <= core->high) continue;
+      const double d = std::fabs(at - core->middle());
+      if (farthest == marked.count || d > distance) {
+        farthest = i;
+        distance = d;
+      }
+    }
+    if (farthest == marked.count) break;
+    window.left_out[farthest] = true;
   }
-  if (!std::isfinite(y.low) || !std::isfinite(y.high)) return std::nullopt;
-  y = with_axis_nearby(widened(y, {.share = 0.1, .least = 1.0}));
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (!std::isfinite(marked.points[i].point.x)) window.left_out[i] = true;
+  }
+  window.x_step = tick_step(x.width(), kMostSteps);
+  window.x_min = x.low - window.x_step.value;
+  window.x_max = x.high + window.x_step.value;
+  if (!finite({window.x_min, window.x_max})) return std::nullopt;
+
+  // The held points' heights, at least two units apart, and the curve over the x range:
+  // beyond the points by at most half their height again.
+  std::optional<Range> held;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (window.left_out[i]) continue;
+    const double y = marked.points[i].point.y;
+    if (!std::isfinite(y)) return std::nullopt;
+    if (!held) {
+      held = Range{y, y};
+    } else {
+      held->hold(y);
+    }
+  }
+  if (!held) held = Range{evaluate_cubic(f, x.middle()), evaluate_cubic(f, x.middle())};
+  // At least two units high, and never finer than a double resolves at that height: a curve
+  // at 10^300 that varies by 10^150 is drawn flat, not as what rounding makes of it.
+  const double least = std::max(kReadableWidth, std::fabs(held->middle()) * kFinestHeight);
+  if (held->width() < least) {
+    const double middle = held->middle();
+    held = Range{middle - least / 2, middle + least / 2};
+  }
+  Range curve = *held;
+  curve.hold(evaluate_cubic(f, window.x_min));
+  curve.hold(evaluate_cubic(f, window.x_max));
+  const double reach = held->width() / 2;
+  Range y{std::max(curve.low, held->low - reach), std::min(curve.high, held->high + reach)};
+  // Room for the points' names above and below.
+  const double room = y.width() * 0.12;
+  y = {y.low - room, y.high + room};
+  if (!finite(y) || !std::isfinite(y.width())) return std::nullopt;
+  // Four to eight ticks: a step for up to eight, and where that leaves fewer than four, the
+  // range reaches to the nearest ticks beyond.
+  window.y_step = tick_step(y.width(), kMostTicks);
+  TickRange ticks = ticks_in(y.low, y.high, window.y_step);
+  while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
+    const double below = static_cast<double>(ticks.first - 1) * window.y_step.value;
+    const double above = static_cast<double>(ticks.last + 1) * window.y_step.value;
+    if (y.low - below <= above - y.high) {
+      y.low = below;
+    } else {
+      y.high = above;
+    }
+    ticks = ticks_in(y.low, y.high, window.y_step);
+  }
   if (!finite(y)) return std::nullopt;
-  return PlotWindow{.x_min = x.low, .x_max = x.high, .y_min = y.low, .y_max = y.high};
+  window.y_min = y.low;
+  window.y_max = y.high;
+  return window;
 }
 
 }  // namespace kurve

@@ -1,29 +1,39 @@
-// The part of the plane a teacher would draw: every marked point with room around it.
+// The part of the plane a teacher would draw: the report's points at a readable size, and
+// the zeros and Sy with them unless one lies so far off that the points would shrink.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "analysis/cubic.hpp"
 #include "graph/marked_points.hpp"
+#include "graph/ticks.hpp"
 
 namespace kurve {
 
-// The plotted ranges of x and y; x_min < x_max and y_min < y_max.
+// The plotted ranges of x and y (x_min < x_max, y_min < y_max), the steps between their
+// ticks, and which marked points lie outside them.
 struct PlotWindow {
   double x_min;
   double x_max;
   double y_min;
   double y_max;
+  TickStep x_step;
+  TickStep y_step;
+  std::array<bool, kMostMarkedPoints> left_out{};  // by the index of marked
 };
 
-// The x range holds every marked point, with half their spread again on either side; one
-// point, or none, gets two units on either side (more far from 0), and an axis that is
-// near is drawn in as well. The y range holds the curve over that x range (its values at
-// the ends and at the marked points) with a tenth to spare. Nothing when no readable
-// picture exists: a coefficient or a point that is not finite, or ranges that a double
-// cannot hold.
-//   x^3 - 3x  (T1 at 1, H2 at -1, W at 0)  -> x from -2 to 2, y from -2.4 to 2.4
-//   4 - x^2   (H at 0)                     -> x from -2 to 2, y from -0.4 to 4.4
+// The x range holds the report's points; where they lie closer together than two units (or
+// half their distance from 0) it is widened to that, so that a nearly flat turn is drawn at
+// a readable size rather than magnified a millionfold. The zeros and Sy are held as well,
+// unless holding one would make the points' part less than a quarter of the whole: the
+// farthest is then left out, in turn. Every point held lies at least one tick step inside.
+// The y range holds the held points and the curve over the x range, but the curve beyond
+// the points by at most half their height again, so its far ends do not squash them.
+// Nothing when no readable picture exists: a coefficient that is not finite, or ranges or
+// values that a double cannot hold.
+//   x^3 - 3x     -> x from -2.7 to 2.7 (the zeros at +-1.73 held), y from -4.96 to 4.96
+//   x^3 - 3x + 1000 -> x from -1.5 to 1.5: the zero at -10.4 is left out
 std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& marked);
 
 }  // namespace kurve

@@ -1,92 +1,171 @@
-// Tick steps and their labels, worked out in integers where the labels need exactness.
+// Tick steps and their labels: the step chosen with a tolerance, the labels written from whole
+// numbers, the form (plain, powers of ten, or an offset) chosen for the whole axis.
 #include "graph/ticks.hpp"
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 
 #include "console/decimal_digits.hpp"
 
 namespace kurve {
 namespace {
 
-// Beyond these powers of ten a label is written with the power: 10000000 reads worse than
-// 1·10^7.
-constexpr int kLongestPlainExponent = 6;
-
 constexpr std::string_view kMinus = "\u2212";
 
-void add(char* chars, int& size, std::string_view text) {
-  std::memcpy(chars + size, text.data(), text.size());
-  size += static_cast<int>(text.size());
+// Beyond this many steps from 0 a tick's index would not be exact.
+constexpr double kFarthestTick = 1e15;
+// Two values this close, relative to the step, are one: 1.2000000000000002 / 0.2 is 6.
+constexpr double kTolerance = 1e-9;
+constexpr int kLongestLabel = 8;
+constexpr int kMostPowerDigits = 3;
+
+std::string digits_of(std::uint64_t n) {
+  char text[20];
+  return {text, write_decimal_digits(text, n)};
 }
 
-void add_digits(char* chars, int& size, std::uint64_t n) {
-  size = static_cast<int>(write_decimal_digits(chars + size, n) - chars);
+int characters(std::string_view utf8) {
+  int count = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) ++count;
+  }
+  return count;
 }
 
 }  // namespace
 
-TickStep tick_step(double width, int most) {
+int TickLabel::length() const {
+  return characters(text) + characters(raised);
+}
+
+TickStep tick_step(double width, double most) {
   const double least = width / most;
-  // power = 10^exponent, the largest power of ten not above least.
+  // power = 10^exponent, the largest power of ten not above least (within the tolerance).
   double power = 1.0;
   int exponent = 0;
-  while (power * 10.0 <= least) {
+  while (power * 10.0 <= least * (1 + kTolerance)) {
     power *= 10.0;
     ++exponent;
   }
-  while (power > least) {
+  while (power > least * (1 + kTolerance)) {
     power /= 10.0;
     --exponent;
   }
   for (const int digit : {1, 2, 5}) {
-    if (digit * power >= least) return {digit, exponent, digit * power};
+    if (digit * power * (1 + kTolerance) >= least) return {digit, exponent, digit * power};
   }
   return {1, exponent + 1, power * 10.0};
 }
 
-TickLabel tick_label(TickStep step, std::int64_t index) {
+TickRange ticks_in(double low, double high, const TickStep& step) {
+  const double first = std::ceil(low / step.value - kTolerance);
+  const double last = std::floor(high / step.value + kTolerance);
+  if (!(std::fabs(first) <= kFarthestTick && std::fabs(last) <= kFarthestTick)) return {1, 0};
+  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
+}
+
+TickLabel label_of(std::int64_t n, int exponent, bool powers) {
   TickLabel label;
-  if (index == 0) {
-    add(label.chars, label.size, "0");
+  if (n == 0) {
+    label.text = "0";
     return label;
   }
-  // The value is n * 10^exponent; trailing zeros of n move into the exponent.
-  std::uint64_t n = static_cast<std::uint64_t>(index < 0 ? -index : index) *
-                    static_cast<std::uint64_t>(step.digit);
-  int exponent = step.exponent;
-  while (n % 10 == 0) {
-    n /= 10;
+  // |n| * 10^exponent, the trailing zeros of n moved into the exponent.
+  std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  while (magnitude % 10 == 0) {
+    magnitude /= 10;
     ++exponent;
   }
-  if (index < 0) add(label.chars, label.size, kMinus);
-  if (exponent > kLongestPlainExponent || exponent < -kLongestPlainExponent) {
-    add_digits(label.chars, label.size, n);
-    add(label.chars, label.size, "\u00b710");
-    if (exponent < 0) add(label.raised, label.raised_size, kMinus);
-    add_digits(label.raised, label.raised_size,
-               static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+  const std::string digits = digits_of(magnitude);
+  const int count = static_cast<int>(digits.size());
+  if (n < 0) label.text = kMinus;
+  if (powers) {
+    // m·10^k with one digit before the point.
+    const int k = exponent + count - 1;
+    label.text += digits.substr(0, 1);
+    if (count > 1) label.text += "." + digits.substr(1);
+    if (k == 0) return label;
+    label.text += "\u00b710";
+    // Full-size digits, raised by the image: superscript glyphs are too small to read.
+    if (k < 0) label.raised = kMinus;
+    label.raised += std::to_string(k < 0 ? -k : k);
     return label;
   }
   if (exponent >= 0) {
-    add_digits(label.chars, label.size, n);
-    for (int i = 0; i < exponent; ++i) add(label.chars, label.size, "0");
-    return label;
-  }
-  // n * 10^exponent with exponent < 0: the digits of n, the point `-exponent` from the right.
-  char digits[40];
-  int count = 0;
-  add_digits(digits, count, n);
-  const int decimals = -exponent;
-  if (count <= decimals) {
-    add(label.chars, label.size, "0.");
-    for (int i = count; i < decimals; ++i) add(label.chars, label.size, "0");
-    add(label.chars, label.size, {digits, static_cast<std::size_t>(count)});
+    label.text += digits + std::string(static_cast<std::size_t>(exponent), '0');
+  } else if (count <= -exponent) {
+    label.text += "0." + std::string(static_cast<std::size_t>(-exponent - count), '0') + digits;
   } else {
-    add(label.chars, label.size, {digits, static_cast<std::size_t>(count - decimals)});
-    add(label.chars, label.size, ".");
-    add(label.chars, label.size, {digits + count - decimals, static_cast<std::size_t>(decimals)});
+    const std::size_t point = static_cast<std::size_t>(count + exponent);
+    label.text += digits.substr(0, point) + "." + digits.substr(point);
   }
   return label;
+}
+
+namespace {
+
+// The labels of indices first..last, less `offset`, in the given way; false when one is too
+// long for it (or has too many digits for a power), unless `whatever` takes them as they are.
+bool write_labels(AxisLabels& axis, const TickStep& step, std::int64_t offset, bool powers,
+                  bool whatever = false) {
+  axis.labels.clear();
+  for (std::int64_t i = axis.range.first; i <= axis.range.last; ++i) {
+    const std::int64_t n = (i - offset) * step.digit;
+    TickLabel label = label_of(n, step.exponent, powers);
+    if (whatever) {
+      axis.labels.push_back(std::move(label));
+      continue;
+    }
+    if (label.length() > kLongestLabel) return false;
+    if (powers) {
+      int digits = 0;
+      for (const char c : label.text) digits += c >= '0' && c <= '9' ? 1 : 0;
+      // "·10" holds two digits of its own.
+      if (!label.raised.empty()) digits -= 2;
+      if (digits > kMostPowerDigits) return false;
+    }
+    axis.labels.push_back(std::move(label));
+  }
+  return true;
+}
+
+}  // namespace
+
+AxisLabels axis_labels(double low, double high, const TickStep& step) {
+  AxisLabels axis;
+  axis.range = ticks_in(low, high, step);
+  if (axis.range.first > axis.range.last) return axis;
+  if (write_labels(axis, step, 0, false)) return axis;
+  axis.form = LabelForm::Powers;
+  if (write_labels(axis, step, 0, true)) return axis;
+  // Far from 0 for its width, the labels need more than three digits: they count from a tick
+  // in the middle with a round value.
+  std::int64_t widest = 0;
+  for (const std::int64_t i : {axis.range.first, axis.range.last}) {
+    widest = std::max(widest, (i < 0 ? -i : i) * step.digit);
+  }
+  if (widest > 999) {
+    std::int64_t middle = axis.range.first + (axis.range.last - axis.range.first) / 2;
+    middle -= middle % 10;
+    axis.from_offset = true;
+    axis.offset = middle;
+    // The offset's value exactly, the shorter of the two ways to write it: 4·10⁹, 4000000002.
+    axis.offset_label = label_of(middle * step.digit, step.exponent, false);
+    TickLabel power = label_of(middle * step.digit, step.exponent, true);
+    if (power.length() < axis.offset_label.length()) axis.offset_label = std::move(power);
+  }
+  axis.form = LabelForm::Plain;
+  if (write_labels(axis, step, axis.offset, false)) return axis;
+  axis.form = LabelForm::Powers;
+  if (write_labels(axis, step, axis.offset, true)) return axis;
+  // Whole numbers of steps, a unit of 10^exponent for them all.
+  axis.form = LabelForm::Plain;
+  axis.in_unit = true;
+  axis.unit = step.exponent;
+  const TickStep unit_step{step.digit, 0, static_cast<double>(step.digit)};
+  write_labels(axis, unit_step, axis.offset, false, true);
+  return axis;
 }
 
 }  // namespace kurve

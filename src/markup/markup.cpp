@@ -1,6 +1,10 @@
 // Elements, attributes and escaped text.
 #include "markup/markup.hpp"
 
+#include <cmath>
+
+#include "console/fixed_format.hpp"
+
 namespace kurve {
 namespace {
 
@@ -72,6 +76,61 @@ Markup& Markup::element(std::string_view tag, std::initializer_list<Attribute> a
 
 Markup& Markup::text(std::string_view text) {
   escape(text_, text, false);
+  return *this;
+}
+
+Markup& Markup::start(std::string_view tag) {
+  text_ += '<';
+  text_ += tag;
+  return *this;
+}
+
+Markup& Markup::attribute(std::string_view name, std::string_view value) {
+  text_ += ' ';
+  text_ += name;
+  text_ += "=\"";
+  escape(text_, value, true);
+  text_ += '"';
+  return *this;
+}
+
+Markup& Markup::attribute(std::string_view name, double value) {
+  text_ += ' ';
+  text_ += name;
+  text_ += "=\"";
+  number(value);
+  text_ += '"';
+  return *this;
+}
+
+Markup& Markup::open_attribute(std::string_view name) {
+  text_ += ' ';
+  text_ += name;
+  text_ += "=\"";
+  return *this;
+}
+
+Markup& Markup::close_attribute() {
+  text_ += '"';
+  return *this;
+}
+
+Markup& Markup::finish() {
+  text_ += '>';
+  return *this;
+}
+
+Markup& Markup::finish_empty() {
+  text_ += "/>";
+  return *this;
+}
+
+Markup& Markup::number(double value) {
+  if (!std::isfinite(value)) {
+    whole_ = false;
+    value = 0;
+  }
+  text_ += format_fixed(value).view();
   return *this;
 }
 

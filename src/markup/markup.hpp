@@ -32,12 +32,30 @@ class Markup {
   // A line end, for whoever reads the markup itself.
   Markup& line() { return raw("\n"); }
 
+  // An element written piece by piece, for long lists of attributes and numbers:
+  //   out.start("circle").attribute("r", 4.5).finish_empty();
+  Markup& start(std::string_view tag);
+  Markup& attribute(std::string_view name, std::string_view value);
+  // A number as the report's writer writes it; one that is not finite is written as 0 and
+  // marks the markup as not whole (whole() is false from then on).
+  Markup& attribute(std::string_view name, double value);
+  // An attribute whose value follows as text() and number() calls: ` name="`, then `"`.
+  Markup& open_attribute(std::string_view name);
+  Markup& close_attribute();
+  Markup& finish();        // ">"
+  Markup& finish_empty();  // "/>"
+  // A number in the text, as attribute() writes it.
+  Markup& number(double value);
+  // Whether every number written was finite.
+  bool whole() const { return whole_; }
+
   const std::string& str() const { return text_; }
 
  private:
   Markup& raw(std::string_view text);
   void attributes(std::initializer_list<Attribute> attributes);
   std::string text_;
+  bool whole_ = true;
 };
 
 }  // namespace kurve

@@ -32,9 +32,8 @@ struct Drawn {
 
 // The graph of f, read back; fails the test when it is not well-formed.
 Drawn draw(Coefficients f) {
-  auto svg = std::make_unique<SvgText>();
-  write_graph(*svg, analyse(f));
-  Drawn drawn{std::string(svg->view()), {}};
+  const Analysis analysis = analyse(f);
+  Drawn drawn{graph_svg(analysis, examine(analysis)), {}};
   std::optional<XmlElement> root = XmlReader::parse(drawn.text);
   EXPECT_TRUE(root.has_value()) << drawn.text;
   if (root) drawn.root = std::move(*root);
@@ -118,7 +117,10 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
   const double height = number(frame, "height");
 
   // The window the graph shows, mapped as the image maps it.
-  const std::optional<PlotWindow> w = choose_window(f, marked_points(analyse(f)));
+  const Analysis analysis = analyse(f);
+  ZeroDigits digits;
+  const std::optional<PlotWindow> w =
+      choose_window(f, marked_points(analysis, examine(analysis), digits));
   ASSERT_TRUE(w.has_value());
   const double x_scale = width / (w->x_max - w->x_min);
   const double y_scale = height / (w->y_max - w->y_min);
@@ -132,14 +134,20 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
           u * u * u * p[1] + 3 * u * u * t * p[3] + 3 * u * t * t * p[5] + t * t * t * p[7];
       const double x = w->x_min + (bx - left) / x_scale;
       const double expected = top + (w->y_max - evaluate_cubic(f, x)) * y_scale;
-      EXPECT_NEAR(by, expected, 0.01) << "segment " << s / 6 << ", t = " << t;
+      // Far outside the frame the curve is clipped and its six decimals are coarse.
+      if (expected < top - height || expected > top + 2 * height) continue;
+      // x is read back from six decimals: where the curve is steep, that moves y too.
+      const double steepness = std::fabs(first_derivative(f, x)) * y_scale / x_scale;
+      EXPECT_NEAR(by, expected, 0.01 + steepness * 1e-6) << "segment " << s / 6 << ", t = " << t;
     }
   }
 
   std::map<std::string, std::pair<std::string, std::string>> marked;
   for (const XmlElement* circle : elements_named(drawn.root, "circle")) {
     const std::string name = circle->attribute("data-name");
-    marked[name] = {circle->attribute("data-x"), circle->attribute("data-y")};
+    if (circle->attribute("class") == "point") {
+      marked[name] = {circle->attribute("data-x"), circle->attribute("data-y")};
+    }
     const double cx = number(*circle, "cx");
     const double cy = number(*circle, "cy");
     EXPECT_GE(cx, left);
@@ -181,7 +189,7 @@ TEST(GraphSvg, DrawsTheHardCasesOrSaysWhyNot) {
       {"tiny coefficients", {1e-300, 1e-300, 1e-300, 1e-300}, true},
       {"coefficients past a double (inf)", {kInf, 0, 0, 1}, false},
       {"a curve beyond a double in the window", {0, 0, 0, 1e308}, false},
-      {"tiny beyond the scale of the image", {0, 0, 0, 4.9e-324}, false},
+      {"a cubic of the smallest double, drawn flat", {0, 0, 0, 4.9e-324}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -2,53 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace kurve {
 namespace {
 
-std::optional<PlotWindow> window_of(Coefficients f) {
-  return choose_window(f, marked_points(analyse(f)));
+std::optional<PlotWindow> window_of(Coefficients f, ZeroDigits& digits, MarkedPoints& marked) {
+  const Analysis analysis = analyse(f);
+  marked = marked_points(analysis, examine(analysis), digits);
+  return choose_window(f, marked);
+}
+
+// The names of the marked points left out of the window.
+std::string left_out(const PlotWindow& w, const MarkedPoints& marked) {
+  std::string names;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (w.left_out[i]) names += (names.empty() ? "" : " ") + std::string(marked.points[i].name);
+  }
+  return names;
 }
 
 struct WindowCase {
   const char* catches;
   Coefficients f;
-  PlotWindow expected;
+  double x_min;
+  double x_max;
+  double y_min;
+  double y_max;
+  const char* left_out;
 };
 
-// Worked out by hand from the rules: the points' spread, half of it again on either side;
-// one point or none: two units on either side; a tenth to spare in y; an axis nearby
-// drawn in. The window is no printed result: near enough is equal here.
+// Worked out by hand from the rules: the report's points, at least two units wide (or half
+// their distance from 0); the zeros and Sy unless the points' part would be less than a
+// quarter; one tick step beyond each; the held points' heights at least two units apart,
+// the curve at most half their height beyond them, a twelfth-ish (0.12) to spare. The window is
+// no printed result: near enough is equal here.
 const WindowCase kCases[] = {
-    {"the worked example", {0, -3, 0, 1}, {-2, 2, -2.4, 2.4}},
-    {"a single point given no room", {4, 0, -1, 0}, {-2, 2, -0.4, 4.4}},
-    {"a line without points", {5, 2, 0, 0}, {-2, 2, 0, 9.8}},
-    {"a constant's empty y range", {0, 0, 0, 0}, {-2, 2, -1, 1}},
-    {"the axes left out though near", {-2, -6, 1, 0}, {0, 5, -11.9, 0}},
-    {"a constant far from 0 without room", {100, 0, 0, 0}, {-2, 2, 0, 150}},
+    {"the worked example's zeros left out", {0, -3, 0, 1}, -2.732051, 2.732051, -4.96, 4.96, ""},
+    {"a parabola's zeros on the corners", {4, 0, -1, 0}, -3, 3, -2.72, 4.72, ""},
+    {"both zeros of -0.5x^2 + 2x + 6", {6, 2, -0.5, 0}, -4, 8, -5.44, 9.44, ""},
+    {"a zero far away kept", {1000, -3, 0, 1}, -1.5, 1.5, 997.52, 1002.48, "N1"},
+    {"two extrema 0.002 apart zoomed in",
+     {0, 1, -1, 0.333333},
+     -0.5,
+     2.500001,
+     -1.108333,
+     1.733330,
+     ""},
+    {"a curve far below 0 squashed to the axis", {-100, 0, -1, 0}, -1.5, 1.5, -102.36, -98.64, ""},
+    {"a line's zero and Sy", {5, 2, 0, 0}, -3, 0.5, -1.84, 6.84, ""},
 };
 
-TEST(PlotWindow, ShowsEveryMarkedPointWithRoomAround) {
+TEST(PlotWindow, ShowsThePointsAtAReadableSizeWithTheZerosAndSy) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.catches);
-    const std::optional<PlotWindow> w = window_of(c.f);
+    ZeroDigits digits;
+    MarkedPoints marked;
+    const std::optional<PlotWindow> w = window_of(c.f, digits, marked);
     ASSERT_TRUE(w.has_value());
-    EXPECT_DOUBLE_EQ(w->x_min, c.expected.x_min);
-    EXPECT_DOUBLE_EQ(w->x_max, c.expected.x_max);
-    EXPECT_DOUBLE_EQ(w->y_min, c.expected.y_min);
-    EXPECT_DOUBLE_EQ(w->y_max, c.expected.y_max);
+    EXPECT_NEAR(w->x_min, c.x_min, 1e-5);
+    EXPECT_NEAR(w->x_max, c.x_max, 1e-5);
+    EXPECT_NEAR(w->y_min, c.y_min, 1e-5);
+    EXPECT_NEAR(w->y_max, c.y_max, 1e-5);
+    EXPECT_EQ(left_out(*w, marked), c.left_out);
   }
-}
-
-TEST(PlotWindow, HoldsPointsFarApartAndCloseTogether) {
-  // Far from 0 and close together: the points, not the origin, decide the range.
-  const std::optional<PlotWindow> close = window_of({0, -3e-6, 0, 1});
-  ASSERT_TRUE(close.has_value());
-  EXPECT_NEAR(close->x_max, 2e-3, 1e-15);
-  const std::optional<PlotWindow> far = window_of({0, -3e6, 0, 1});
-  ASSERT_TRUE(far.has_value());
-  EXPECT_NEAR(far->x_min, -2000, 1e-9);
 }
 
 TEST(PlotWindow, RefusesWhatNoPictureCanShow) {
@@ -59,11 +78,12 @@ TEST(PlotWindow, RefusesWhatNoPictureCanShow) {
   } cases[] = {
       {"an infinite coefficient", {kInf, 0, 0, 1}},
       {"a not-a-number coefficient", {0, std::numeric_limits<double>::quiet_NaN(), 0, 1}},
-      {"values at the window's ends beyond a double", {0, 0, 0, 1e308}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    EXPECT_FALSE(window_of(c.f).has_value());
+    ZeroDigits digits;
+    MarkedPoints marked;
+    EXPECT_FALSE(window_of(c.f, digits, marked).has_value());
   }
 }
 

@@ -13,6 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { deflateRawSync, inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
+import { encode91 } from '../text91.js';
 import { consoleProgram, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -92,8 +93,8 @@ async function startServer(files) {
 // The page with other bytes for the program (packed as make web packs it, unless `packed`
 // is false): what a browser that cannot run ours would meet.
 function withProgram(page, bytes, { packed = true } = {}) {
-  const base64 = (packed ? deflateRawSync(bytes) : bytes).toString('base64');
-  return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + base64);
+  const text = encode91(packed ? deflateRawSync(bytes) : bytes);
+  return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + text);
 }
 
 // A valid WebAssembly program that traps as soon as it starts:

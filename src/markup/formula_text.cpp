@@ -1,5 +1,5 @@
 // Terms joined by + and −, each coefficient with the exponent of x raised.
-#include "discussion/formula_text.hpp"
+#include "markup/formula_text.hpp"
 
 namespace kurve {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "discussion/formula_text.hpp"
-#include "discussion/number_text.hpp"
+#include "markup/formula_text.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {

@@ -1,5 +1,5 @@
 // Digits from the report's exact writer or from exact rounding, set as a textbook sets them.
-#include "discussion/number_text.hpp"
+#include "markup/number_text.hpp"
 
 #include <cmath>
 

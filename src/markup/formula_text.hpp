@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "discussion/number_text.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 

@@ -1,0 +1,141 @@
+// Trying the places around a point in order: a box is clear when it is inside the frame and
+// touches no other box and no piece of the curve.
+#include "graph/label_placement.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kurve {
+namespace {
+
+// Names keep this far from what they must not touch.
+constexpr double kClearance = 2.0;
+constexpr double kGap = 3.0;
+
+Box widened(const Box& b, double by) {
+  return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
+// Whether the line from a to b passes through the box (Liang and Barsky's clipping).
+bool crosses(Point a, Point b, const Box& box) {
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const std::array<double, 4> p = {-dx, dx, -dy, dy};
+  const std::array<double, 4> q = {a.x - box.left, box.right - a.x, a.y - box.top,
+                                   box.bottom - a.y};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool clear(const Box& box, const Obstacles& obstacles, bool of_lines) {
+  const Box inner = widened(obstacles.frame, -kClearance);
+  if (box.left < inner.left || box.right > inner.right || box.top < inner.top ||
+      box.bottom > inner.bottom) {
+    return false;
+  }
+  const Box wide = widened(box, kClearance);
+  for (const Box& other : obstacles.boxes) {
+    if (overlaps(wide, other)) return false;
+  }
+  if (of_lines) {
+    for (const Box& line : obstacles.lines) {
+      if (overlaps(wide, line)) return false;
+    }
+  }
+  for (std::size_t i = 1; i < obstacles.curve.size(); ++i) {
+    if (crosses(obstacles.curve[i - 1], obstacles.curve[i], wide)) return false;
+  }
+  return true;
+}
+
+// The box at `side` of the point, `distance` beyond its mark.
+Box at_side(Side side, double x, double y, double distance, double width, double height) {
+  const double near = distance + kGap;
+  // Beside the point a name is centred on its height, above or below on its width.
+  const double left_of = x - near - width;
+  const double right_of = x + near;
+  const double above = y - near - height;
+  const double below = y + near;
+  switch (side) {
+    case Side::Below:
+      return {x - width / 2, below, x + width / 2, below + height};
+    case Side::Above:
+      return {x - width / 2, above, x + width / 2, above + height};
+    case Side::Left:
+      return {left_of, y - height / 2, left_of + width, y + height / 2};
+    case Side::Right:
+      return {right_of, y - height / 2, right_of + width, y + height / 2};
+    case Side::AboveLeft:
+      return {left_of, above, left_of + width, above + height};
+    case Side::BelowRight:
+      return {right_of, below, right_of + width, below + height};
+    case Side::AboveRight:
+      return {right_of, above, right_of + width, above + height};
+    case Side::BelowLeft:
+      break;
+  }
+  return {left_of, below, left_of + width, below + height};
+}
+
+using Order = std::array<Side, 8>;
+
+// The places around a point in the order a kind prefers: its own side first, then those
+// nearest to it.
+Order order_of(Side first) {
+  using enum Side;
+  switch (first) {
+    case Below:
+      return {Below, BelowRight, BelowLeft, Right, Left, AboveRight, AboveLeft, Above};
+    case Above:
+      return {Above, AboveRight, AboveLeft, Right, Left, BelowRight, BelowLeft, Below};
+    case Left:
+      return {Left, Right, AboveLeft, BelowLeft, AboveRight, BelowRight, Above, Below};
+    case Right:
+      return {Right, Left, AboveRight, BelowRight, AboveLeft, BelowLeft, Above, Below};
+    case AboveLeft:
+      return {AboveLeft, BelowRight, Left, Right, Above, Below, AboveRight, BelowLeft};
+    case BelowRight:
+      return {BelowRight, AboveLeft, Right, Left, Below, Above, BelowLeft, AboveRight};
+    case AboveRight:
+      return {AboveRight, BelowLeft, Right, Left, Above, Below, AboveLeft, BelowRight};
+    case BelowLeft:
+      break;
+  }
+  return {BelowLeft, AboveRight, Left, Right, Below, Above, BelowRight, AboveLeft};
+}
+
+}  // namespace
+
+bool overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::optional<Box> place_name(double x, double y, double radius, double width, double height,
+                              Side first, const Obstacles& obstacles) {
+  // Clear of the axes where that is possible; else over them rather than nowhere.
+  for (const bool of_lines : {true, false}) {
+    for (const double distance : {radius, radius + 8, radius + 18}) {
+      for (const Side side : order_of(first)) {
+        const Box box = at_side(side, x, y, distance, width, height);
+        if (clear(box, obstacles, of_lines)) return box;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kurve

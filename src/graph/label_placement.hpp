@@ -1,0 +1,48 @@
+// Where a point's name goes: next to its point, where the curve, the other points, the names
+// already placed and the frame are not. All in the image's units.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "analysis/cubic.hpp"
+
+namespace kurve {
+
+struct Box {
+  double left;
+  double top;
+  double right;
+  double bottom;
+};
+
+bool overlaps(const Box& a, const Box& b);
+
+// Where a name may not go.
+struct Obstacles {
+  std::vector<Point> curve;  // the curve as a line through many of its points
+  std::vector<Box> boxes;    // the points' marks and the names placed so far
+  Box frame;                 // names stay inside it, clear of its edges
+  std::vector<Box> lines;    // the axes, thin boxes: kept clear where any place allows
+};
+
+// Where around a point its name goes: tried in an order that starts with the side a kind
+// prefers.
+enum class Side {
+  Below,  // a minimum's, a zero's: first tried below
+  Above,  // a maximum's
+  Left,   // Sy's, beside the y-axis
+  Right,
+  AboveLeft,  // where the curve rises through a point, above-left and below-right are free
+  BelowRight,
+  AboveRight,  // where it falls, above-right and below-left
+  BelowLeft,
+};
+
+// The box of a name width wide and height high next to the point at (x, y), whose mark has
+// the given radius: the first of the places around it, in the order `first` prefers, then
+// at twice the distance, that is clear of every obstacle. Nothing when none is.
+std::optional<Box> place_name(double x, double y, double radius, double width, double height,
+                              Side first, const Obstacles& obstacles);
+
+}  // namespace kurve

@@ -12,6 +12,7 @@
 #include "console/fixed_format.hpp"
 #include "graph/bezier.hpp"
 #include "graph/label_placement.hpp"
+#include "graph/layout.hpp"
 #include "graph/marked_points.hpp"
 #include "graph/plot_window.hpp"
 #include "graph/text_width.hpp"
@@ -23,17 +24,18 @@
 namespace kurve {
 namespace {
 
-// The image is kWidth units wide; its text is kFont units high, 12 CSS pixels or more where
-// the image fills a phone's 360-pixel-wide screen.
-constexpr double kWidth = 400.0;
-constexpr double kFont = 15.0;
+constexpr double kWidth = kImageWidth;
+constexpr double kFont = kFontSize;
 constexpr double kSubscriptFont = 11.0;
 constexpr double kPlotHeight = 240.0;
 constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
 constexpr double kTitledTop = 38.0;  // and for what the y labels count from or in
 constexpr double kRight = 22.0;      // room for the x-axis' arrow and name
 constexpr double kTickLength = 4.0;
-constexpr double kLabelGap = 6.0;  // between the frame and the tick labels
+constexpr double kRaise = 6.0;  // how far an exponent is raised
+// Between the frame and the x labels: the lowest y label, centred on a tick at the frame's
+// edge, reaches 0.65 of the font below it.
+constexpr double kXLabelGap = 11.0;
 constexpr double kMarkRadius = 4.5;
 constexpr int kCurveSamples = 240;  // where the curve is sampled to keep names off it
 
@@ -62,22 +64,13 @@ struct Mapping {
   double bottom() const { return top + height; }
 };
 
-// A label's width, its raised exponent smaller.
-double label_width(const TickLabel& label) {
-  return text_width(label.text, kFont, false) + text_width(label.raised, kFont, false);
-}
-
-double widest(const AxisLabels& axis) {
-  double width = 0;
-  for (const TickLabel& label : axis.labels) width = std::max(width, label_width(label));
-  return width;
-}
-
 // A label's text, its exponent raised in full-size digits (a tspan moved up; the text after
 // it in the same element moves down again by itself, see axis_title).
 void label_text(Markup& out, const TickLabel& label) {
   out.text(label.text);
-  if (!label.raised.empty()) out.element("tspan", {{"dy", "-6"}}, label.raised);
+  if (!label.raised.empty()) {
+    out.start("tspan").attribute("dy", -kRaise).finish().text(label.raised).close("tspan");
+  }
 }
 
 // The formula of f as the caption and the title write it: coefficients too long for a line
@@ -151,12 +144,21 @@ void description(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   out.close("desc").line();
 }
 
+// How far raised exponents reach above a row of labels: the x labels move down by as much,
+// clear of the frame.
+double raise_of(const AxisLabels& labels) {
+  for (const TickLabel& label : labels.labels) {
+    if (!label.raised.empty()) return kRaise;
+  }
+  return 0;
+}
+
 // The x labels that are written: every one, or every second, fifth or tenth where they would
 // run into each other.
 int label_every(const AxisLabels& axis, const Mapping& map) {
   const double spacing =
       map.width * map.window.x_step.value / (map.window.x_max - map.window.x_min);
-  const double needed = widest(axis) + 8;
+  const double needed = widest_label(axis, kFont) + kLabelSpace;
   for (const int every : {1, 2, 5, 10}) {
     if (needed <= every * spacing) return every;
   }
@@ -200,14 +202,27 @@ void tick_labels(Markup& out, const Mapping& map, const AxisLabels& xs, const Ax
   const PlotWindow& w = map.window;
   out.start("g").attribute("class", "tick-labels").finish().line();
   const int every = label_every(xs, map);
-  const double x_baseline = map.bottom() + kLabelGap + kFont * 0.8;
+  // Low enough that the lowest y label, which may reach below the frame, is above them.
+  const double x_baseline = map.bottom() + kXLabelGap + kFont * 0.8 + raise_of(xs);
+  // The lowest y label may reach below the frame, beside the first x labels: its box.
+  const double lowest_y = map.y(static_cast<double>(ys.range.first) * w.y_step.value);
+  const double y_labels_end = lowest_y + kFont * 0.35 + kFont * 0.3 + 1;
+  double last_right = -kWidth;
   for (std::int64_t i = xs.range.first; i <= xs.range.last; ++i) {
     if (i % every != 0) continue;
     const TickLabel& label = xs.labels[static_cast<std::size_t>(i - xs.range.first)];
     const double at = map.x(static_cast<double>(i) * w.x_step.value);
-    const double half = label_width(label) / 2;
-    if (at - half < 1 || at + half > kWidth - 1) continue;  // it would leave the image
-    out.start("text").attribute("data-axis", "x").attribute("x", at).attribute("y", x_baseline);
+    const double half = label_width(label, kFont) / 2;
+    // Under its tick, but inside the image: at the edges moved in as far as needed.
+    const double centre = std::clamp(at, 1 + half, kWidth - 1 - half);
+    const double top = x_baseline - kFont * 0.8 - (label.raised.empty() ? 0 : kRaise);
+    if (ys.range.first <= ys.range.last && centre - half < map.left - kLabelGap + 1 &&
+        top - 1 < y_labels_end) {
+      continue;  // it would run into the lowest y label
+    }
+    if (centre - half < last_right + kLabelSpace / 2) continue;  // into the label before it
+    last_right = centre + half;
+    out.start("text").attribute("data-axis", "x").attribute("x", centre).attribute("y", x_baseline);
     out.attribute("text-anchor", "middle").finish();
     label_text(out, label);
     out.close("text").line();
@@ -318,6 +333,10 @@ std::vector<Point> sampled_curve(const Mapping& map, Coefficients f) {
   return samples;
 }
 
+bool is_report_point(MarkKind kind) {
+  return kind == MarkKind::Minimum || kind == MarkKind::Maximum || kind == MarkKind::Inflection;
+}
+
 Side first_side(const MarkedPoint& p, Coefficients f) {
   switch (p.kind) {
     case MarkKind::Minimum:
@@ -345,11 +364,12 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
   if (w.x_min <= 0 && 0 <= w.x_max) {
     obstacles.lines.push_back({map.x(0.0) - 1, map.top, map.x(0.0) + 1, map.bottom()});
   }
-  // Sy and the zeros first, the report's points over them where they meet.
+  // The zeros and Sy first, the report's points over them where they meet, in its order.
   out.start("g").attribute("class", "points").finish().line();
-  for (std::size_t k = marked.count; k-- > 0;) {
-    const std::size_t i = k;
-    if (w.left_out[i]) continue;
+  for (std::size_t k = 0; k < 2 * marked.count; ++k) {
+    const std::size_t i = k % marked.count;
+    const bool report = is_report_point(marked.points[i].kind);
+    if (w.left_out[i] || report != (k >= marked.count)) continue;
     const MarkedPoint& p = marked.points[i];
     const double x = map.x(p.point.x);
     const double y = map.y(p.point.y);
@@ -463,12 +483,11 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   if (!window) return note();
   const AxisLabels ys = axis_labels(window->y_min, window->y_max, window->y_step);
   const AxisLabels xs = axis_labels(window->x_min, window->x_max, window->x_step);
-  const double left = std::max(30.0, widest(ys) + kLabelGap + 4);
+  const double left = frame_left(widest_label(ys, kFont));
   const bool y_titled = ys.from_offset || ys.in_unit;
-  const Mapping map{*window, left, y_titled ? kTitledTop : kTop, kWidth - left - kRight,
-                    kPlotHeight};
+  const Mapping map{*window, left, y_titled ? kTitledTop : kTop, frame_width(left), kPlotHeight};
   const double caption_baseline =
-      map.bottom() + kLabelGap + kFont * (xs.from_offset || xs.in_unit ? 3.6 : 2.4);
+      map.bottom() + kXLabelGap + raise_of(xs) + kFont * (xs.from_offset || xs.in_unit ? 3.6 : 2.4);
   const double height = caption_baseline + 10;
 
   Markup out;
@@ -494,7 +513,7 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   axes(out, map);
   tick_labels(out, map, xs, ys);
   axis_title(out, "y", ys, 20.0);
-  axis_title(out, "x", xs, map.bottom() + kLabelGap + kFont * 2.2);
+  axis_title(out, "x", xs, map.bottom() + kXLabelGap + raise_of(xs) + kFont * 2.2);
   curve(out, map, f, marked);
   points(out, map, marked, f);
   // f(x) under the picture, smaller where a long formula would leave it.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/layout.hpp"
+
 namespace kurve {
 namespace {
 
@@ -67,6 +69,70 @@ std::optional<Range> core_of(const MarkedPoints& marked) {
   return core;
 }
 
+// Whether at least four of the labels, every one or every second, fit side by side.
+bool labels_fit(const AxisLabels& labels, double spacing) {
+  const double needed = widest_label(labels, kFontSize) + kLabelSpace;
+  std::int64_t even = 0;
+  for (std::int64_t i = labels.range.first; i <= labels.range.last; ++i) even += i % 2 == 0;
+  const std::int64_t all = labels.range.last - labels.range.first + 1;
+  return (needed <= spacing && all >= kLeastTicks) ||
+         (needed <= 2 * spacing && even >= kLeastTicks);
+}
+
+// The y range over window's x range: the held points' heights, at least two units apart,
+// and the curve beyond them by at most half their height again. False where no double holds it.
+bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
+  std::optional<Range> held;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (window.left_out[i]) continue;
+    const double y = marked.points[i].point.y;
+    if (!std::isfinite(y)) return false;
+    if (!held) {
+      held = Range{y, y};
+    } else {
+      held->hold(y);
+    }
+  }
+  if (!held) {
+    const double middle = evaluate_cubic(f, window.x_min / 2 + window.x_max / 2);
+    held = Range{middle, middle};
+  }
+  // At least two units high, and never finer than a double resolves at that height: a curve
+  // at 10^300 that varies by 10^150 is drawn flat, not as what rounding makes of it.
+  const double least = std::max(kReadableWidth, std::fabs(held->middle()) * kFinestHeight);
+  if (held->width() < least) {
+    const double middle = held->middle();
+    held = Range{middle - least / 2, middle + least / 2};
+  }
+  Range curve = *held;
+  curve.hold(evaluate_cubic(f, window.x_min));
+  curve.hold(evaluate_cubic(f, window.x_max));
+  const double reach = held->width() / 2;
+  Range y{std::max(curve.low, held->low - reach), std::min(curve.high, held->high + reach)};
+  // Room for the points' names above and below.
+  const double room = y.width() * 0.12;
+  y = {y.low - room, y.high + room};
+  if (!finite(y) || !std::isfinite(y.width())) return false;
+  // Four to eight ticks: a step for up to eight, and where that leaves fewer than four, the
+  // range reaches to the nearest ticks beyond.
+  window.y_step = tick_step(y.width(), kMostTicks);
+  TickRange ticks = ticks_in(y.low, y.high, window.y_step);
+  while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
+    const double below = static_cast<double>(ticks.first - 1) * window.y_step.value;
+    const double above = static_cast<double>(ticks.last + 1) * window.y_step.value;
+    if (y.low - below <= above - y.high) {
+      y.low = below;
+    } else {
+      y.high = above;
+    }
+    ticks = ticks_in(y.low, y.high, window.y_step);
+  }
+  if (!finite(y)) return false;
+  window.y_min = y.low;
+  window.y_max = y.high;
+  return true;
+}
+
 }  // namespace
 
 std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& marked) {
@@ -105,58 +171,20 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!std::isfinite(marked.points[i].point.x)) window.left_out[i] = true;
   }
+  // A step whose x labels fit side by side in the frame; where they do not, the next larger
+  // one, the window widened by it.
   window.x_step = tick_step(x.width(), kMostSteps);
-  window.x_min = x.low - window.x_step.value;
-  window.x_max = x.high + window.x_step.value;
-  if (!finite({window.x_min, window.x_max})) return std::nullopt;
-
-  // The held points' heights, at least two units apart, and the curve over the x range:
-  // beyond the points by at most half their height again.
-  std::optional<Range> held;
-  for (std::size_t i = 0; i < marked.count; ++i) {
-    if (window.left_out[i]) continue;
-    const double y = marked.points[i].point.y;
-    if (!std::isfinite(y)) return std::nullopt;
-    if (!held) {
-      held = Range{y, y};
-    } else {
-      held->hold(y);
-    }
+  for (int larger = 0;; ++larger) {
+    window.x_min = x.low - window.x_step.value;
+    window.x_max = x.high + window.x_step.value;
+    if (!finite({window.x_min, window.x_max}) || !fit_y(f, marked, window)) return std::nullopt;
+    const AxisLabels ys = axis_labels(window.y_min, window.y_max, window.y_step);
+    const AxisLabels xs = axis_labels(window.x_min, window.x_max, window.x_step);
+    const double spacing = frame_width(frame_left(widest_label(ys, kFontSize))) *
+                           window.x_step.value / (window.x_max - window.x_min);
+    if (labels_fit(xs, spacing) || larger == 3) break;
+    window.x_step = tick_step(window.x_step.value * 1.5, 1);  // the next of 1, 2, 5 times 10^k
   }
-  if (!held) held = Range{evaluate_cubic(f, x.middle()), evaluate_cubic(f, x.middle())};
-  // At least two units high, and never finer than a double resolves at that height: a curve
-  // at 10^300 that varies by 10^150 is drawn flat, not as what rounding makes of it.
-  const double least = std::max(kReadableWidth, std::fabs(held->middle()) * kFinestHeight);
-  if (held->width() < least) {
-    const double middle = held->middle();
-    held = Range{middle - least / 2, middle + least / 2};
-  }
-  Range curve = *held;
-  curve.hold(evaluate_cubic(f, window.x_min));
-  curve.hold(evaluate_cubic(f, window.x_max));
-  const double reach = held->width() / 2;
-  Range y{std::max(curve.low, held->low - reach), std::min(curve.high, held->high + reach)};
-  // Room for the points' names above and below.
-  const double room = y.width() * 0.12;
-  y = {y.low - room, y.high + room};
-  if (!finite(y) || !std::isfinite(y.width())) return std::nullopt;
-  // Four to eight ticks: a step for up to eight, and where that leaves fewer than four, the
-  // range reaches to the nearest ticks beyond.
-  window.y_step = tick_step(y.width(), kMostTicks);
-  TickRange ticks = ticks_in(y.low, y.high, window.y_step);
-  while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
-    const double below = static_cast<double>(ticks.first - 1) * window.y_step.value;
-    const double above = static_cast<double>(ticks.last + 1) * window.y_step.value;
-    if (y.low - below <= above - y.high) {
-      y.low = below;
-    } else {
-      y.high = above;
-    }
-    ticks = ticks_in(y.low, y.high, window.y_step);
-  }
-  if (!finite(y)) return std::nullopt;
-  window.y_min = y.low;
-  window.y_max = y.high;
   return window;
 }
 

@@ -27,7 +27,8 @@ struct PlotWindow {
 // half their distance from 0) it is widened to that, so that a nearly flat turn is drawn at
 // a readable size rather than magnified a millionfold. The zeros and Sy are held as well,
 // unless holding one would make the points' part less than a quarter of the whole: the
-// farthest is then left out, in turn. Every point held lies at least one tick step inside.
+// farthest is then left out, in turn. Every point held lies at least one tick step inside;
+// the step is one whose labels fit side by side under the frame.
 // The y range holds the held points and the curve over the x range, but the curve beyond
 // the points by at most half their height again, so its far ends do not squash them.
 // Nothing when no readable picture exists: a coefficient that is not finite, or ranges or

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/decimal_digits.hpp"
+#include "graph/text_width.hpp"
 
 namespace kurve {
 namespace {
@@ -130,15 +131,36 @@ bool write_labels(AxisLabels& axis, const TickStep& step, std::int64_t offset, b
   return true;
 }
 
+int longest(const AxisLabels& axis) {
+  int most = 0;
+  for (const TickLabel& label : axis.labels) most = std::max(most, label.length());
+  return most;
+}
+
 }  // namespace
+
+double label_width(const TickLabel& label, double size) {
+  return text_width(label.text, size, false) + text_width(label.raised, size, false);
+}
+
+double widest_label(const AxisLabels& axis, double size) {
+  double width = 0;
+  for (const TickLabel& label : axis.labels) width = std::max(width, label_width(label, size));
+  return width;
+}
 
 AxisLabels axis_labels(double low, double high, const TickStep& step) {
   AxisLabels axis;
   axis.range = ticks_in(low, high, step);
   if (axis.range.first > axis.range.last) return axis;
-  if (write_labels(axis, step, 0, false)) return axis;
+  // Written out, or as powers where that is shorter: "−2·10⁵" rather than "−200000".
+  AxisLabels powers = axis;
+  powers.form = LabelForm::Powers;
+  const bool plain_fits = write_labels(axis, step, 0, false);
+  const bool powers_fit = write_labels(powers, step, 0, true);
+  if (plain_fits && (!powers_fit || longest(axis) <= longest(powers))) return axis;
+  if (powers_fit) return powers;
   axis.form = LabelForm::Powers;
-  if (write_labels(axis, step, 0, true)) return axis;
   // Far from 0 for its width, the labels need more than three digits: they count from a tick
   // in the middle with a round value.
   std::int64_t widest = 0;

@@ -66,6 +66,11 @@ struct AxisLabels {
   int unit = 0;
 };
 
+// A label's width at font size `size` (text_width of its text and of its raised exponent),
+// and the widest of an axis's.
+double label_width(const TickLabel& label, double size);
+double widest_label(const AxisLabels& axis, double size);
+
 // The labels of the ticks of step in [low, high].
 //   -2.5 .. 2.5, step 1        -> "−2" "−1" "0" "1" "2"
 //   0 .. 4e9, step 1e9         -> "0" "1·10⁹" ... "4·10⁹"

@@ -5,7 +5,7 @@
 //   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve } from 'node:path';
@@ -13,6 +13,8 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { deflateRawSync, inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
+import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
+import { pageProgram } from './page-program.mjs';
 import { encode91 } from '../text91.js';
 import { consoleProgram, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
@@ -431,7 +433,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             transforms: svg.querySelectorAll('[transform]').length,
           };
         });
-        assert.deepEqual(layout, { outside: true, below: true, role: 'img', segments: 4, transforms: 0 });
+        // Split at T1, H2, W (where N2 and Sy are as well) and N1, N3.
+        assert.deepEqual(layout, { outside: true, below: true, role: 'img', segments: 6, transforms: 0 });
         // A new run takes the old graph away.
         await typeLines(page, ['']);
         await page.click('#restart');
@@ -471,6 +474,69 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await typeLines(page, ['']);
           await page.click('#restart');
         }
+      });
+    });
+
+    test('every graph, of the hard cases and of 200 school functions, keeps a teacher\'s rules', async () => {
+      const program = await pageProgram(pagePath);
+      const functions = [...cases.map((name) => readFileSync(resolve(root, `tests/cases/${name}.in`), 'latin1').trim()),
+        ...schoolFunctions(200, randomSequence(20261224))];
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const problems = [];
+        for (const input of functions) {
+          const run = await program.run(`${input}\n\n`);
+          const zeros = [...run.discussion.matchAll(/class="zero" data-name="(N\d)" data-x="([^"]+)"/g)]
+            .map((match) => ({ name: match[1], x: Number(match[2]) }));
+          // Placed as the page places it, in the page's own frame and styles, on a phone.
+          const measured = await page.evaluate(`(() => {
+            const box = document.getElementById('graph-box');
+            box.innerHTML = ${JSON.stringify(run.graph)};
+            document.getElementById('graph-area').hidden = false;
+            return (${measureGraph})();
+          })()`);
+          for (const finding of findings(measured, zeros)) problems.push(`${input}: ${finding}`);
+          if (!measured.note && measured.fontPixels < 12) {
+            problems.push(`${input}: tick text ${measured.fontPixels.toFixed(1)} px`);
+          }
+        }
+        assert.deepEqual(problems, []);
+      }, { width: 360, height: 640 });
+    });
+
+    test('after the last ENTER the graph\'s top comes into view, the focus stays in the input', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['', '', '', '0', '-3', '0', '1'], { toTheEnd: false });
+        await graphShown(page);
+        await waitsForInput(page);
+        const view = await page.evaluate(() => ({
+          top: Math.round(document.getElementById('graph-area').getBoundingClientRect().top),
+          focus: document.activeElement.id,
+        }));
+        assert.ok(view.top >= -1 && view.top <= 80, `the graph's top at ${view.top} px`);
+        assert.equal(view.focus, 'input');
+      }, { width: 360, height: 640 });
+    });
+
+    test('the graph says its window in the report\'s digits, and the saved file is named after f', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await graphShown(page);
+        const graph = await page.evaluate(() => {
+          const svg = document.querySelector('#graph');
+          return {
+            window: ['data-x-min', 'data-x-max', 'data-y-min', 'data-y-max'].map((key) => svg.getAttribute(key)),
+            file: document.getElementById('download').getAttribute('download'),
+            caption: svg.querySelector('text.caption').textContent,
+            title: svg.querySelector('title').textContent,
+          };
+        });
+        assert.deepEqual(graph, {
+          window: ['-2.732051', '2.732051', '-4.960000', '4.960000'],
+          file: 'kurvendiskussion_0_-3_0_1.svg',
+          caption: 'f(x) = x\u00b3 \u2212 3x',
+          title: 'Graph von f(x) = x\u00b3 \u2212 3x',
+        });
       });
     });
 

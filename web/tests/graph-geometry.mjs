@@ -1,0 +1,188 @@
+// What a teacher checks in a graph before putting it on a worksheet, measured with the
+// browser's own bounding boxes: every feature inside the window, the axes only where they
+// are, no name or label running into anything, 4 to 8 short labels per axis, text large
+// enough on a phone. measureGraph runs in the page; findings judges what it measured.
+
+// In the page: the measurements of the svg#graph in the document. Self-contained, as the
+// drivers send its text to the browser.
+export function measureGraph() {
+  const svg = document.querySelector('svg#graph');
+  const viewBox = svg.viewBox.baseVal;
+  const boxOf = (element) => {
+    const b = element.getBBox();
+    return { left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height };
+  };
+  const frame = boxOf(svg.querySelector('rect.frame'));
+  const curve = svg.querySelector('path.curve');
+  const samples = [];
+  if (curve) {
+    const length = curve.getTotalLength();
+    for (let i = 0; i <= 1500; i++) {
+      const p = curve.getPointAtLength((length * i) / 1500);
+      // The curve is clipped to the frame: what lies outside is not drawn.
+      if (p.x >= frame.left && p.x <= frame.right && p.y >= frame.top && p.y <= frame.bottom) {
+        samples.push([p.x, p.y]);
+      }
+    }
+  }
+  // The window: from the svg's data, or, in a graph older than them, from its description.
+  const described = svg.querySelector('desc').textContent.match(/x von (-?[\d.]+) bis (-?[\d.]+)/);
+  const number = (name) => (svg.hasAttribute(name) ? Number(svg.getAttribute(name))
+    : name === 'data-x-min' && described ? Number(described[1])
+      : name === 'data-x-max' && described ? Number(described[2]) : NaN);
+  const texts = (selector) => [...svg.querySelectorAll(selector)].map((element) => ({
+    text: element.textContent,
+    // An older graph says no axis: its y labels end at their x, the x labels share one line.
+    axis: element.getAttribute('data-axis')
+      ?? (element.getAttribute('text-anchor') === 'end' && element.textContent !== '0' ? 'y' : 'x'),
+    for: element.getAttribute('data-for'),
+    box: boxOf(element),
+  }));
+  // An older graph drew its axes always, at the frame's edge where 0 is outside.
+  const axes = [...svg.querySelectorAll('g.axes path:not(.arrow)')];
+  const legacy = svg.querySelector('path.x-axis') === null && axes.length >= 2;
+  const legacyAxis = (index, coordinate) => {
+    if (!legacy) return null;
+    const [x, y] = axes[index].getAttribute('d').match(/^M(-?[\d.]+) (-?[\d.]+)/).slice(1).map(Number);
+    return { x, y }[coordinate];
+  };
+  const xs = (selector) => [...svg.querySelectorAll(selector)].map((path) =>
+    Number(path.getAttribute('d').match(/^M(-?[\d.]+)/)[1]));
+  return {
+    width: viewBox.width,
+    height: viewBox.height,
+    window: ['data-x-min', 'data-x-max', 'data-y-min', 'data-y-max'].map(number),
+    frame,
+    samples,
+    names: texts('text.point-name'),
+    labels: texts('g.tick-labels text'),
+    marks: [...svg.querySelectorAll('circle')].map((circle) => ({
+      kind: circle.getAttribute('class'),
+      name: circle.getAttribute('data-name'),
+      box: boxOf(circle),
+    })),
+    xAxis: svg.querySelector('path.x-axis') !== null
+      || (legacy && ![frame.top, frame.bottom].includes(legacyAxis(0, 'y'))),
+    yAxis: svg.querySelector('path.y-axis') !== null
+      || (legacy && ![frame.left, frame.right].includes(legacyAxis(1, 'x'))),
+    axisAtEdge: legacy && ([frame.top, frame.bottom].includes(legacyAxis(0, 'y'))
+      || [frame.left, frame.right].includes(legacyAxis(1, 'x'))),
+    grid: xs('g.grid path').filter((x) => x > frame.left - 0.01 && x < frame.right + 0.01),
+    description: svg.querySelector('desc').textContent,
+    fontPixels: (() => {
+      const label = svg.querySelector('g.tick-labels text');
+      if (!label) return 0;
+      return parseFloat(getComputedStyle(label).fontSize) * svg.getBoundingClientRect().width / viewBox.width;
+    })(),
+    note: svg.querySelector('text.note') !== null,
+  };
+}
+
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const inside = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+const shrunk = (b, by) => ({ left: b.left + by, top: b.top + by, right: b.right - by, bottom: b.bottom - by });
+const characters = (text) => [...text].length;
+
+// What is wrong with a measured graph, one sentence each; zeros are f's real zeros, as the
+// discussion lists them ({ name: 'N1', x: -1.732051 }).
+export function findings(m, zeros) {
+  const found = [];
+  if (m.note) return found;
+  const [xMin, xMax, yMin, yMax] = m.window;
+  if (m.axisAtEdge) found.push('an axis drawn at the frame\'s edge, where 0 is not');
+  if (!Number.isNaN(yMin) && (yMin <= 0 && yMax >= 0) !== m.xAxis) {
+    found.push('x-axis drawn where y = 0 is not, or missing');
+  }
+  if ((xMin <= 0 && xMax >= 0) !== m.yAxis) found.push('y-axis drawn where x = 0 is not, or missing');
+  if (xMax - xMin < 0.01) found.push('a window narrower than 0.01');
+  // Every zero and Sy in the window, or said to lie outside; one tick step inside the frame.
+  const away = m.description.split('Nicht im Bild')[1] ?? '';
+  const step = Math.min(...m.grid.slice(1).map((x, i) => x - m.grid[i]));
+  for (const { name, x } of [...zeros, { name: 'Sy', x: 0 }]) {
+    const mark = m.marks.find((candidate) => candidate.name === name);
+    const said = name === 'Sy' ? away.includes('y-Achse') : away.includes(` ${name} `);
+    if (said) continue;
+    if (x < xMin || x > xMax) {
+      found.push(`${name} outside the window, not said`);
+      continue;
+    }
+    if (Math.min(x - xMin, xMax - x) < 0.03 * (xMax - xMin)) found.push(`${name} within 3% of the frame's edge`);
+    if (!mark) {
+      found.push(`${name} not marked`);
+      continue;
+    }
+    const at = (mark.box.left + mark.box.right) / 2;
+    if (at - m.frame.left < step * 0.999 || m.frame.right - at < step * 0.999) {
+      found.push(`${name} less than a tick step inside the frame`);
+    }
+  }
+  for (const mark of m.marks) {
+    const x = (mark.box.left + mark.box.right) / 2;
+    const y = (mark.box.top + mark.box.bottom) / 2;
+    if (x < m.frame.left || x > m.frame.right || y < m.frame.top || y > m.frame.bottom) {
+      found.push(`${mark.name} outside the frame`);
+    }
+  }
+  for (const [i, name] of m.names.entries()) {
+    const box = shrunk(name.box, 0.5);
+    if (!inside(name.box, m.frame)) found.push(`name ${name.for} crosses the frame`);
+    if (m.samples.some(([x, y]) => x > box.left && x < box.right && y > box.top && y < box.bottom)) {
+      found.push(`the curve crosses name ${name.for}`);
+    }
+    for (const other of m.names.slice(i + 1)) {
+      if (overlap(box, other.box)) found.push(`names ${name.for} and ${other.for} overlap`);
+    }
+    for (const label of m.labels) {
+      if (overlap(box, label.box)) found.push(`name ${name.for} on tick label ${label.text}`);
+    }
+    for (const mark of m.marks) {
+      if (overlap(box, mark.box)) found.push(`name ${name.for} on point ${mark.name}`);
+    }
+  }
+  for (const axis of ['x', 'y']) {
+    const labels = m.labels.filter((label) => label.axis === axis);
+    if (labels.length < 4 || labels.length > 8) found.push(`${labels.length} labels on the ${axis}-axis`);
+  }
+  for (const [i, label] of m.labels.entries()) {
+    if (characters(label.text) > 8) found.push(`tick label ${label.text} longer than 8 characters`);
+    if (!inside(label.box, { left: 0, top: 0, right: m.width, bottom: m.height })) {
+      found.push(`tick label ${label.text} leaves the image`);
+    }
+    if (overlap(shrunk(label.box, 0.5), m.frame) && !inside(label.box, m.frame)) {
+      found.push(`the frame runs through tick label ${label.text}`);
+    }
+    for (const other of m.labels.slice(i + 1)) {
+      if (overlap(shrunk(label.box, 0.5), other.box)) found.push(`tick labels ${label.text} and ${other.text} overlap`);
+    }
+    for (const mark of m.marks) {
+      if (overlap(label.box, mark.box)) found.push(`tick label ${label.text} on point ${mark.name}`);
+    }
+  }
+  return found;
+}
+
+// School functions, the same in every run: products of factors with whole and half zeros,
+// parabolas by vertex, cubics with coefficients of two decimals, and a few of every size.
+export function schoolFunctions(count, random) {
+  const pick = (values) => values[Math.floor(random() * values.length)];
+  const halves = [-3, -2.5, -2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5];
+  const functions = [];
+  while (functions.length < count) {
+    const kind = random();
+    const k = pick([1, -1, 0.5, -0.5, 2, -2, 0.25]);
+    if (kind < 0.35) {
+      const [r, s, t] = [pick(halves), pick(halves), pick(halves)];
+      functions.push([-k * r * s * t, k * (r * s + r * t + s * t), -k * (r + s + t), k]);
+    } else if (kind < 0.6) {
+      const [p, q] = [pick(halves), pick([-8, -4, -2, -1, 0, 1, 2, 6, 9])];
+      functions.push([k * p * p + q, -2 * k * p, k, 0]);
+    } else if (kind < 0.9) {
+      const two = () => Math.round((random() * 20 - 10) * 100) / 100;
+      functions.push([two(), two(), pick([0, two()]), two()]);
+    } else {
+      const wide = () => (random() * 2 - 1) * 10 ** Math.floor(random() * 13 - 6);
+      functions.push([wide(), wide(), wide(), wide()]);
+    }
+  }
+  return functions.map((f) => f.map((a) => String(a)).join(' '));
+}

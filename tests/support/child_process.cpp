@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -36,6 +37,10 @@ ChildProcess::ChildProcess(const Invocation& invocation) {
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) std::abort();
+  std::vector<std::array<int, 2>> extra(invocation.channels.size());
+  for (auto& ends : extra) {
+    if (pipe(ends.data()) != 0) std::abort();
+  }
   std::vector<std::string> argv_strings = invocation.command;
   argv_strings.insert(argv_strings.end(), invocation.arguments.begin(), invocation.arguments.end());
   const std::vector<char*> argv = c_strings(argv_strings);
@@ -46,6 +51,18 @@ ChildProcess::ChildProcess(const Invocation& invocation) {
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    // Each channel's pipe on its descriptor: first all out of the way of the descriptors
+    // wanted, then onto them.
+    std::vector<int> moved;
+    for (const auto& ends : extra) {
+      close(ends[0]);
+      moved.push_back(fcntl(ends[1], F_DUPFD, 100));
+      close(ends[1]);
+    }
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      dup2(moved[i], invocation.channels[i]);
+      close(moved[i]);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -57,6 +74,38 @@ ChildProcess::ChildProcess(const Invocation& invocation) {
   fcntl(input_, F_SETFL, fcntl(input_, F_GETFL) | O_NONBLOCK);
   output_fd_ = out[0];
   error_fd_ = err[0];
+  for (std::size_t i = 0; i < extra.size(); ++i) {
+    close(extra[i][1]);
+    channels_.push_back({invocation.channels[i], extra[i][0], {}});
+  }
+}
+
+bool ChildProcess::read_channel_until(int channel, std::string_view expected, int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (Channel& c : channels_) {
+    if (c.number != channel) continue;
+    while (!c.text.ends_with(expected)) {
+      // Standard output too: a program blocked on a full pipe writes nothing else.
+      pollfd p[2] = {{c.pipe, POLLIN, 0}, {output_fd_, POLLIN, 0}};
+      if (poll(p, 2, milliseconds_left(deadline)) <= 0) return false;
+      if ((p[1].revents & POLLIN) != 0) read_some(0);
+      if ((p[0].revents & (POLLIN | POLLHUP)) == 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(c.pipe, buffer, sizeof buffer);
+      if (got <= 0) return false;
+      c.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  return false;
+}
+
+const std::string& ChildProcess::channel_output(int channel) const {
+  static const std::string kNothing;
+  for (const Channel& c : channels_) {
+    if (c.number == channel) return c.text;
+  }
+  return kNothing;
 }
 
 ChildProcess::~ChildProcess() {
@@ -67,6 +116,7 @@ ChildProcess::~ChildProcess() {
   for (int fd : {input_, output_fd_, error_fd_}) {
     if (fd >= 0) close(fd);
   }
+  for (const Channel& c : channels_) close(c.pipe);
 }
 
 bool ChildProcess::read_some(int timeout_ms) {

@@ -19,6 +19,9 @@ class ChildProcess {
     std::vector<std::string> command = {};
     std::vector<std::string> arguments = {};    // after the command
     std::vector<std::string> environment = {};  // all of it: "NAME=value"
+    // Descriptors beyond the standard ones that the program writes to, each caught on a
+    // pipe of its own (the page's program sends its graph and discussion on 3 and 4).
+    std::vector<int> channels = {};
   };
 
   explicit ChildProcess(const Invocation& invocation);
@@ -39,6 +42,11 @@ class ChildProcess {
   int wait_for_exit(int timeout_ms);
 
   const std::string& output() const { return output_; }
+  // Collects what the program writes on `channel` until it ends with `expected` or the time is
+  // up, reading standard output meanwhile.
+  bool read_channel_until(int channel, std::string_view expected, int timeout_ms);
+  // What it has written on `channel` so far.
+  const std::string& channel_output(int channel) const;
   // Peak resident memory of the program, known once it has ended.
   long peak_resident_kib() const { return peak_resident_kib_; }
   // Everything written to standard error; complete once the program has ended.
@@ -52,6 +60,12 @@ class ChildProcess {
   int output_fd_ = -1;
   int error_fd_ = -1;
   std::string output_;
+  struct Channel {
+    int number;   // the program's descriptor
+    int pipe;     // where the test reads it
+    std::string text;
+  };
+  std::vector<Channel> channels_;
   long peak_resident_kib_ = 0;
 };
 

@@ -10,8 +10,8 @@ namespace kurve::test_support {
 // passes it as a ;-separated list.
 inline constexpr std::string_view kEmulator = KURVE_EMULATOR;
 
-// The command that starts the built program: the emulator first, where there is one.
-inline std::vector<std::string> program_command() {
+// The command that starts a built program: the emulator first, where there is one.
+inline std::vector<std::string> command_for(std::string_view program) {
   std::vector<std::string> command;
   std::string_view rest = kEmulator;
   while (!rest.empty()) {
@@ -19,8 +19,18 @@ inline std::vector<std::string> program_command() {
     command.emplace_back(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
-  command.emplace_back(KURVE_PROGRAM);
+  command.emplace_back(program);
   return command;
+}
+
+// The console program.
+inline std::vector<std::string> program_command() {
+  return command_for(KURVE_PROGRAM);
+}
+
+// The browser page's program, built for this machine.
+inline std::vector<std::string> page_program_command() {
+  return command_for(KURVE_PAGE_PROGRAM);
 }
 
 }  // namespace kurve::test_support

@@ -1,10 +1,12 @@
 // node bench/graph-survey.mjs PAGE [GRAPH_OF]: how the graphs of 300 school functions and
-// the hard cases fare as a teacher checks them (web/tests/graph-geometry.mjs), in Chromium at
-// a phone's width: how many graphs show each kind of fault. The zeros come from the page's
-// program; the graphs too, or from the graph_of program given (an older one, to compare).
+// the hard cases fare as a teacher checks them (web/tests/graph-geometry.mjs), in Chromium (or
+// the ENGINE named: firefox, webkit) at a phone's width (VERBOSE=1: and each finding with its
+// f): how many graphs show each kind of fault. The zeros come from the page's program; the
+// graphs too, or from the graph_of program given (an older one, to compare).
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { findings, measureGraph, schoolFunctions } from '../web/tests/graph-geometry.mjs';
 import { launch } from '../web/tests/browsers.mjs';
 import { pageProgram } from '../web/tests/page-program.mjs';
@@ -17,8 +19,9 @@ const hard = readdirSync(resolve(root, 'tests/cases')).filter((f) => f.endsWith(
   .map((f) => readFileSync(resolve(root, 'tests/cases', f), 'latin1').trim());
 const functions = [...schoolFunctions(300, randomSequence(2412)), ...hard];
 
-const browser = await launch('chromium');
-const page = await browser.open('about:blank', { width: 360, height: 640 });
+const browser = await launch(process.env.ENGINE ?? 'chromium');
+// The page itself, emptied: WebKit's driver opens no about:blank in a frame.
+const page = await browser.open(pathToFileURL(resolve(pagePath)).href, { width: 360, height: 640 });
 await page.evaluate(() => {
   document.body.innerHTML = '<div id="box" style="width:328px"></div>';
 });
@@ -42,6 +45,7 @@ for (const input of functions) {
   const kinds = new Set(findings(measured, zeros).map((f) => f.replace(/\b(N\d|Sy|[TWH]\d?)\b|[−\d.·]+\S*/g, '…')));
   if (measured.fontPixels < 12) kinds.add(`tick text below 12 px (${measured.fontPixels.toFixed(1)})`);
   for (const kind of kinds) tally.set(kind, (tally.get(kind) ?? 0) + 1);
+  if (process.env.VERBOSE) for (const finding of findings(measured, zeros)) console.log(`${input}: ${finding}`);
 }
 await page.close();
 await browser.close();

@@ -27,9 +27,13 @@ namespace {
 constexpr double kWidth = kImageWidth;
 constexpr double kFont = kFontSize;
 constexpr double kSubscriptFont = 11.0;
+// The font's ascent, 0.93 em, as browsers measure a text's box, which some round up to whole
+// pixels.
+constexpr double kNameAscent = kFont;
+constexpr double kIndexDrop = 4.0;  // how far a name's index is lowered
 constexpr double kPlotHeight = 240.0;
 constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
-constexpr double kTitledTop = 38.0;  // and for what the y labels count from or in
+constexpr double kTitledTop = 40.0;  // and for what the y labels count from or in
 constexpr double kRight = 22.0;      // room for the x-axis' arrow and name
 constexpr double kTickLength = 4.0;
 constexpr double kRaise = 6.0;  // how far an exponent is raised
@@ -419,21 +423,58 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
     const std::string_view letter = p.name.substr(0, 1);
     const std::string_view index = p.name.substr(1);
     const double width = text_width(letter, kFont, true) + text_width(index, kSubscriptFont, true);
-    const double height = kFont * 0.75 + 6;  // capitals, and the index below them
+    // As a browser measures the text: the font's ascent above the baseline, and the index with
+    // its descent below it; a curve outside that box keeps clear of the letters.
+    const double height = kNameAscent + kIndexDrop + kSubscriptFont * 0.24 + 1;
     const std::optional<Box> box =
         place_name(at.x, at.y, kMarkRadius, width, height, first_side(p, f), obstacles);
     if (!box) continue;
     obstacles.boxes.push_back(*box);
     named.push_back(at);
     out.start("text").attribute("class", "point-name").attribute("data-for", p.name);
-    out.attribute("x", box->left).attribute("y", box->top + kFont * 0.75).finish().text(letter);
+    out.attribute("x", box->left).attribute("y", box->top + kNameAscent).finish().text(letter);
     if (!index.empty()) {
-      out.start("tspan").attribute("dy", "4").attribute("font-size", kSubscriptFont).finish();
+      out.start("tspan")
+          .attribute("dy", kIndexDrop)
+          .attribute("font-size", kSubscriptFont)
+          .finish();
       out.text(index).close("tspan");
     }
     out.close("text").line();
   }
   out.close("g").line();
+}
+
+// A line of text under the picture, centred, at most `size` high and smaller where it would
+// not fit the image's width. Near that width the browser is held to the width measured here:
+// WebKit rounds every letter's advance to whole pixels and so writes up to 5 % wider.
+void centred_line(Markup& out, std::string_view name, double baseline, std::string_view text,
+                  double size) {
+  const double room = kWidth - 8;
+  const double wide = text_width(text, size, false);
+  const double fitted = std::max(9.0, std::min(size, size * room / wide));
+  const double drawn = wide * fitted / size;
+  out.start("text").attribute("class", name).attribute("x", kWidth / 2);
+  out.attribute("y", baseline).attribute("text-anchor", "middle").attribute("font-size", fitted);
+  if (drawn > room * 0.9) {
+    out.attribute("textLength", std::min(drawn, room))
+        .attribute("lengthAdjust", "spacingAndGlyphs");
+  }
+  out.finish().text(text).close("text").line();
+}
+
+// Under the caption, what the window leaves out: "Außerhalb des Bildes: N1 bei x ≈ 20.1".
+void outside(Markup& out, const MarkedPoints& marked, const PlotWindow& window, double baseline) {
+  std::string text = "Au\u00dferhalb des Bildes:";
+  const char* separator = " ";
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (!window.left_out[i]) continue;
+    const MarkedPoint& p = marked.points[i];
+    text.append(separator).append(p.name);
+    text.append(p.kind == MarkKind::Intercept ? " bei y " : " bei x ").append(p.value);
+    separator = ", ";
+  }
+  centred_line(out, "outside", baseline, text, 12.0);
 }
 
 std::string note() {
@@ -477,8 +518,8 @@ std::string note() {
 
 std::string graph_svg(const Analysis& analysis, const Examination& examination) {
   const Coefficients f = analysis.coefficients;
-  ZeroDigits zero_digits;
-  const MarkedPoints marked = marked_points(analysis, examination, zero_digits);
+  MarkTexts texts;
+  const MarkedPoints marked = marked_points(analysis, examination, texts);
   const std::optional<PlotWindow> window = choose_window(f, marked);
   if (!window) return note();
   const AxisLabels ys = axis_labels(window->y_min, window->y_max, window->y_step);
@@ -488,7 +529,9 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   const Mapping map{*window, left, y_titled ? kTitledTop : kTop, frame_width(left), kPlotHeight};
   const double caption_baseline =
       map.bottom() + kXLabelGap + raise_of(xs) + kFont * (xs.from_offset || xs.in_unit ? 3.6 : 2.4);
-  const double height = caption_baseline + 10;
+  bool any_left_out = false;
+  for (std::size_t i = 0; i < marked.count; ++i) any_left_out = any_left_out || window->left_out[i];
+  const double height = caption_baseline + (any_left_out ? 28 : 10);
 
   Markup out;
   out.start("svg").attribute("xmlns", "http://www.w3.org/2000/svg").attribute("id", "graph");
@@ -512,17 +555,14 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   grid_and_ticks(out, map, xs, ys);
   axes(out, map);
   tick_labels(out, map, xs, ys);
-  axis_title(out, "y", ys, 20.0);
+  axis_title(out, "y", ys, 22.0);
   axis_title(out, "x", xs, map.bottom() + kXLabelGap + raise_of(xs) + kFont * 2.2);
   curve(out, map, f, marked);
   points(out, map, marked, f);
-  // f(x) under the picture, smaller where a long formula would leave it.
-  const double wide = text_width("f(x) = ", kFont, false) + text_width(formula.text, kFont, false);
-  const double size = std::max(9.0, std::min(kFont, kFont * (kWidth - 8) / wide));
-  out.start("text").attribute("class", "caption").attribute("x", 200.0);
-  out.attribute("y", caption_baseline).attribute("text-anchor", "middle");
-  out.attribute("font-size", size).finish();
-  out.text({"f(x) ", relation_sign(formula.exact), formula.text}).close("text").line();
+  const std::string caption =
+      std::string("f(x) ").append(relation_sign(formula.exact)).append(formula.text);
+  centred_line(out, "caption", caption_baseline, caption, kFont);
+  if (any_left_out) outside(out, marked, *window, caption_baseline + 18);
   out.close("svg").line();
   if (!out.whole()) return note();
   return out.str();

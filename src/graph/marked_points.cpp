@@ -102,18 +102,24 @@ MarkedPoints marked_points(const Analysis& analysis) {
 }
 
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
-                           ZeroDigits& zero_digits) {
+                           MarkTexts& texts) {
   MarkedPoints marked = marked_points(analysis);
   if (!examination.finite) return marked;
   static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
   const std::vector<Zero>& zeros = examination.zeros.zeros;
   for (std::size_t i = 0; i < zeros.size() && i < 3; ++i) {
-    zero_digits.texts[i] = data_digits(zeros[i].shown);
-    add_point(
-        marked,
-        {MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}, zero_digits.texts[i]});
+    texts.zero_digits[i] = data_digits(zeros[i].shown);
+    texts.zero_values[i] = relation(rounded_number(zeros[i].shown));
+    add_point(marked, {MarkKind::Zero,
+                       kZeroNames[i],
+                       {zero_position(zeros[i]), 0.0},
+                       texts.zero_digits[i],
+                       texts.zero_values[i]});
   }
-  add_point(marked, {MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}});
+  texts.intercept_value = relation(coefficient_number(analysis.coefficients.a0));
+  add_point(
+      marked,
+      {MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}, {}, texts.intercept_value});
   return marked;
 }
 

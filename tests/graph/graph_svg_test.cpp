@@ -118,7 +118,7 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
 
   // The window the graph shows, mapped as the image maps it.
   const Analysis analysis = analyse(f);
-  ZeroDigits digits;
+  MarkTexts digits;
   const std::optional<PlotWindow> w =
       choose_window(f, marked_points(analysis, examine(analysis), digits));
   ASSERT_TRUE(w.has_value());

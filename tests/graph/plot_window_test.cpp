@@ -9,7 +9,7 @@
 namespace kurve {
 namespace {
 
-std::optional<PlotWindow> window_of(Coefficients f, ZeroDigits& digits, MarkedPoints& marked) {
+std::optional<PlotWindow> window_of(Coefficients f, MarkTexts& digits, MarkedPoints& marked) {
   const Analysis analysis = analyse(f);
   marked = marked_points(analysis, examine(analysis), digits);
   return choose_window(f, marked);
@@ -58,7 +58,7 @@ const WindowCase kCases[] = {
 TEST(PlotWindow, ShowsThePointsAtAReadableSizeWithTheZerosAndSy) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.catches);
-    ZeroDigits digits;
+    MarkTexts digits;
     MarkedPoints marked;
     const std::optional<PlotWindow> w = window_of(c.f, digits, marked);
     ASSERT_TRUE(w.has_value());
@@ -81,7 +81,7 @@ TEST(PlotWindow, RefusesWhatNoPictureCanShow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    ZeroDigits digits;
+    MarkTexts digits;
     MarkedPoints marked;
     EXPECT_FALSE(window_of(c.f, digits, marked).has_value());
   }

@@ -160,8 +160,10 @@ async function launchWebKit() {
       if (Date.now() - started > deadlineMs) throw error;
     }
   }
-  // Runs fn in the page with args and returns its (awaited) result, or throws its error.
-  const evaluate = async (fn, ...args) => {
+  // Runs fn in the page with args and returns its (awaited) result, or throws its error; fn
+  // may also be an expression's text, as Playwright takes it.
+  const evaluate = async (given, ...args) => {
+    const fn = typeof given === 'string' ? `() => (${given})` : given;
     const outcome = await driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       const args = Array.prototype.slice.call(arguments, 0, -1);

@@ -15,14 +15,43 @@ export function measureGraph() {
   const frame = boxOf(svg.querySelector('rect.frame'));
   const curve = svg.querySelector('path.curve');
   const samples = [];
-  if (curve) {
+  // The curve is clipped to the frame: what lies outside is not drawn.
+  const keep = ([x, y]) => {
+    if (x >= frame.left && x <= frame.right && y >= frame.top && y <= frame.bottom) samples.push([x, y]);
+  };
+  // Its pieces, absolute M, L and C, evaluated here: Firefox's getPointAtLength strays from a
+  // long path by units.
+  const pieces = curve?.getAttribute('d').match(/[A-Za-z][^A-Za-z]*/g) ?? [];
+  if (pieces.every((piece) => /^[MLC]/.test(piece))) {
+    let at = [0, 0];
+    for (const piece of pieces) {
+      const v = piece.slice(1).trim().split(/[\s,]+/).map(Number);
+      for (let i = 0; i < v.length;) {
+        if (piece[0] === 'C') {
+          const [x1, y1, x2, y2, x3, y3] = v.slice(i, i += 6);
+          for (let k = 1; k <= 40; k++) {
+            const t = k / 40;
+            const u = 1 - t;
+            keep([u * u * u * at[0] + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
+              u * u * u * at[1] + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3]);
+          }
+          at = [x3, y3];
+        } else {
+          const to = v.slice(i, i += 2);
+          if (piece[0] === 'L') {
+            for (let k = 1; k <= 40; k++) keep([at[0] + (to[0] - at[0]) * k / 40, at[1] + (to[1] - at[1]) * k / 40]);
+          } else {
+            keep(to);
+          }
+          at = to;
+        }
+      }
+    }
+  } else if (curve) {
     const length = curve.getTotalLength();
     for (let i = 0; i <= 1500; i++) {
       const p = curve.getPointAtLength((length * i) / 1500);
-      // The curve is clipped to the frame: what lies outside is not drawn.
-      if (p.x >= frame.left && p.x <= frame.right && p.y >= frame.top && p.y <= frame.bottom) {
-        samples.push([p.x, p.y]);
-      }
+      keep([p.x, p.y]);
     }
   }
   // The window: from the svg's data, or, in a graph older than them, from its description.
@@ -69,6 +98,7 @@ export function measureGraph() {
       || [frame.left, frame.right].includes(legacyAxis(1, 'x'))),
     grid: xs('g.grid path').filter((x) => x > frame.left - 0.01 && x < frame.right + 0.01),
     description: svg.querySelector('desc').textContent,
+    allTexts: texts('text'),
     fontPixels: (() => {
       const label = svg.querySelector('g.tick-labels text');
       if (!label) return 0;
@@ -137,6 +167,11 @@ export function findings(m, zeros) {
     }
     for (const mark of m.marks) {
       if (overlap(box, mark.box)) found.push(`name ${name.for} on point ${mark.name}`);
+    }
+  }
+  for (const text of m.allTexts) {
+    if (!inside(text.box, { left: 0, top: 0, right: m.width, bottom: m.height })) {
+      found.push(`text ${text.text} leaves the image`);
     }
   }
   for (const axis of ['x', 'y']) {

@@ -33,8 +33,8 @@ std::string file_text(const std::string& path) {
 }
 
 TEST(PageProgram, SendsTheGraphAndTheDiscussionOnTheirChannelsBeforeTheClosingWait) {
-  ChildProcess program({.command = test_support::page_program_command(),
-                        .channels = {kGraph, kDiscussion}});
+  ChildProcess program(
+      {.command = test_support::page_program_command(), .channels = {kGraph, kDiscussion}});
   ASSERT_TRUE(program.send("0 -3 0 1\n", kArrival));
   ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + kCubicReport);

@@ -113,27 +113,19 @@ std::string file_name(Coefficients f) {
   return name + ".svg";
 }
 
-// " Tiefpunkt T1 bei x = 1.000000 und y = -2.000000.", with the report's digits or the zero's.
+// " Tiefpunkt T1 bei x = 1 und y = −2.", " Nullstelle N1 bei x ≈ −1.732051."
 void say_where(Markup& out, const MarkedPoint& p) {
   out.text({" ", kind_words(p.kind), " "});
-  if (p.kind == MarkKind::Intercept) {
-    out.text("bei y = ").number(p.point.y).text(".");
-    return;
-  }
-  out.text({p.name, " bei x = "});
-  if (p.digits.empty()) {
-    out.number(p.point.x);
-  } else {
-    out.text(p.digits);
-  }
-  if (p.kind != MarkKind::Zero) out.text(" und y = ").number(p.point.y);
-  out.text(".");
+  if (p.kind != MarkKind::Intercept) out.text({p.name, " "});
+  out.text({"bei ", p.where, "."});
 }
 
+// For a screen reader: the window, and where each point lies, in the page's words.
 void description(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   const PlotWindow& w = map.window;
-  out.open("desc").text("Die Kurve von f f\u00fcr x von ").number(w.x_min).text(" bis ");
-  out.number(w.x_max).text(", y von ").number(w.y_min).text(" bis ").number(w.y_max).text(".");
+  out.open("desc").text({"Die Kurve von f f\u00fcr x von ", coefficient_number(w.x_min).text});
+  out.text({" bis ", coefficient_number(w.x_max).text, ", y von "});
+  out.text({coefficient_number(w.y_min).text, " bis ", coefficient_number(w.y_max).text, "."});
   if (marked.count == 0) out.text(" Kein Punkt ist markiert.");
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!w.left_out[i]) say_where(out, marked.points[i]);
@@ -470,8 +462,7 @@ void outside(Markup& out, const MarkedPoints& marked, const PlotWindow& window, 
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!window.left_out[i]) continue;
     const MarkedPoint& p = marked.points[i];
-    text.append(separator).append(p.name);
-    text.append(p.kind == MarkKind::Intercept ? " bei y " : " bei x ").append(p.value);
+    text.append(separator).append(p.name).append(" bei ").append(p.where);
     separator = ", ";
   }
   centred_line(out, "outside", baseline, text, 12.0);

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "markup/number_text.hpp"
 
@@ -105,21 +106,33 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
                            MarkTexts& texts) {
   MarkedPoints marked = marked_points(analysis);
   if (!examination.finite) return marked;
+  // The report's points, "=" or "≈" as the examination proved their digits.
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    MarkedPoint& p = marked.points[i];
+    const PrintedPoint& printed = p.kind == MarkKind::Inflection ? examination.inflection
+                                  : p.name.ends_with('2')        ? examination.second
+                                                                 : examination.first;
+    texts.where[i] = "x " + relation(printed_number(p.point.x, printed.x_exact)) + " und y " +
+                     relation(printed_number(p.point.y, printed.y_exact));
+    p.where = texts.where[i];
+  }
+  // A point with its words, kept in the text of its place.
+  const auto add = [&](MarkedPoint point, std::string where) {
+    if (marked.count < kMostMarkedPoints) {
+      texts.where[marked.count] = std::move(where);
+      point.where = texts.where[marked.count];
+    }
+    add_point(marked, point);
+  };
   static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
   const std::vector<Zero>& zeros = examination.zeros.zeros;
   for (std::size_t i = 0; i < zeros.size() && i < 3; ++i) {
     texts.zero_digits[i] = data_digits(zeros[i].shown);
-    texts.zero_values[i] = relation(rounded_number(zeros[i].shown));
-    add_point(marked, {MarkKind::Zero,
-                       kZeroNames[i],
-                       {zero_position(zeros[i]), 0.0},
-                       texts.zero_digits[i],
-                       texts.zero_values[i]});
+    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}, texts.zero_digits[i]},
+        "x " + relation(rounded_number(zeros[i].shown)));
   }
-  texts.intercept_value = relation(coefficient_number(analysis.coefficients.a0));
-  add_point(
-      marked,
-      {MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}, {}, texts.intercept_value});
+  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}},
+      "y " + relation(coefficient_number(analysis.coefficients.a0)));
   return marked;
 }
 

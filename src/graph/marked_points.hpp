@@ -55,9 +55,10 @@ struct MarkedPoint {
   // The digits the page's data shows for it: for a zero the exact zero's, rounded as the
   // report rounds ("-1.732051"); empty for the report's points, whose are the report's.
   std::string_view digits = {};
-  // Where it lies in the page's words, for a zero its x ("≈ −1.732051", "= 2"), for Sy its y;
-  // empty for the report's points.
-  std::string_view value = {};
+  // Where it lies in the page's words, "=" before exact digits and "≈" before rounded ones:
+  // "x = 1 und y = −2", for a zero "x ≈ −1.732051", for Sy "y = 2"; empty where f's
+  // coefficients are not all finite.
+  std::string_view where = {};
 };
 
 // The points of the report in its order (the extreme points, then the inflection point; a
@@ -76,13 +77,12 @@ void add_point(MarkedPoints& marked, MarkedPoint point);
 //   4 - x^2      -> H (0 | 4)
 MarkedPoints marked_points(const Analysis& analysis);
 
-// The report's points, then f's exact zeros and Sy; texts holds their digits and values,
-// alive as long as the points.
+// The report's points, then f's exact zeros and Sy; texts holds their digits and where they
+// lie, alive as long as the points.
 //   x^3 - 3x     -> T1, H2, W, N1 (-1.732051 | 0), N2 (0 | 0), N3 (1.732051 | 0), Sy (0 | 0)
 struct MarkTexts {
   std::string zero_digits[3];
-  std::string zero_values[3];
-  std::string intercept_value;
+  std::string where[kMostMarkedPoints];
 };
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
                            MarkTexts& texts);

@@ -11,8 +11,10 @@ const ERRNO_BADF = 8;
 const ERRNO_SPIPE = 70;
 const FILETYPE_CHARACTER_DEVICE = 2;
 
-// The longest the program runs before a read lets the page draw and take input: a pasted
-// line of megabytes must not freeze the page while the program reads it.
+// The most the program reads, and the longest it runs, before a read lets the page draw
+// and take input: a pasted line of megabytes must not freeze the page while the program
+// reads it. A MiB takes Chromium about 8 ms; the time bounds it on a slow phone.
+export const SLICE_BYTES = 1 << 20;
 const SLICE_MS = 40;
 
 export class Console {
@@ -33,6 +35,10 @@ export class Console {
     this.wakeUp = null;  // resolves the read that waits for a line
     this.encoder = new TextEncoder();
     this.sliceStart = performance.now();
+    // The reading's work, counted: reads, the UTF-16 units encoded, the times the page was
+    // let in, and the most bytes read between two of them.
+    this.work = { reads: 0, encoded: 0, yields: 0, mostBetweenYields: 0 };
+    this.readSinceYield = 0;
     // One decoder a descriptor: a character may be split between two writes.
     this.decoders = Object.fromEntries(Object.keys(this.takers).map((fd) => [fd, new TextDecoder()]));
   }
@@ -82,8 +88,11 @@ export class Console {
       },
       fd_read: suspender.wrap((fd, iovs, count, read) => {
         if (fd !== 0) return ERRNO_BADF;
+        this.work.reads += 1;
         const resume = () => {
           this.sliceStart = performance.now();
+          this.readSinceYield = 0;
+          this.work.yields += 1;
           return this.readQueued(iovecs(iovs, count), read);
         };
         if (this.lines.length === 0) {
@@ -95,7 +104,7 @@ export class Console {
           }).then(resume);
         }
         // Long at work: let the page draw and take input first, then read on.
-        if (performance.now() - this.sliceStart > SLICE_MS) {
+        if (this.readSinceYield >= SLICE_BYTES || performance.now() - this.sliceStart > SLICE_MS) {
           return new Promise((resolve) => setTimeout(resolve, 0)).then(resume);
         }
         return this.readQueued(iovecs(iovs, count), read);
@@ -133,6 +142,7 @@ export class Console {
         if (end < line.text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
         const units = line.text.slice(line.at, end);
         const { read: used, written } = this.encoder.encodeInto(units, room);
+        this.work.encoded += units.length;
         if (written === 0) break;  // a character that needs more room than is left
         line.at += used;
         filled += written;
@@ -140,6 +150,8 @@ export class Console {
       taken += filled;
       if (filled < length) break;
     }
+    this.readSinceYield += taken;
+    this.work.mostBetweenYields = Math.max(this.work.mostBetweenYields, this.readSinceYield);
     new DataView(this.memory.buffer).setUint32(read, taken, true);
     return ERRNO_SUCCESS;
   }

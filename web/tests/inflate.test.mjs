@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { test } from 'node:test';
-import { constants, deflateRawSync } from 'node:zlib';
+import { constants, deflateRawSync, inflateRawSync } from 'node:zlib';
 import { inflate } from '../inflate.js';
 import { randomSequence } from './sessions.mjs';
 
@@ -56,6 +56,72 @@ test('unpacks the program itself', async (t) => {
     return;
   }
   assert.deepEqual(inflate(deflateRawSync(program, { level: 9 })), new Uint8Array(program));
+});
+
+// A fixed-code block (RFC 1951, 3.2.6) written by hand: zlib's packer never writes a match
+// that reaches back to the stream's first byte, but any other packer may.
+function fixedBlock(items) {
+  const bytes = [];
+  let bit = 0;
+  const put = (value, count) => {  // least significant bit first
+    for (let i = 0; i < count; i++, bit++) {
+      if (bit % 8 === 0) bytes.push(0);
+      bytes[bytes.length - 1] |= ((value >> i) & 1) << (bit % 8);
+    }
+  };
+  const code = (value, length) => {  // Huffman codes go most significant bit first
+    for (let i = length - 1; i >= 0; i--) put((value >> i) & 1, 1);
+  };
+  const symbol = (s) => {
+    if (s < 144) code(0x30 + s, 8);
+    else if (s < 256) code(0x190 + s - 144, 9);
+    else if (s < 280) code(s - 256, 7);
+    else code(0xc0 + s - 280, 8);
+  };
+  // [symbol, extra bits], from a table of bases and their extra bits
+  const coded = (value, bases, extras) => {
+    const i = bases.findLastIndex((base) => base <= value);
+    return [i, value - bases[i], extras[i]];
+  };
+  const lengthBases = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59,
+    67, 83, 99, 115, 131, 163, 195, 227, 258];
+  const lengthExtras = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0];
+  const distanceBases = [1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385,
+    513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577];
+  const distanceExtras = [0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10,
+    11, 11, 12, 12, 13, 13];
+  put(1, 1);  // the last block
+  put(1, 2);  // of fixed codes
+  for (const item of items) {
+    if (typeof item === 'number') {
+      symbol(item);
+      continue;
+    }
+    const [l, lExtra, lBits] = coded(item.length, lengthBases, lengthExtras);
+    symbol(257 + l);
+    put(lExtra, lBits);
+    const [d, dExtra, dBits] = coded(item.distance, distanceBases, distanceExtras);
+    code(d, 5);
+    put(dExtra, dBits);
+  }
+  symbol(256);
+  return Uint8Array.from(bytes);
+}
+
+test('unpacks matches that reach back to the first byte, up to the largest distance', () => {
+  const abc = bytesOf('abc');
+  const window = randomBytes(32768, 256, 4);
+  const cases = [
+    ['three bytes, then all three again', [...abc, { length: 3, distance: 3 }],
+      bytesOf('abcabc')],
+    ['32 KiB, then 258 bytes from its start', [...window, { length: 258, distance: 32768 }],
+      Uint8Array.of(...window, ...window.subarray(0, 258))],
+  ];
+  for (const [name, items, bytes] of cases) {
+    const packed = fixedBlock(items);
+    assert.deepEqual(new Uint8Array(inflateRawSync(packed)), bytes, `${name}: zlib`);
+    assert.deepEqual(inflate(packed), bytes, name);
+  }
 });
 
 test('refuses damaged data', () => {

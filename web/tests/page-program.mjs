@@ -3,7 +3,9 @@
 // enough to run for hundreds of functions; the same bytes the page shows (its goldens prove).
 //
 //   const program = await pageProgram('dist/kurvendiskussion.html');
-//   const { output, graph, discussion } = await program.run('0 -3 0 1\n\n');
+//   const { output, graph, discussion, work } = await program.run('0 -3 0 1\n\n');
+//
+// work counts the console's reading (console.js).
 import { readFile } from 'node:fs/promises';
 import { Console } from '../console.js';
 import { inflate } from '../inflate.js';
@@ -37,7 +39,7 @@ export async function pageProgram(pagePath) {
       });
       for (const line of lines) terminal.send(line);
       await terminal.run(module);
-      return sent;
+      return { ...sent, work: terminal.work };
     },
   };
 }

@@ -46,10 +46,6 @@ export async function typeLines(page, lines, { toTheEnd = true } = {}) {
   if (toTheEnd) await ended(page);
 }
 
-
-
-
-
 // Transcripts of tests/transcripts: NAME.in and its report, REPORT.out for REPORT.VARIANT.in.
 const transcripts = [
   'cubic.on_four_lines', 'cubic.on_one_line', 'one_then_nothing.decimal_comma', 'saddle_exact',
@@ -300,6 +296,42 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         const sent = await page.evaluate(() =>
           [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
         assert.deepEqual(sent, ['0\n', '-3\n']);
+      });
+    });
+
+    test('a line of 1,000 characters is echoed whole, one of 1,001 starts and counts', async () => {
+      await session(fileUrl, async (page) => {
+        const whole = `0.${'3'.repeat(998)}`;
+        const longer = `0.${'3'.repeat(999)}`;
+        await typeLines(page, [whole, longer], { toTheEnd: false });
+        await page.waitFor(() => document.getElementById('output').textContent.includes('a2 ein'));
+        const echoes = await page.evaluate(() =>
+          [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+        assert.deepEqual(echoes, [`${whole}\n`, `0.${'3'.repeat(98)} … (eine Zeile von 1.001 Zeichen)\n`]);
+      });
+    });
+
+    test('a held ENTER sends its line once: on the last answer the program still waits', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0', '-3', '0'], { toTheEnd: false });
+        await waitsForInput(page);
+        // The keyboard's first press, then the repeats of the held key.
+        await page.evaluate(() => {
+          const input = document.getElementById('input');
+          input.value = '1';
+          for (const repeat of [false, true, true, true]) {
+            input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', repeat, bubbles: true, cancelable: true }));
+          }
+        });
+        // Waiting for the closing ENTER, or (were the repeats sent) ended.
+        await page.waitFor(() => document.getElementById('output').textContent.includes('ENTER\n') &&
+          (document.getElementById('status').textContent.includes('wartet') || document.getElementById('input').disabled));
+        const state = await page.evaluate(() => ({
+          echoes: [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent),
+          closing: document.getElementById('output').textContent.endsWith('Bitte Programm beenden mit ENTER\n'),
+          disabled: document.getElementById('input').disabled,
+        }));
+        assert.deepEqual(state, { echoes: ['0\n', '-3\n', '0\n', '1\n'], closing: true, disabled: false });
       });
     });
 
@@ -608,11 +640,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    // Pastes "0." and n digits 3 as the next line and sends it; returns the milliseconds until
-    // the program has read it (its next prompt shows) and the longest the page did not
-    // answer meanwhile: the sending itself, then the longest gap between beats of a 10 ms
-    // timer. (The paste is the browser's own work, and not timed: an input field of
-    // megabytes takes any browser seconds to lay out.)
+    // Pastes "0." and n digits 3 as the next line and sends it, and waits until the program
+    // has read it (its next prompt shows); returns how many characters the field kept. How
+    // long that takes is make bench's figure; how much the program reads at a stretch is
+    // counted in reading.test.mjs.
     const paste = (page, n, prompt) => page.evaluate(async (digits, next) => {
       const input = document.getElementById('input');
       const output = document.getElementById('output');
@@ -622,58 +653,27 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         const observer = new MutationObserver(() => {
           if (output.textContent.endsWith(next)) {
             observer.disconnect();
-            done(performance.now());
+            done();
           }
         });
         observer.observe(output, { childList: true, subtree: true, characterData: true });
       });
-      const started = performance.now();
       input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
-      let last = performance.now();
-      let longest = last - started;
-      const beat = setInterval(() => {
-        const now = performance.now();
-        longest = Math.max(longest, now - last);
-        last = now;
-      }, 10);
-      const ended = await read;
-      clearInterval(beat);
-      return { ms: ended - started, longest: Math.max(longest, performance.now() - last), kept };
+      await read;
+      return { kept };
     }, n, prompt);
 
-    test('a pasted line of digits costs time in proportion to its length', async () => {
-      // Lines of 1 and 4 million digits, long enough that a few milliseconds of a busy
-      // machine do not decide; in WebKit, whose text fields hold at most 524,288
-      // characters (and which reads more slowly), of 125,000 and 500,000.
-      const n = engine === 'webkit' ? 125000 : 1000000;
-      const times = { short: [], long: [] };
-      await session(fileUrl, async (page) => {
-        for (let round = 0; round < 3; round++) {
-          await waitsForInput(page);
-          times.short.push((await paste(page, n, 'Bitte geben Sie a1 ein:\n')).ms);
-          await waitsForInput(page);
-          times.long.push((await paste(page, 4 * n, 'Bitte geben Sie a2 ein:\n')).ms);
-          await typeLines(page, ['0 1', '']);
-          await page.click('#restart');
-        }
-      });
-      const [short, long] = [Math.min(...times.short), Math.min(...times.long)];
-      assert.ok(long <= 5 * short, `4 times the digits took ${(long / short).toFixed(1)} times as long ` +
-        `(${short.toFixed(0)} ms, ${long.toFixed(0)} ms)`);
-    });
-
-    test('a 10 MB line gives the console program\'s report, and the page keeps answering', async () => {
+    test('a 10 MB line gives the console program\'s report, and its echo is abbreviated', async () => {
       const digits = 10 * 1000 * 1000;
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
-        const { longest, kept } = await paste(page, digits, 'Bitte geben Sie a1 ein:\n');
+        const { kept } = await paste(page, digits, 'Bitte geben Sie a1 ein:\n');
         await typeLines(page, ['-3', '0', '1', '']);
         // What the field kept of the paste: all of it, but in WebKit, whose text fields hold
         // at most 524,288 characters.
         assert.ok(kept === digits + 2 || (engine === 'webkit' && kept === 524288), `kept ${kept}`);
         const expected = consoleProgram(`0.${'3'.repeat(kept - 2)}\n-3\n0\n1\n\n`);
         assert.equal(await programOutput(page), expected);
-        assert.ok(longest < 100, `the page did not answer for ${longest.toFixed(0)} ms`);
         const echo = await page.evaluate(() => document.querySelector('#output .echo').textContent);
         assert.equal(echo, `0.${'3'.repeat(98)} … (eine Zeile von ${kept.toLocaleString('de-DE')} Zeichen)\n`);
       });

@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-strict check-shell check-lint-js check-tidy \
-	check-cppcheck check-asan \
+	check-cppcheck check-asan check-docs \
 	check-matrix check-platforms check-web check-fuzz check-package check-cost check-reproducible \
 	check-fresh-web check-bare-debian bench dist web clean setup-check
 
@@ -32,7 +32,7 @@ test: build
 	ctest --preset default
 	@tools/list-skips build/default
 
-check: setup-check check-format check-strict check-shell check-lint-js check-cppcheck check-tidy check-asan check-matrix check-platforms \
+check: setup-check check-format check-strict check-shell check-lint-js check-docs check-cppcheck check-tidy check-asan check-matrix check-platforms \
 	check-web check-package check-fuzz check-cost check-reproducible check-fresh-web check-bare-debian
 
 setup-check:
@@ -54,10 +54,16 @@ SHELL_SCRIPTS = $(shell git grep -l -I -E '^\#!/(usr/)?bin/(env )?(ba)?sh|^\# sh
 check-shell:
 	shellcheck -x $(SHELL_SCRIPTS)
 
-# The page's JavaScript, its tests and the bench tool under eslint's recommended rules.
+# The page's JavaScript, its tests, the bench and docs tools under eslint's recommended rules.
 check-lint-js:
 	cd web && npm ci --no-audit --no-fund --loglevel=error
-	web/node_modules/.bin/eslint --config web/eslint.config.mjs web bench cmake/toolchains
+	web/node_modules/.bin/eslint --config web/eslint.config.mjs web bench cmake/toolchains tools
+
+# README.md and docs/: every path, link and make target they name exists, and every figure
+# they quote as measured names the command that measures it.
+check-docs:
+	@tools/setup web
+	node tools/check-docs.mjs
 
 # The records of the cubic are passed by value on purpose (small plain values);
 # loops that build argument vectors read plainer than std::transform.

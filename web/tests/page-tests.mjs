@@ -335,6 +335,25 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    test('"Hilfe" opens a short German help inside the page, and the run goes on as before', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        assert.equal(await page.evaluate(() => document.getElementById('help').open), false);
+        await page.click('#help summary');
+        const help = await page.evaluate(() => ({
+          open: document.getElementById('help').open,
+          text: document.getElementById('help').textContent,
+          shown: document.querySelector('#help p').getBoundingClientRect().height > 0,
+        }));
+        assert.equal(help.open, true);
+        assert.ok(help.shown, 'the help is on the screen');
+        assert.match(help.text, /Dezimalzahlen mit Punkt/);
+        assert.match(help.text, /nicht moeglich/);
+        await typeLines(page, ['0 -3 0 1', ''], { toTheEnd: true });
+        assert.equal(await programOutput(page), consoleProgram('0 -3 0 1\n\n'));
+      });
+    });
+
     test('a page whose first words are not the program\'s shows just what the program writes', async () => {
       const expected = await readFile(resolve(root, 'tests/transcripts/cubic.out'), 'latin1');
       await session(http.url('/other-words.html'), async (page) => {
@@ -634,9 +653,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         const hidden = await page.evaluate(() => {
           const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
             .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
-          return ['#line', '#restart', '#download'].every((id) => printed.includes(id));
+          return ['#line', '#restart', '#download', '#help'].every((id) => printed.includes(id));
         });
-        assert.ok(hidden, 'the print style sheet leaves the input and the buttons out');
+        assert.ok(hidden, 'the print style sheet leaves the input, the buttons and the help out');
       });
     });
 

@@ -407,6 +407,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await check('while the program waits');
           await typeLines(page, ['0 -3 0 1', '']);
           await check('after a run');
+          // The docs' pictures of the page after x³ − 3x: SCREENSHOT on a phone, SCREENSHOT_WIDE
+          // on a wide screen.
+          const picture = process.env[viewport.width < 400 ? 'SCREENSHOT' : 'SCREENSHOT_WIDE'];
+          if (engine === 'chromium' && picture) await page.screenshot(picture);
         }, viewport);
       });
     }
@@ -422,7 +426,6 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         }));
         assert.ok(sizes.page <= 360, `the page is ${sizes.page} px wide`);
         assert.ok(sizes.input >= 40, `the input is ${sizes.input} px high`);
-        if (engine === 'chromium' && process.env.SCREENSHOT) await page.screenshot(process.env.SCREENSHOT);
       }, { width: 360, height: 640 });
     });
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "analysis/analysis.hpp"
+#include "analysis/examination.hpp"
 #include "support/bits.hpp"
 
 namespace kurve {
@@ -108,6 +112,36 @@ TEST(MarkedPoints, RefuseAPointBeyondTheirRoom) {
 #else
   EXPECT_DEATH(add_point(marked, {MarkKind::Zero, "N", {}}), "more marked points");
 #endif
+}
+
+// Where a zero's floating-point guess strays from its proven digits by more than half their
+// last place, the graph draws it at the digits: the page never marks a zero elsewhere than
+// where its data says it is.
+TEST(MarkedPoints, DrawEachZeroWithinHalfALastPlaceOfItsProvenDigits) {
+  const Coefficients cases[] = {
+      {0, -3, 0, 1},
+      {1.659560571297456e-09, 6.513971337567625e-05, -5959789505.447019, 0.006602245055107714},
+      {7.20414474576837e-13, -16.002306779062902, -219038164.31013602, -6.308651620035047e-12},
+      {5.169957054786606e-09, -86.35026318670371, 1793203885.1963582, -6.550137426078637e-11},
+      {7417869892607.294, -840348120522.6678, -6489745531369242.0, -113.20596465314436},
+  };
+  for (const Coefficients& f : cases) {
+    const Analysis analysis = analyse(f);
+    MarkTexts texts;
+    const MarkedPoints marked = marked_points(analysis, examine(analysis), texts);
+    for (std::size_t i = 0; i < marked.count; ++i) {
+      const MarkedPoint& p = marked.points[i];
+      if (p.kind != MarkKind::Zero) continue;
+      const std::string digits(p.digits);
+      // "-1.732051": a millionth; "1.23457e200": a hundred-thousandth of the leading power.
+      const std::size_t e = digits.find('e');
+      const double unit =
+          e == std::string::npos ? 1e-6 : std::pow(10.0, std::stoi(digits.substr(e + 1)) - 5);
+      EXPECT_LE(std::fabs(p.point.x - std::strtod(digits.c_str(), nullptr)), 0.51 * unit)
+          << p.name << " of " << f.a0 << " " << f.a1 << " " << f.a2 << " " << f.a3 << ": drawn at "
+          << p.point.x << ", digits " << digits;
+    }
+  }
 }
 
 }  // namespace

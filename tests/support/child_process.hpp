@@ -61,8 +61,8 @@ class ChildProcess {
   int error_fd_ = -1;
   std::string output_;
   struct Channel {
-    int number;   // the program's descriptor
-    int pipe;     // where the test reads it
+    int number;  // the program's descriptor
+    int pipe;    // where the test reads it
     std::string text;
   };
   std::vector<Channel> channels_;

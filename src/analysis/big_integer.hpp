@@ -15,6 +15,7 @@ namespace kurve {
 class BigInteger {
  public:
   BigInteger() = default;
+  // cppcheck-suppress noExplicitConstructor
   BigInteger(std::int64_t value);  // NOLINT(google-explicit-constructor): a number is a number
   // Out of line: in the page, copying the limbs inline at every use would cost the program
   // tens of kilobytes.

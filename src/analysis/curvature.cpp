@@ -20,7 +20,7 @@ Curvature curvature_of(Coefficients f) {
     return result;
   }
   const Rational a3 = Rational::of(f.a3);
-  const Rational x = -a2 / (Rational{BigInteger(3), BigInteger(1)} * a3);
+  const Rational x = -a2 / (Rational::of(3) * a3);
   result.turns = true;
   result.x = x;
   result.y = value_at(exact_derivative(f, 0), x);

@@ -68,7 +68,7 @@ int sign_at(const IntegerCubic& p, const Rational& g) {
   const BigInteger& d = g.denominator;
   BigInteger sum;
   BigInteger n_power(1);
-  BigInteger d_powers[4] = {BigInteger(1), d, d * d, d * d * d};
+  const BigInteger d_powers[4] = {BigInteger(1), d, d * d, d * d * d};
   for (int i = 0; i <= 3; ++i) {
     if (!p.c[i].is_zero()) sum = sum + p.c[i] * n_power * d_powers[3 - i];
     if (i < 3) n_power = n_power * n;

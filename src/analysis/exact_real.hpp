@@ -64,9 +64,12 @@ struct ExactReal {
   IsolatedZero zero;   // when Zero
 
   // Implicit: each of them is an exact real.
+  // cppcheck-suppress noExplicitConstructor
   ExactReal(Rational r) : kind(Kind::Fraction), fraction(std::move(r)) {}  // NOLINT
-  ExactReal(QuadraticSurd s) : kind(Kind::Surd), surd(std::move(s)) {}     // NOLINT
-  ExactReal(IsolatedZero z) : kind(Kind::Zero), zero(std::move(z)) {}      // NOLINT
+  // cppcheck-suppress noExplicitConstructor
+  ExactReal(QuadraticSurd s) : kind(Kind::Surd), surd(std::move(s)) {}  // NOLINT
+  // cppcheck-suppress noExplicitConstructor
+  ExactReal(IsolatedZero z) : kind(Kind::Zero), zero(std::move(z)) {}  // NOLINT
 };
 
 Bound bound_at(Rational fraction);

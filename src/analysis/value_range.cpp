@@ -10,7 +10,7 @@ ValueRange value_range_of(Coefficients f) {
   if (f.a2 == 0) return {RangeKind::Single, Rational::of(f.a0)};
   const Rational a1 = Rational::of(f.a1);
   const Rational a2 = Rational::of(f.a2);
-  const Rational vertex = -a1 / (Rational{BigInteger(2), BigInteger(1)} * a2);
+  const Rational vertex = -a1 / (Rational::of(2) * a2);
   const Rational top = value_at(exact_derivative(f, 0), vertex);
   return {a2.sign() > 0 ? RangeKind::UpFrom : RangeKind::DownFrom, top};
 }

@@ -160,7 +160,6 @@ AxisLabels axis_labels(double low, double high, const TickStep& step) {
   const bool powers_fit = write_labels(powers, step, 0, true);
   if (plain_fits && (!powers_fit || longest(axis) <= longest(powers))) return axis;
   if (powers_fit) return powers;
-  axis.form = LabelForm::Powers;
   // Far from 0 for its width, the labels need more than three digits: they count from a tick
   // in the middle with a round value.
   std::int64_t widest = 0;

@@ -133,8 +133,8 @@ void expect_contract(Coefficients f) {
           if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
           digits.insert(digits.size() - 6, ".");
         } else {
-          digits = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
-                   std::to_string(zero.shown.exponent + 5);
+          digits.insert(1, ".");
+          digits += "e" + std::to_string(zero.shown.exponent + 5);
         }
         expected +=
             (zero.shown.negative ? "-" : "") + digits + " " + std::to_string(zero.multiplicity);

@@ -32,7 +32,7 @@ class DecimalInteger {
     std::vector<std::uint64_t> sums(a.digits_.size() + b.digits_.size() + 1, 0);
     for (std::size_t i = 0; i < a.digits_.size(); ++i) {
       for (std::size_t j = 0; j < b.digits_.size(); ++j) {
-        sums[i + j] += std::uint64_t{a.digits_[i]} * b.digits_[j];
+        sums[i + j] += static_cast<std::uint64_t>(a.digits_[i]) * b.digits_[j];
         // Carry at once: a sum of many products would not fit 64 bits.
         sums[i + j + 1] += sums[i + j] / kBase;
         sums[i + j] %= kBase;

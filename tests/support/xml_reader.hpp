@@ -122,10 +122,10 @@ class XmlReader {
         continue;
       }
       bool known = false;
-      for (const auto& [name, character] : kEntities) {
-        if (text.substr(i, name.size()) == name) {
+      for (const auto& [entity, character] : kEntities) {
+        if (text.substr(i, entity.size()) == entity) {
           out += character;
-          i += name.size();
+          i += entity.size();
           known = true;
           break;
         }

@@ -352,19 +352,24 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
     out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
   }
   out.close("ul").line();
+  // A zero too large for six decimals shows its leading digits instead.
+  bool decimals = true;
+  for (const Zero& zero : zeros.zeros) decimals = decimals && zero.shown.exponent == -6;
+  const char* places = decimals ? "der sechsten Nachkommastelle" : "den gezeigten Stellen";
   for (std::size_t i = 1; i < zeros.zeros.size(); ++i) {
     const RoundedDecimal& a = zeros.zeros[i - 1].shown;
     const RoundedDecimal& b = zeros.zeros[i].shown;
     if (a.digits == b.digits && a.exponent == b.exponent && a.negative == b.negative) {
       paragraph(out, {"N", kSubscripts[i - 1], " und N", kSubscripts[i],
-                      " sind zwei verschiedene Nullstellen; sie unterscheiden sich erst nach "
-                      "der sechsten Nachkommastelle."});
+                      " sind zwei verschiedene Nullstellen; sie unterscheiden sich erst nach ",
+                      places, "."});
     }
   }
   if (rounded) {
-    paragraph(out, {"Die gerundeten Nullstellen sind auf sechs Nachkommastellen richtig: "
-                    "ihre Stellen sind mit ganzen Zahlen exakt nachgerechnet, an den halben "
-                    "Einheiten der letzten Stelle neben jeder Nullstelle."});
+    paragraph(out, {"Die gerundeten Nullstellen sind ",
+                    decimals ? "auf sechs Nachkommastellen" : "in allen gezeigten Stellen",
+                    " richtig: ihre Stellen sind mit ganzen Zahlen exakt nachgerechnet, an den "
+                    "halben Einheiten der letzten Stelle neben jeder Nullstelle."});
   }
 }
 

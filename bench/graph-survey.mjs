@@ -42,10 +42,14 @@ for (const input of functions) {
   })()`);
   graphs += 1;
   // One count a kind of fault a graph: the names and numbers in a finding are left out.
-  const kinds = new Set(findings(measured, zeros).map((f) => f.replace(/\b(N\d|Sy|[TWH]\d?)\b|[−\d.·]+\S*/g, '…')));
-  if (measured.fontPixels < 12) kinds.add(`tick text below 12 px (${measured.fontPixels.toFixed(1)})`);
+  const found = findings(measured, zeros);
+  const kinds = new Set(found.map((f) => f.replace(/\b(N\d|Sy|[TWH]\d?)\b|[−\d.·]+\S*/g, '…')));
+  if (!measured.note && measured.fontPixels < 12) {  // a note has no ticks
+    found.push(`tick text below 12 px (${measured.fontPixels.toFixed(1)})`);
+    kinds.add('tick text below 12 px');
+  }
   for (const kind of kinds) tally.set(kind, (tally.get(kind) ?? 0) + 1);
-  if (process.env.VERBOSE) for (const finding of findings(measured, zeros)) console.log(`${input}: ${finding}`);
+  if (process.env.VERBOSE) for (const finding of found) console.log(`${input}: ${finding}`);
 }
 await page.close();
 await browser.close();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 namespace kurve {
 namespace {
@@ -124,7 +125,7 @@ BigInteger operator+(const BigInteger& a, const BigInteger& b) {
   if (a.negative_ == b.negative_) {
     result.limbs_ = add_magnitudes(a.limbs_, b.limbs_);
     result.negative_ = a.negative_;
-  } else if (compare_magnitudes(a.limbs_, b.limbs_) >= 0) {
+  } else if (std::is_gteq(compare_magnitudes(a.limbs_, b.limbs_))) {
     result.limbs_ = subtract_magnitudes(a.limbs_, b.limbs_);
     result.negative_ = a.negative_;
   } else {
@@ -161,8 +162,9 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b) {
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
   if (a.sign() != b.sign()) return a.sign() <=> b.sign();
-  const std::strong_ordering magnitudes = compare_magnitudes(a.limbs_, b.limbs_);
-  return a.negative_ ? 0 <=> magnitudes : magnitudes;
+  // Of two negative numbers the one of larger magnitude is the smaller.
+  return a.negative_ ? compare_magnitudes(b.limbs_, a.limbs_)
+                     : compare_magnitudes(a.limbs_, b.limbs_);
 }
 
 double BigInteger::approximate(int scale) const {

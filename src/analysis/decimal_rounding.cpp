@@ -60,8 +60,9 @@ std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std
   };
   // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.
   const double scaled = std::pow(10.0, std::log10(std::fabs(guess)) - exponent);
-  const std::int64_t start =
-      std::isfinite(scaled) && scaled < 9e18 ? static_cast<std::int64_t>(scaled + 0.5) : low;
+  const std::int64_t start = std::isfinite(scaled) && scaled < 9e18
+                                 ? static_cast<std::int64_t>(std::llround(scaled))
+                                 : low;
   return static_cast<std::uint64_t>(first_true(low, high, start, below_halfway_after));
 }
 

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 namespace kurve {
 namespace {
 
 int sign_of(std::strong_ordering order) {
-  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+  return std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
 }
 
 // The sign of x + y * sqrt(v), v >= 0.

@@ -3,6 +3,7 @@
 // cubic. Each compares exactly with any fraction, which is all that deciding digits needs.
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "analysis/cubic.hpp"
@@ -24,7 +25,7 @@ int compare(const QuadraticSurd& s, const Rational& g);
 // f times a power of two: whole coefficients c[0] + c[1] x + c[2] x^2 + c[3] x^3 with the
 // same zeros and the same sign as f everywhere.
 struct IntegerCubic {
-  BigInteger c[4];
+  std::array<BigInteger, 4> c;
   int degree = -1;  // of the highest coefficient that is not 0; -1 when every one is
 };
 

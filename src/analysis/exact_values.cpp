@@ -25,7 +25,7 @@ ExactPolynomial exact_derivative(Coefficients f, int order) {
     // d^order/dx^order of x^i is i (i - 1) ... (i - order + 1) x^(i - order).
     std::int64_t factor = 1;
     for (int k = 0; k < order; ++k) factor *= i - k;
-    p.c[i - order] = Rational{BigInteger(factor), BigInteger(1)} * Rational::of(values[i]);
+    p.c[i - order] = Rational::of(static_cast<double>(factor)) * Rational::of(values[i]);
   }
   return p;
 }

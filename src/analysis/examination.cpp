@@ -32,8 +32,9 @@ std::optional<ExactReal> true_stationary(Coefficients f, const StationaryPoints&
   // (-c2 +- sqrt(D)) / (3 c3), written with a positive denominator.
   const int leading = p.c[3].sign();
   const int root_sign = which == 1 ? 1 : -1;
-  return ExactReal(QuadraticSurd{-p.c[2] * BigInteger(leading), BigInteger(root_sign * leading),
-                                 discriminant, BigInteger(3) * p.c[3] * BigInteger(leading)});
+  return ExactReal(QuadraticSurd{-p.c[2] * BigInteger(leading),
+                                 BigInteger(std::int64_t{root_sign} * leading), discriminant,
+                                 BigInteger(3) * p.c[3] * BigInteger(leading)});
 }
 
 bool finite(double value) {

@@ -12,7 +12,7 @@ Direction direction_of(int sign) {
 
 Monotonicity monotonicity_of(Coefficients f) {
   const IntegerCubic p = integer_cubic(f);
-  const BigInteger* c = p.c;
+  const auto& c = p.c;
   Monotonicity result;
   if (p.degree <= 0) {
     result.directions = {Direction::Constant};

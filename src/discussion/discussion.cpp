@@ -542,6 +542,7 @@ std::vector<ShownNumber> report_turns(const Facts& facts) {
   if (extrema.count == RootCount::Two) add(extrema.kind2, e.stationary.x2, e.second);
   if (turns.size() == 2 && turns[1].first < turns[0].first) std::swap(turns[0], turns[1]);
   std::vector<ShownNumber> shown;
+  shown.reserve(turns.size());
   for (const auto& turn : turns) shown.push_back(turn.second);
   return shown;
 }

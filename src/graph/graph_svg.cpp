@@ -418,8 +418,8 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
     // As a browser measures the text: the font's ascent above the baseline, and the index with
     // its descent below it; a curve outside that box keeps clear of the letters.
     const double height = kNameAscent + kIndexDrop + kSubscriptFont * 0.24 + 1;
-    const std::optional<Box> box =
-        place_name(at.x, at.y, kMarkRadius, width, height, first_side(p, f), obstacles);
+    const std::optional<Box> box = place_name(at, kMarkRadius, {.width = width, .height = height},
+                                              first_side(p, f), obstacles);
     if (!box) continue;
     obstacles.boxes.push_back(*box);
     named.push_back(at);

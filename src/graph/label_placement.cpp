@@ -63,7 +63,9 @@ bool clear(const Box& box, const Obstacles& obstacles, bool of_lines) {
 }
 
 // The box at `side` of the point, `distance` beyond its mark.
-Box at_side(Side side, double x, double y, double distance, double width, double height) {
+Box at_side(Side side, Point at, double distance, Size size) {
+  const auto [x, y] = at;
+  const auto [width, height] = size;
   const double near = distance + kGap;
   // Beside the point a name is centred on its height, above or below on its width.
   const double left_of = x - near - width;
@@ -124,13 +126,13 @@ bool overlaps(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::optional<Box> place_name(double x, double y, double radius, double width, double height,
-                              Side first, const Obstacles& obstacles) {
+std::optional<Box> place_name(Point at, double radius, Size size, Side first,
+                              const Obstacles& obstacles) {
   // Clear of the axes where that is possible; else over them rather than nowhere.
   for (const bool of_lines : {true, false}) {
     for (const double distance : {radius, radius + 8, radius + 18}) {
       for (const Side side : order_of(first)) {
-        const Box box = at_side(side, x, y, distance, width, height);
+        const Box box = at_side(side, at, distance, size);
         if (clear(box, obstacles, of_lines)) return box;
       }
     }

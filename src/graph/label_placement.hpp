@@ -18,6 +18,11 @@ struct Box {
 
 bool overlaps(const Box& a, const Box& b);
 
+struct Size {
+  double width;
+  double height;
+};
+
 // Where a name may not go.
 struct Obstacles {
   std::vector<Point> curve;  // the curve as a line through many of its points
@@ -39,10 +44,10 @@ enum class Side {
   BelowLeft,
 };
 
-// The box of a name width wide and height high next to the point at (x, y), whose mark has
-// the given radius: the first of the places around it, in the order `first` prefers, then
-// at twice the distance, that is clear of every obstacle. Nothing when none is.
-std::optional<Box> place_name(double x, double y, double radius, double width, double height,
-                              Side first, const Obstacles& obstacles);
+// The box of a name of the given size next to the point `at`, whose mark has the given
+// radius: the first of the places around it, in the order `first` prefers, then farther
+// off, that is clear of every obstacle. Nothing when none is.
+std::optional<Box> place_name(Point at, double radius, Size size, Side first,
+                              const Obstacles& obstacles);
 
 }  // namespace kurve

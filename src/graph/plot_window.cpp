@@ -22,18 +22,6 @@ constexpr double kTolerance = 1e-9;
 // a double resolves there.
 constexpr double kFinestHeight = 0x1p-40;
 
-struct Range {
-  double low;
-  double high;
-
-  double width() const { return high - low; }
-  double middle() const { return low / 2 + high / 2; }
-  void hold(double value) {
-    low = std::min(low, value);
-    high = std::max(high, value);
-  }
-};
-
 bool finite(Range r) {
   return std::isfinite(r.low) && std::isfinite(r.high) && std::isfinite(r.high - r.low) &&
          r.low < r.high;
@@ -116,7 +104,7 @@ bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
   // Four to eight ticks: a step for up to eight, and where that leaves fewer than four, the
   // range reaches to the nearest ticks beyond.
   window.y_step = tick_step(y.width(), kMostTicks);
-  TickRange ticks = ticks_in(y.low, y.high, window.y_step);
+  TickRange ticks = ticks_in(y, window.y_step);
   while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
     const double below = static_cast<double>(ticks.first - 1) * window.y_step.value;
     const double above = static_cast<double>(ticks.last + 1) * window.y_step.value;
@@ -125,7 +113,7 @@ bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
     } else {
       y.high = above;
     }
-    ticks = ticks_in(y.low, y.high, window.y_step);
+    ticks = ticks_in(y, window.y_step);
   }
   if (!finite(y)) return false;
   window.y_min = y.low;

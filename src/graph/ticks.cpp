@@ -58,9 +58,9 @@ TickStep tick_step(double width, double most) {
   return {1, exponent + 1, power * 10.0};
 }
 
-TickRange ticks_in(double low, double high, const TickStep& step) {
-  const double first = std::ceil(low / step.value - kTolerance);
-  const double last = std::floor(high / step.value + kTolerance);
+TickRange ticks_in(const Range& range, const TickStep& step) {
+  const double first = std::ceil(range.low / step.value - kTolerance);
+  const double last = std::floor(range.high / step.value + kTolerance);
   if (!(std::fabs(first) <= kFarthestTick && std::fabs(last) <= kFarthestTick)) return {1, 0};
   return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
 }
@@ -98,7 +98,8 @@ TickLabel label_of(std::int64_t n, int exponent, bool powers) {
   } else if (count <= -exponent) {
     label.text += "0." + std::string(static_cast<std::size_t>(-exponent - count), '0') + digits;
   } else {
-    const std::size_t point = static_cast<std::size_t>(count + exponent);
+    const int before_point = count + exponent;
+    const std::size_t point = static_cast<std::size_t>(before_point);
     label.text += digits.substr(0, point) + "." + digits.substr(point);
   }
   return label;
@@ -151,7 +152,7 @@ double widest_label(const AxisLabels& axis, double size) {
 
 AxisLabels axis_labels(double low, double high, const TickStep& step) {
   AxisLabels axis;
-  axis.range = ticks_in(low, high, step);
+  axis.range = ticks_in({.low = low, .high = high}, step);
   if (axis.range.first > axis.range.last) return axis;
   // Written out, or as powers where that is shorter: "−2·10⁵" rather than "−200000".
   AxisLabels powers = axis;

@@ -2,6 +2,7 @@
 // whole numbers, never accumulated, in one form along an axis.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,13 +25,26 @@ struct TickStep {
 //   width 1.2000000000000002, most 6 -> 0.2
 TickStep tick_step(double width, double most);
 
-// The indices i of the ticks i * step that lie in [low, high] (to a relative tolerance);
-// none (first > last) where an index would be beyond 10^15, past exact doubles.
+// An interval [low, high] of an axis.
+struct Range {
+  double low;
+  double high;
+
+  double width() const { return high - low; }
+  double middle() const { return low / 2 + high / 2; }
+  void hold(double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+};
+
+// The indices i of the ticks i * step that lie in the range (to a relative tolerance); none
+// (first > last) where an index would be beyond 10^15, past exact doubles.
 struct TickRange {
   std::int64_t first;
   std::int64_t last;
 };
-TickRange ticks_in(double low, double high, const TickStep& step);
+TickRange ticks_in(const Range& range, const TickStep& step);
 
 // A label: its text and the exponent to raise after it, in full-size digits ("1.5·10" and
 // "9"); the minus is the typographic one, U+2212.

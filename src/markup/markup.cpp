@@ -85,6 +85,7 @@ Markup& Markup::start(std::string_view tag) {
   return *this;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): name, value, as in the markup itself
 Markup& Markup::attribute(std::string_view name, std::string_view value) {
   text_ += ' ';
   text_ += name;

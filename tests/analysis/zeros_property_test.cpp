@@ -76,6 +76,7 @@ struct GridPoint {
 };
 
 // (2 digits + offset) / 2 * 10^exponent with the sign, offset -1, 0 or 1.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the formula above
 GridPoint grid_point(std::uint64_t digits, int offset, int exponent, bool negative) {
   DecimalInteger whole(static_cast<std::int64_t>(2 * digits) + offset);
   whole = whole * DecimalInteger(5);  // halves in tenths

@@ -15,7 +15,7 @@ constexpr Box kBelow{90, 107.5, 110, 127.5};
 constexpr Box kFrame{0, 0, 400, 300};
 
 std::optional<Box> placed(const Obstacles& obstacles, Side first = Side::Below) {
-  return place_name(kX, kY, 4.5, 20, 20, first, obstacles);
+  return place_name({kX, kY}, 4.5, {.width = 20, .height = 20}, first, obstacles);
 }
 
 bool same(const std::optional<Box>& a, const Box& b) {

@@ -3,7 +3,6 @@
 // cubic. Each compares exactly with any fraction, which is all that deciding digits needs.
 #pragma once
 
-#include <array>
 #include <utility>
 
 #include "analysis/cubic.hpp"
@@ -24,8 +23,9 @@ int compare(const QuadraticSurd& s, const Rational& g);
 
 // f times a power of two: whole coefficients c[0] + c[1] x + c[2] x^2 + c[3] x^3 with the
 // same zeros and the same sign as f everywhere.
-struct IntegerCubic {
-  std::array<BigInteger, 4> c;
+// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
+struct IntegerCubic {  // NOLINT(bugprone-reserved-identifier)
+  BigInteger c[4];
   int degree = -1;  // of the highest coefficient that is not 0; -1 when every one is
 };
 

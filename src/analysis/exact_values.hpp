@@ -2,8 +2,6 @@
 // prints for a double: what the curve discussion needs to say "=" only where it is true.
 #pragma once
 
-#include <array>
-
 #include "analysis/cubic.hpp"
 #include "analysis/rational.hpp"
 
@@ -15,8 +13,9 @@ namespace kurve {
 Rational printed_value(double value);
 
 // The coefficients of f as exact fractions, and of its derivatives: order 0 is f itself.
-struct ExactPolynomial {
-  std::array<Rational, 4> c;  // c[0] + c[1] x + c[2] x^2 + c[3] x^3
+// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
+struct ExactPolynomial {  // NOLINT(bugprone-reserved-identifier)
+  Rational c[4];          // c[0] + c[1] x + c[2] x^2 + c[3] x^3
 };
 ExactPolynomial exact_derivative(Coefficients f, int order);
 

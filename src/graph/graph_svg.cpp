@@ -34,7 +34,6 @@ constexpr double kIndexDrop = 4.0;  // how far a name's index is lowered
 constexpr double kPlotHeight = 240.0;
 constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
 constexpr double kTitledTop = 40.0;  // and for what the y labels count from or in
-constexpr double kRight = 22.0;      // room for the x-axis' arrow and name
 constexpr double kTickLength = 4.0;
 constexpr double kRaise = 6.0;  // how far an exponent is raised
 // Between the frame and the x labels: the lowest y label, centred on a tick at the frame's

@@ -24,8 +24,13 @@ Rational Rational::of(double value) {
   if (parts.exponent >= 0) {
     result.numerator = BigInteger::shifted(parts.mantissa, parts.exponent);
   } else {
-    result.numerator = BigInteger::shifted(parts.mantissa, 0);
-    result.denominator = BigInteger::shifted(1, -parts.exponent);
+    // In lowest terms: 1.0 is 1/1, not 2^52/2^52. Every product and sum after it is then
+    // as short as the numbers a school uses.
+    const int halvings =
+        parts.mantissa == 0 ? -parts.exponent
+                            : std::min(std::countr_zero(parts.mantissa), -parts.exponent);
+    result.numerator = BigInteger::shifted(parts.mantissa >> halvings, 0);
+    result.denominator = BigInteger::shifted(1, -parts.exponent - halvings);
   }
   if (parts.negative) result.numerator = -result.numerator;
   return result;

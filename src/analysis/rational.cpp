@@ -26,9 +26,11 @@ Rational Rational::of(double value) {
   } else {
     // In lowest terms: 1.0 is 1/1, not 2^52/2^52. Every product and sum after it is then
     // as short as the numbers a school uses.
-    // The value 0 has a mantissa of 64 trailing zeros and no bit to halve: its numerator is 0.
-    const int halvings = std::min(std::countr_zero(parts.mantissa), -parts.exponent);
-    result.numerator = BigInteger::shifted(halvings < 64 ? parts.mantissa >> halvings : 0, 0);
+    // 0 is 0/1: its mantissa has no bit set, and no shift of 64 or more.
+    const int halvings = parts.mantissa == 0
+                             ? -parts.exponent
+                             : std::min(std::countr_zero(parts.mantissa), -parts.exponent);
+    result.numerator = BigInteger::shifted(parts.mantissa == 0 ? 0 : parts.mantissa >> halvings, 0);
     result.denominator = BigInteger::shifted(1, -parts.exponent - halvings);
   }
   if (parts.negative) result.numerator = -result.numerator;

@@ -201,7 +201,8 @@ TEST(CurveFacts, ADoubleIsAFractionInLowestTerms) {
       {"a whole number over 2^52", 1.0, BigInteger(1), BigInteger(1)},
       {"three quarters", -0.75, BigInteger(-3), BigInteger(4)},
       {"0.1 as the double it is", 0.1, BigInteger(3602879701896397), BigInteger::shifted(1, 55)},
-      {"0, whose mantissa is all trailing zeros", 0.0, BigInteger(0), BigInteger(1)},
+      {"0 as 0/1, not over 2^1010", 0.0, BigInteger(0), BigInteger(1)},
+      {"-0", -0.0, BigInteger(0), BigInteger(1)},
       {"the least subnormal", 4.9e-324, BigInteger(1), BigInteger::shifted(1, 1074)},
       {"a large whole number", 0x1p70, BigInteger::shifted(1, 70), BigInteger(1)},
   };
@@ -209,10 +210,7 @@ TEST(CurveFacts, ADoubleIsAFractionInLowestTerms) {
     SCOPED_TRACE(c.catches);
     const Rational r = Rational::of(c.value);
     EXPECT_TRUE(r.numerator == c.numerator);
-    // 0 over any power of two is 0.
-    if (!c.numerator.is_zero()) {
-      EXPECT_TRUE(r.denominator == c.denominator);
-    }
+    EXPECT_TRUE(r.denominator == c.denominator);
   }
 }
 

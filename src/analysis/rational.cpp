@@ -20,17 +20,15 @@ DyadicParts dyadic_parts(double value) {
 
 Rational Rational::of(double value) {
   const DyadicParts parts = dyadic_parts(value);
-  Rational result;
+  Rational result;  // 0/1, as 0 and -0 stay
+  if (parts.mantissa == 0) return result;
   if (parts.exponent >= 0) {
     result.numerator = BigInteger::shifted(parts.mantissa, parts.exponent);
   } else {
     // In lowest terms: 1.0 is 1/1, not 2^52/2^52. Every product and sum after it is then
     // as short as the numbers a school uses.
-    // 0 is 0/1: its mantissa has no bit set, and no shift of 64 or more.
-    const int halvings = parts.mantissa == 0
-                             ? -parts.exponent
-                             : std::min(std::countr_zero(parts.mantissa), -parts.exponent);
-    result.numerator = BigInteger::shifted(parts.mantissa == 0 ? 0 : parts.mantissa >> halvings, 0);
+    const int halvings = std::min(std::countr_zero(parts.mantissa), -parts.exponent);
+    result.numerator = BigInteger::shifted(parts.mantissa >> halvings, 0);
     result.denominator = BigInteger::shifted(1, -parts.exponent - halvings);
   }
   if (parts.negative) result.numerator = -result.numerator;

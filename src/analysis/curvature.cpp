@@ -1,6 +1,7 @@
 // The sign of f'' = 6 a3 x + 2 a2 and the tangent at its zero.
 #include "analysis/curvature.hpp"
 
+#include "analysis/cubic_formulas.hpp"
 #include "analysis/exact_values.hpp"
 
 namespace kurve {
@@ -20,7 +21,7 @@ Curvature curvature_of(Coefficients f) {
     return result;
   }
   const Rational a3 = Rational::of(f.a3);
-  const Rational x = -a2 / (Rational::of(3) * a3);
+  const Rational x = inflection_x(integer_cubic(f));
   result.turns = true;
   result.x = x;
   result.y = value_at(exact_derivative(f, 0), x);

@@ -6,35 +6,32 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/cubic_formulas.hpp"
+
 namespace kurve {
 namespace {
 
-Rational whole(std::int64_t n) {
-  return {BigInteger(n), BigInteger(1)};
-}
+// The true stationary points that the report's first and second stand for, where there
+// are such.
+struct TrueStationary {
+  std::optional<ExactReal> first;
+  std::optional<ExactReal> second;
+};
 
-// The true stationary point that the report's point `which` (1 or 2) stands for, when there
-// is one: the report takes the root with +sqrt(D) first.
-std::optional<ExactReal> true_stationary(Coefficients f, const StationaryPoints& report,
-                                         int which) {
-  if (f.a3 == 0) {
-    if (f.a2 == 0 || which != 1) return std::nullopt;
-    return ExactReal(-Rational::of(f.a1) / (whole(2) * Rational::of(f.a2)));
-  }
+TrueStationary true_stationary(Coefficients f, const StationaryPoints& report) {
   const IntegerCubic p = integer_cubic(f);
-  const BigInteger discriminant = p.c[2] * p.c[2] - BigInteger(3) * p.c[3] * p.c[1];
-  if (report.count == RootCount::One) {
-    if (!discriminant.is_zero() || which != 1) return std::nullopt;
-    return ExactReal(Rational{-p.c[2], BigInteger(1)} /
-                     Rational{BigInteger(3) * p.c[3], BigInteger(1)});
+  if (p.degree < 3) {
+    if (p.degree < 2) return {};
+    return {ExactReal(vertex(p)), std::nullopt};
   }
-  if (report.count != RootCount::Two || discriminant.sign() <= 0) return std::nullopt;
-  // (-c2 +- sqrt(D)) / (3 c3), written with a positive denominator.
-  const int leading = p.c[3].sign();
-  const int root_sign = which == 1 ? 1 : -1;
-  return ExactReal(QuadraticSurd{-p.c[2] * BigInteger(leading),
-                                 BigInteger(std::int64_t{root_sign} * leading), discriminant,
-                                 BigInteger(3) * p.c[3] * BigInteger(leading)});
+  const int discriminant = stationary_discriminant(p).sign();
+  if (report.count == RootCount::One) {
+    if (discriminant != 0) return {};
+    return {ExactReal(inflection_x(p)), std::nullopt};
+  }
+  if (report.count != RootCount::Two || discriminant <= 0) return {};
+  const StationarySurds surds = stationary_surds(p);
+  return {ExactReal(report_stationary(p, surds, 1)), ExactReal(report_stationary(p, surds, 2))};
 }
 
 bool finite(double value) {
@@ -61,37 +58,121 @@ PrintedPoint check_point(Coefficients f, const std::optional<ExactReal>& truth, 
   return checked;
 }
 
-// The report's decided extreme points, by x: a minimum is true, a maximum false.
-std::vector<std::pair<double, bool>> decided_points(const ExtremaResult& extrema) {
-  std::vector<std::pair<double, bool>> points;
-  const auto add = [&](PointKind kind, Point maximum, Point minimum) {
-    if (kind == PointKind::Minimum) points.emplace_back(minimum.x, true);
-    if (kind == PointKind::Maximum) points.emplace_back(maximum.x, false);
-  };
-  if (extrema.count == RootCount::One || extrema.count == RootCount::Two) {
-    add(extrema.kind1, extrema.h1, extrema.t1);
+// Which of the points are the report's decided extreme points, ascending by x.
+std::vector<std::size_t> decided(const std::vector<ExaminedPoint>& points) {
+  std::vector<std::size_t> result;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (points[i].report.kind != PointKind::Undecided) result.push_back(i);
   }
-  if (extrema.count == RootCount::Two) add(extrema.kind2, extrema.h2, extrema.t2);
   // Two at most: in order by x.
-  if (points.size() == 2 && points[1].first < points[0].first) std::swap(points[0], points[1]);
-  return points;
+  if (result.size() == 2 && points[result[1]].at < points[result[0]].at) {
+    std::swap(result[0], result[1]);
+  }
+  return result;
 }
 
-bool agrees(const ExtremaResult& extrema, const Monotonicity& monotonicity) {
-  const std::vector<std::pair<double, bool>> points = decided_points(extrema);
-  if (points.size() != monotonicity.turns.size()) return false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
+bool agrees(const std::vector<ExaminedPoint>& points, const Monotonicity& monotonicity) {
+  const std::vector<std::size_t> turns = decided(points);
+  if (turns.size() != monotonicity.turns.size()) return false;
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    const ExaminedPoint& turn = points[turns[i]];
     // A minimum where f turns from falling to rising.
     const bool minimum = monotonicity.directions[i] == Direction::Falling;
-    if (points[i].second != minimum || !finite(points[i].first)) return false;
+    if ((turn.report.kind == PointKind::Minimum) != minimum || !finite(turn.at)) return false;
   }
   return true;
 }
 
-std::optional<double> y_of(PointKind kind, Point maximum, Point minimum) {
-  if (kind == PointKind::Minimum) return minimum.y;
-  if (kind == PointKind::Maximum) return maximum.y;
-  return std::nullopt;
+// A number the report prints, or, where the report could only print inf or nan, the exact
+// value it stands for.
+ShownValue report_or_exact(double printed, bool exact, const Rational& truth) {
+  if (finite(printed)) return ShownValue::report(printed, exact);
+  return ShownValue::of(truth);
+}
+
+// The x of a stationary point of the report: its digits, or the true point it stands for.
+ShownValue stationary_x(double x, const PrintedPoint& checked) {
+  if (finite(x)) return ShownValue::report(x, checked.x_exact);
+  if (checked.truth) return ShownValue::rounded(*checked.truth);
+  return ShownValue::unknown();
+}
+
+// f or one of its derivatives at the report's x, as the report computed it, or exactly where
+// the report could only print inf or nan.
+ShownValue value_at_point(double printed, bool exact, const ExactPolynomial& p, double x) {
+  if (finite(printed)) return ShownValue::small(printed, exact);
+  if (finite(x)) return ShownValue::of(value_at(p, Rational::of(x)));
+  return ShownValue::unknown();
+}
+
+const PrintedPoint& checked_of(const Examination& e, const ExaminedPoint& p) {
+  return p.report.number == 2 ? e.second : e.first;
+}
+
+// What the discussion shows of one stationary point.
+void choose_point(Coefficients f, const Examination& e, ExaminedPoint& p) {
+  const PrintedPoint& checked = checked_of(e, p);
+  const double curvature = second_derivative(f, p.at);
+  p.x = stationary_x(p.at, checked);
+  p.curvature = value_at_point(curvature, checked.curvature_exact, e.derivatives[2], p.at);
+  p.bends_down = curvature < 0;
+  if (p.report.kind != PointKind::Undecided) {
+    p.y = value_at_point(p.report.point.y, checked.y_exact, e.derivatives[0], p.at);
+  }
+}
+
+// What the discussion shows of the report's numbers, each the report's digits where they
+// may stand, else the exact value.
+void choose_shown(const Analysis& analysis, Examination& e) {
+  const Coefficients f = analysis.coefficients;
+  for (ExaminedPoint& p : e.points) choose_point(f, e, p);
+  const Point w = analysis.inflection.w;
+  e.inflection_x = report_or_exact(w.x, e.inflection.x_exact, e.curvature.x);
+  e.inflection_y = report_or_exact(w.y, e.inflection.y_exact, e.curvature.y);
+  // A parabola's vertex and its value as the report prints its one decided point, or exactly.
+  const bool one_decided = e.points.size() == 1 && e.points[0].report.kind != PointKind::Undecided;
+  const IntegerCubic p = integer_cubic(f);
+  if (p.degree == 2) {
+    const Rational top = vertex(p);
+    e.vertex_x =
+        one_decided ? report_or_exact(e.points[0].at, e.first.x_exact, top) : ShownValue::of(top);
+  }
+  if (e.range.kind == RangeKind::UpFrom || e.range.kind == RangeKind::DownFrom) {
+    e.range_bound =
+        one_decided ? report_or_exact(e.points[0].report.point.y, e.first.y_exact, e.range.bound)
+                    : ShownValue::of(e.range.bound);
+  }
+  if (e.report_agrees) {
+    for (const std::size_t i : decided(e.points)) e.turns.push_back(e.points[i].x);
+  } else {
+    for (const ExactReal& turn : e.monotonicity.turns) e.turns.push_back(ShownValue::rounded(turn));
+  }
+}
+
+// The p-q formula for what is left to solve, or the cube's right side.
+void working_of_zeros(Coefficients f, Examination& e) {
+  switch (e.zeros.method) {
+    case ZeroMethod::Quadratic:
+      e.pq = pq_formula(integer_cubic(f), 2);
+      e.pq_divisor = f.a2;
+      return;
+    case ZeroMethod::FactorX:
+      e.pq = pq_formula(integer_cubic(f), 3);
+      e.pq_divisor = f.a3;
+      return;
+    case ZeroMethod::PureCube: {
+      const IntegerCubic p = integer_cubic(f);
+      e.cube = fraction(-p.c[0], p.c[3]);
+      return;
+    }
+    case ZeroMethod::Everywhere:
+    case ZeroMethod::Constant:
+    case ZeroMethod::Linear:
+    case ZeroMethod::FactorXSquared:
+    case ZeroMethod::Repeated:
+    case ZeroMethod::Approximated:
+      return;
+  }
 }
 
 }  // namespace
@@ -104,21 +185,33 @@ Examination examine(const Analysis& analysis) {
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
   result.zeros = find_zeros(f);
+  working_of_zeros(f, result);
   for (int order = 0; order < 4; ++order) result.derivatives[order] = exact_derivative(f, order);
   result.stationary = stationary_points(f);
-  const ExtremaResult& extrema = analysis.extrema;
-  result.first = check_point(f, true_stationary(f, result.stationary, 1), result.stationary.x1,
-                             y_of(extrema.kind1, extrema.h1, extrema.t1));
-  result.second = check_point(f, true_stationary(f, result.stationary, 2), result.stationary.x2,
-                              y_of(extrema.kind2, extrema.h2, extrema.t2));
+  const std::vector<ReportPoint> report = report_points(analysis.extrema);
+  if (!report.empty()) {
+    const TrueStationary truth = true_stationary(f, result.stationary);
+    for (const ReportPoint& point : report) {
+      ExaminedPoint p;
+      p.report = point;
+      p.at = report_x(result.stationary, point);
+      const bool second = point.number == 2;
+      const bool decided = point.kind != PointKind::Undecided;
+      (second ? result.second : result.first) =
+          check_point(f, second ? truth.second : truth.first, p.at,
+                      decided ? std::optional<double>(point.point.y) : std::nullopt);
+      result.points.push_back(std::move(p));
+    }
+  }
   result.monotonicity = monotonicity_of(f);
-  result.report_agrees = agrees(extrema, result.monotonicity);
+  result.report_agrees = agrees(result.points, result.monotonicity);
   result.curvature = curvature_of(f);
   if (analysis.inflection.count == RootCount::One && result.curvature.turns) {
     const Point w = analysis.inflection.w;
     result.inflection = check_point(f, ExactReal(result.curvature.x), w.x, w.y);
   }
   result.range = value_range_of(f);
+  choose_shown(analysis, result);
   return result;
 }
 

@@ -1,6 +1,10 @@
 // The sign of f' on the intervals between its zeros, from its exact discriminant.
 #include "analysis/monotonicity.hpp"
 
+#include <utility>
+
+#include "analysis/cubic_formulas.hpp"
+
 namespace kurve {
 namespace {
 
@@ -25,22 +29,19 @@ Monotonicity monotonicity_of(Coefficients f) {
   const int leading = c[p.degree].sign();
   if (p.degree == 2) {
     // f' = 2 a2 x + a1 changes its sign at the vertex.
-    result.turns.emplace_back(Rational{-c[1], BigInteger(1)} /
-                              Rational{BigInteger(2) * c[2], BigInteger(1)});
+    result.turns.emplace_back(vertex(p));
     result.directions = {direction_of(-leading), direction_of(leading)};
     return result;
   }
-  // f' = 3 a3 x^2 + 2 a2 x + a1: two zeros (-a2 +- sqrt(a2^2 - 3 a3 a1)) / (3 a3) with a
-  // change of sign where its discriminant is above 0, else none.
-  const BigInteger discriminant = c[2] * c[2] - BigInteger(3) * c[3] * c[1];
-  if (discriminant.sign() <= 0) {
+  // f' = 3 a3 x^2 + 2 a2 x + a1 changes its sign at its two zeros where its discriminant is
+  // above 0, else nowhere.
+  if (stationary_discriminant(p).sign() <= 0) {
     result.directions = {direction_of(leading)};
     return result;
   }
-  const BigInteger w = BigInteger(3) * c[3] * BigInteger(leading);
-  const BigInteger centre = -c[2] * BigInteger(leading);
-  result.turns.emplace_back(QuadraticSurd{centre, BigInteger(-1), discriminant, w});
-  result.turns.emplace_back(QuadraticSurd{centre, BigInteger(1), discriminant, w});
+  StationarySurds surds = stationary_surds(p);
+  result.turns.emplace_back(std::move(surds.left));
+  result.turns.emplace_back(std::move(surds.right));
   result.directions = {direction_of(leading), direction_of(-leading), direction_of(leading)};
   return result;
 }

@@ -2,6 +2,8 @@
 // between them isolate each, and exact signs at the halfway points decide their digits.
 #include "analysis/zeros.hpp"
 
+#include "analysis/cubic_formulas.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,12 +11,6 @@
 
 namespace kurve {
 namespace {
-
-// n / d with the sign moved into the numerator.
-Rational fraction(BigInteger n, BigInteger d) {
-  if (d.sign() < 0) return {-n, -d};
-  return {std::move(n), std::move(d)};
-}
 
 BigInteger small(std::int64_t n) {
   return BigInteger(n);
@@ -68,7 +64,7 @@ void quadratic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) 
   const BigInteger& c = p.c[0];
   const BigInteger discriminant = b * b - small(4) * a * c;
   if (discriminant.sign() < 0) return;
-  const Rational vertex = fraction(-b, small(2) * a);
+  const Rational vertex = kurve::vertex(p);
   if (discriminant.is_zero()) {
     zeros.push_back({vertex, 2, {}});
     return;
@@ -87,11 +83,10 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
   const BigInteger discriminant = small(18) * a * b * c * d - small(4) * b * b * b * d +
                                   b * b * c * c - small(4) * a * c * c * c -
                                   small(27) * a * a * d * d;
-  // f' = 3a x^2 + 2b x + c has the discriminant 4 (b^2 - 3ac).
-  const BigInteger stationary = b * b - small(3) * a * c;
+  const BigInteger stationary = stationary_discriminant(p);
   if (discriminant.is_zero()) {
     if (stationary.is_zero()) {
-      zeros.push_back({fraction(-b, small(3) * a), 3, {}});
+      zeros.push_back({inflection_x(p), 3, {}});
       return;
     }
     // A double zero and a simple one, both fractions.
@@ -109,14 +104,11 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
   }
   const int leading = sign_of(a);
   if (discriminant.sign() > 0) {
-    // Three zeros, one on either side of each stationary point (a' +- sqrt(b^2 - 3ac)) / w.
-    const BigInteger w = leading > 0 ? small(3) * a : small(-3) * a;
-    const BigInteger centre = leading > 0 ? -b : b;
-    const QuadraticSurd left{centre, small(-1), stationary, w};
-    const QuadraticSurd right{centre, small(1), stationary, w};
-    zeros.push_back(isolated(f, p, {}, bound_at(left), leading));
-    zeros.push_back(isolated(f, p, bound_at(left), bound_at(right), -leading));
-    zeros.push_back(isolated(f, p, bound_at(right), {}, leading));
+    // Three zeros, one on either side of each stationary point.
+    const StationarySurds turns = stationary_surds(p);
+    zeros.push_back(isolated(f, p, {}, bound_at(turns.left), leading));
+    zeros.push_back(isolated(f, p, bound_at(turns.left), bound_at(turns.right), -leading));
+    zeros.push_back(isolated(f, p, bound_at(turns.right), {}, leading));
     return;
   }
   // One zero. Where f has stationary points, both lie on one side of the axis, and so does
@@ -125,7 +117,7 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
     zeros.push_back(isolated(f, p, {}, {}, leading));
     return;
   }
-  const Rational inflection = fraction(-b, small(3) * a);
+  const Rational inflection = inflection_x(p);
   const int there = sign_at(p, inflection);
   if (there == 0) {
     zeros.push_back({inflection, 1, {}});
@@ -176,12 +168,6 @@ ZerosResult find_zeros(Coefficients f) {
     default:
       cubic(f, p, result.zeros);
       break;
-  }
-  // x^2 + p x + q = 0: the quadratic itself, or what is left of a cubic after x.
-  const int top = p.degree;
-  if (result.method == ZeroMethod::Quadratic || result.method == ZeroMethod::FactorX) {
-    result.p = fraction(p.c[top - 1], p.c[top]);
-    result.q = fraction(p.c[top - 2], p.c[top]);
   }
   for (Zero& zero : result.zeros) {
     zero.shown = round_fixed(zero.x);

@@ -41,9 +41,6 @@ struct ZerosResult {
   ZeroSet set = ZeroSet::None;
   ZeroMethod method = ZeroMethod::Constant;
   std::vector<Zero> zeros;  // ascending, each once
-  // For the p-q formula (Quadratic, FactorX): x^2 + p x + q = 0.
-  Rational p;
-  Rational q;
 };
 
 // f's zeros; every coefficient must be finite. The count and the multiplicities come from

@@ -9,11 +9,10 @@
 
 namespace kurve {
 
-// One <section id="discussion"> with an <h2> "Kurvendiskussion" and one <section> per step,
-// data-step being definitionsbereich, symmetrie, unendlich, achsen, ableitungen,
-// extrempunkte, monotonie, wendepunkt, wertebereich. Numbers the report prints keep its
-// digits; every other number is rounded exactly; "=" stands before exact digits, "≈" before
-// rounded ones. The contract for the page's tests:
+// One <section id="discussion"> with an <h2> "Kurvendiskussion" and one <section> per step
+// of kSteps (discussion/steps.hpp), in that order, data-step being its step_id. Numbers the report
+// prints keep its digits; every other number is rounded exactly; "=" stands before exact digits,
+// "≈" before rounded ones. The contract for the page's tests:
 //   - the symmetry part carries data-symmetry: y-achse, ursprung, beide or keine;
 //   - the limits part data-plus-infinity and data-minus-infinity: +inf, -inf or a0's digits;
 //   - Sᵧ is an element with data-name="Sy" and data-y, a0's digits;

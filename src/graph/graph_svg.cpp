@@ -83,7 +83,7 @@ Formula caption_formula(Coefficients f) {
   std::vector<Term> terms;
   for (int i = 3; i >= 0; --i) {
     ShownNumber number = coefficient_number(values[i]);
-    if (number.text.size() > 14) {
+    if (number.text().size() > 14) {
       number = rounded_number(round_significant(ExactReal(Rational::of(values[i])), 6));
     }
     terms.push_back({number, values[i] == 0, i});
@@ -95,17 +95,10 @@ Formula caption_formula(Coefficients f) {
 std::string file_name(Coefficients f) {
   std::string name = "kurvendiskussion";
   for (const double value : {f.a0, f.a1, f.a2, f.a3}) {
-    std::string digits(format_fixed(value).view());
-    if (digits.find('.') != std::string::npos) {
-      while (digits.back() == '0') digits.pop_back();
-      if (digits.back() == '.') digits.pop_back();
-    }
+    std::string digits = trimmed(std::string(format_fixed(value).view()));
     if (digits.size() > 12) {
-      const RoundedDecimal r = round_significant(ExactReal(Rational::of(value)), 3);
-      std::string m = std::to_string(r.digits);
-      while (m.size() > 1 && m.back() == '0') m.pop_back();
-      digits = (r.negative ? "-" : "") + m.substr(0, 1) + (m.size() > 1 ? "." + m.substr(1) : "") +
-               "e" + std::to_string(r.exponent + 2);
+      const ShownNumber r = rounded_number(round_significant(ExactReal(Rational::of(value)), 3));
+      digits = (r.negative ? "-" : "") + trimmed(r.digits) + "e" + std::to_string(r.power);
     }
     name += "_" + digits;
   }
@@ -122,9 +115,9 @@ void say_where(Markup& out, const MarkedPoint& p) {
 // For a screen reader: the window, and where each point lies, in the page's words.
 void description(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   const PlotWindow& w = map.window;
-  out.open("desc").text({"Die Kurve von f f\u00fcr x von ", coefficient_number(w.x_min).text});
-  out.text({" bis ", coefficient_number(w.x_max).text, ", y von "});
-  out.text({coefficient_number(w.y_min).text, " bis ", coefficient_number(w.y_max).text, "."});
+  out.open("desc").text({"Die Kurve von f f\u00fcr x von ", coefficient_number(w.x_min).text()});
+  out.text({" bis ", coefficient_number(w.x_max).text(), ", y von "});
+  out.text({coefficient_number(w.y_min).text(), " bis ", coefficient_number(w.y_max).text(), "."});
   if (marked.count == 0) out.text(" Kein Punkt ist markiert.");
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!w.left_out[i]) say_where(out, marked.points[i]);
@@ -328,8 +321,25 @@ std::vector<Point> sampled_curve(const Mapping& map, Coefficients f) {
   return samples;
 }
 
-bool is_report_point(MarkKind kind) {
-  return kind == MarkKind::Minimum || kind == MarkKind::Maximum || kind == MarkKind::Inflection;
+// How a kind of point is drawn: the report's points filled, the zeros and Sy as rings.
+struct MarkStyle {
+  std::string_view class_name;
+  std::string_view fill;
+  std::string_view stroke;  // none where empty
+};
+
+constexpr MarkStyle mark_style(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::Minimum:
+    case MarkKind::Maximum:
+    case MarkKind::Inflection:
+      return {"point", kPoints, ""};
+    case MarkKind::Zero:
+      return {"zero", "#fff", kZeros};
+    case MarkKind::Intercept:
+      return {"intercept", "#fff", kInk};
+  }
+  return {"point", kPoints, ""};
 }
 
 Side first_side(const MarkedPoint& p, Coefficients f) {
@@ -370,29 +380,24 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
     const double y = map.y(p.point.y);
     obstacles.boxes.push_back(
         {x - kMarkRadius - 1, y - kMarkRadius - 1, x + kMarkRadius + 1, y + kMarkRadius + 1});
+    const MarkStyle style = mark_style(p.kind);
+    out.start("circle").attribute("class", style.class_name).attribute("data-name", p.name);
     switch (p.kind) {
       case MarkKind::Minimum:
       case MarkKind::Maximum:
       case MarkKind::Inflection:
-        out.start("circle").attribute("class", "point").attribute("data-name", p.name);
         out.attribute("data-x", p.point.x).attribute("data-y", p.point.y);
         break;
       case MarkKind::Zero:
-        out.start("circle").attribute("class", "zero").attribute("data-name", p.name);
         out.attribute("data-x", p.digits);
         break;
       case MarkKind::Intercept:
-        out.start("circle").attribute("class", "intercept").attribute("data-name", p.name);
         out.attribute("data-y", p.point.y);
         break;
     }
     out.attribute("cx", x).attribute("cy", y).attribute("r", kMarkRadius);
-    if (p.kind == MarkKind::Zero || p.kind == MarkKind::Intercept) {
-      out.attribute("fill", "#fff").attribute("stroke", p.kind == MarkKind::Zero ? kZeros : kInk);
-      out.attribute("stroke-width", "2");
-    } else {
-      out.attribute("fill", kPoints);
-    }
+    out.attribute("fill", style.fill);
+    if (!style.stroke.empty()) out.attribute("stroke", style.stroke).attribute("stroke-width", "2");
     out.finish_empty();
     out.line();
   }

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "markup/number_text.hpp"
@@ -10,35 +11,24 @@
 namespace kurve {
 namespace {
 
-// The report's names for one stationary point, by its kind.
-struct Names {
-  std::string_view minimum;
-  std::string_view maximum;
-};
-
-// The two slots of one stationary point.
-struct Slots {
-  Point maximum;
-  Point minimum;
-};
-
-constexpr Names kOnlyPoint{.minimum = "T", .maximum = "H"};
-constexpr Names kFirstPoint{.minimum = "T1", .maximum = "H1"};
-constexpr Names kSecondPoint{.minimum = "T2", .maximum = "H2"};
+// The report's names of its stationary points, by number (0 for the only one): "T1", "H2".
+constexpr std::string_view kMinimumNames[] = {"T", "T1", "T2"};
+constexpr std::string_view kMaximumNames[] = {"H", "H1", "H2"};
 
 // As the report prints one stationary point: undecided is not marked, a minimum is, and the
 // maximum is the fallback for any other kind.
-void add_stationary(MarkedPoints& marked, PointKind kind, Names names, Slots slots) {
-  switch (kind) {
+void add_stationary(MarkedPoints& marked, const ReportPoint& p) {
+  const auto number = static_cast<std::size_t>(p.number);
+  switch (p.kind) {
     case PointKind::Undecided:
       return;
     case PointKind::Minimum:
-      add_point(marked, {MarkKind::Minimum, names.minimum, slots.minimum});
+      add_point(marked, {MarkKind::Minimum, kMinimumNames[number], p.point, {}, {}, p.number});
       return;
     case PointKind::Maximum:
       break;
   }
-  add_point(marked, {MarkKind::Maximum, names.maximum, slots.maximum});
+  add_point(marked, {MarkKind::Maximum, kMaximumNames[number], p.point, {}, {}, p.number});
 }
 
 // Where to draw a zero: its floating-point guess where that rounds to the proven digits (it
@@ -79,23 +69,8 @@ void add_point(MarkedPoints& marked, MarkedPoint point) {
 }
 
 MarkedPoints marked_points(const Analysis& analysis) {
-  const ExtremaResult& extrema = analysis.extrema;
   MarkedPoints marked;
-  switch (extrema.count) {
-    case RootCount::One:
-      add_stationary(marked, extrema.kind1, kOnlyPoint,
-                     {.maximum = extrema.h1, .minimum = extrema.t1});
-      break;
-    case RootCount::Two:
-      add_stationary(marked, extrema.kind1, kFirstPoint,
-                     {.maximum = extrema.h1, .minimum = extrema.t1});
-      add_stationary(marked, extrema.kind2, kSecondPoint,
-                     {.maximum = extrema.h2, .minimum = extrema.t2});
-      break;
-    case RootCount::None:
-    case RootCount::Everywhere:
-      break;
-  }
+  for (const ReportPoint& p : report_points(analysis.extrema)) add_stationary(marked, p);
   if (analysis.inflection.count == RootCount::One) {
     add_point(marked, {MarkKind::Inflection, "W", analysis.inflection.w});
   }
@@ -110,7 +85,7 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
   for (std::size_t i = 0; i < marked.count; ++i) {
     MarkedPoint& p = marked.points[i];
     const PrintedPoint& printed = p.kind == MarkKind::Inflection ? examination.inflection
-                                  : p.name.ends_with('2')        ? examination.second
+                                  : p.number == 2                ? examination.second
                                                                  : examination.first;
     texts.where[i] = "x " + relation(printed_number(p.point.x, printed.x_exact)) + " und y " +
                      relation(printed_number(p.point.y, printed.y_exact));
@@ -125,8 +100,9 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
     add_point(marked, point);
   };
   static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
+  static_assert(std::size(kZeroNames) == most_marked(MarkKind::Zero));
   const std::vector<Zero>& zeros = examination.zeros.zeros;
-  for (std::size_t i = 0; i < zeros.size() && i < 3; ++i) {
+  for (std::size_t i = 0; i < zeros.size() && i < std::size(kZeroNames); ++i) {
     texts.zero_digits[i] = data_digits(zeros[i].shown);
     add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}, texts.zero_digits[i]},
         "x " + relation(rounded_number(zeros[i].shown)));

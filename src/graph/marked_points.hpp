@@ -7,6 +7,7 @@
 
 #include "analysis/analysis.hpp"
 #include "analysis/examination.hpp"
+#include "analysis/report_points.hpp"
 
 namespace kurve {
 
@@ -19,6 +20,20 @@ enum class MarkKind {
   Zero,        // a Nullstelle
   Intercept,   // where the curve meets the y-axis
 };
+
+// The report's own points, drawn over the others and deciding the window first.
+constexpr bool is_report_point(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::Minimum:
+    case MarkKind::Maximum:
+    case MarkKind::Inflection:
+      return true;
+    case MarkKind::Zero:
+    case MarkKind::Intercept:
+      break;
+  }
+  return false;
+}
 
 // The most points of a kind the graph marks.
 constexpr std::size_t most_marked(MarkKind kind) {
@@ -59,6 +74,9 @@ struct MarkedPoint {
   // "x = 1 und y = −2", for a zero "x ≈ −1.732051", for Sy "y = 2"; empty where f's
   // coefficients are not all finite.
   std::string_view where = {};
+  // Of the report's stationary points, its number: 1 or 2, 0 for the only one and for any
+  // other point.
+  int number = 0;
 };
 
 // The points of the report in its order (the extreme points, then the inflection point; a
@@ -81,7 +99,7 @@ MarkedPoints marked_points(const Analysis& analysis);
 // lie, alive as long as the points.
 //   x^3 - 3x     -> T1, H2, W, N1 (-1.732051 | 0), N2 (0 | 0), N3 (1.732051 | 0), Sy (0 | 0)
 struct MarkTexts {
-  std::string zero_digits[3];
+  std::string zero_digits[most_marked(MarkKind::Zero)];
   std::string where[kMostMarkedPoints];
 };
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,

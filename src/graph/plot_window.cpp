@@ -27,10 +27,6 @@ bool finite(Range r) {
          r.low < r.high;
 }
 
-bool is_report_point(MarkKind kind) {
-  return kind == MarkKind::Minimum || kind == MarkKind::Maximum || kind == MarkKind::Inflection;
-}
-
 // The x range of the report's points, or, without them, of the zeros and Sy; widened to a
 // readable width.
 std::optional<Range> core_of(const MarkedPoints& marked) {

@@ -7,11 +7,10 @@
 
 #include "console/decimal_digits.hpp"
 #include "graph/text_width.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {
-
-constexpr std::string_view kMinus = "\u2212";
 
 // Beyond this many steps from 0 a tick's index would not be exact.
 constexpr double kFarthestTick = 1e15;

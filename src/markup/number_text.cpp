@@ -7,33 +7,34 @@
 #include "console/fixed_format.hpp"
 
 namespace kurve {
-namespace {
 
-constexpr std::string_view kMinus = "\u2212";
-
-// "-1.500000" -> "−1.5" when exact, "−1.500000" otherwise.
-std::string typeset(std::string digits, bool exact) {
-  if (exact && digits.find('.') != std::string::npos) {
-    while (digits.back() == '0') digits.pop_back();
-    if (digits.back() == '.') digits.pop_back();
-  }
-  if (!digits.empty() && digits.front() == '-') digits.replace(0, 1, kMinus);
+std::string trimmed(std::string digits) {
+  if (digits.find('.') == std::string::npos) return digits;
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
   return digits;
 }
 
-// The rounded digits as "d.ddddd" and the power of ten, or the six decimals.
-std::string plain_digits(const RoundedDecimal& rounded, int& power) {
-  std::string digits = std::to_string(rounded.digits);
-  if (rounded.exponent == -6) {
-    if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
-    power = 0;
-    return digits.insert(digits.size() - 6, ".");
-  }
-  power = rounded.exponent + static_cast<int>(digits.size()) - 1;
-  return digits.size() == 1 ? digits : digits.insert(1, ".");
+std::string ShownNumber::magnitude() const {
+  if (form == Form::Unknown) return "nicht darstellbar";
+  std::string text = exact ? trimmed(digits) : digits;
+  if (scientific) text += "\u00b710" + superscript(power);
+  return text;
 }
 
-}  // namespace
+std::string ShownNumber::text() const {
+  return (negative && form == Form::Decimal ? std::string(kMinus) : std::string()) + magnitude();
+}
+
+std::string ShownNumber::data() const {
+  std::string text = (negative ? "-" : "") + digits;
+  if (scientific) text += "e" + std::to_string(power);
+  return text;
+}
+
+bool ShownNumber::is_one() const {
+  return form == Form::Decimal && exact && !scientific && trimmed(digits) == "1";
+}
 
 std::string superscript(int exponent) {
   static constexpr std::string_view kDigits[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
@@ -46,12 +47,22 @@ std::string superscript(int exponent) {
 }
 
 ShownNumber printed_number(double value, bool exact) {
-  return {typeset(std::string(format_fixed(value).view()), exact), exact};
+  ShownNumber shown;
+  shown.digits = std::string(format_fixed(value).view());
+  shown.negative = shown.digits.front() == '-';
+  if (shown.negative) shown.digits.erase(0, 1);
+  shown.exact = exact;
+  return shown;
 }
 
 ShownNumber small_number(double value, bool exact) {
   // Zero is 0, exact or not: "f'' ≈ 0", never "≈ 0.000000".
-  if (value == 0) return {"0", exact};
+  if (value == 0) {
+    ShownNumber zero;
+    zero.digits = "0";
+    zero.exact = exact;
+    return zero;
+  }
   if (std::isfinite(value) && std::fabs(value) < 5e-7) {
     return rounded_number(round_significant(ExactReal(Rational::of(value)), 2));
   }
@@ -64,12 +75,21 @@ ShownNumber coefficient_number(double value) {
 }
 
 ShownNumber rounded_number(const RoundedDecimal& rounded) {
-  int power = 0;
-  std::string digits = plain_digits(rounded, power);
-  if (rounded.negative) digits.insert(0, "-");
-  if (rounded.exponent == -6) return {typeset(digits, rounded.exact), rounded.exact};
-  std::string text = typeset(digits, rounded.exact) + "\u00b710" + superscript(power);
-  return {text, rounded.exact};
+  ShownNumber shown;
+  shown.negative = rounded.negative;
+  shown.exact = rounded.exact;
+  shown.digits = std::to_string(rounded.digits);
+  if (rounded.exponent == -6) {
+    // Six decimals, at least one digit before the point.
+    if (shown.digits.size() < 7) shown.digits.insert(0, 7 - shown.digits.size(), '0');
+    shown.digits.insert(shown.digits.size() - 6, ".");
+    return shown;
+  }
+  // d.ddddd·10^power: one digit before the point.
+  shown.scientific = true;
+  shown.power = rounded.exponent + static_cast<int>(shown.digits.size()) - 1;
+  if (shown.digits.size() > 1) shown.digits.insert(1, ".");
+  return shown;
 }
 
 ShownNumber exact_number(const Rational& value) {
@@ -80,20 +100,39 @@ ShownNumber exact_number(const Rational& value) {
   return rounded_number(rounded);
 }
 
+ShownNumber unknown_number() {
+  ShownNumber unknown;
+  unknown.form = ShownNumber::Form::Unknown;
+  unknown.exact = true;
+  return unknown;
+}
+
+ShownNumber shown_number(const ShownValue& value) {
+  switch (value.source) {
+    case ShownValue::Source::Report:
+      return printed_number(value.printed, value.exact);
+    case ShownValue::Source::Small:
+      return small_number(value.printed, value.exact);
+    case ShownValue::Source::Fraction:
+      return exact_number(*value.fraction);
+    case ShownValue::Source::Rounded:
+      return rounded_number(round_fixed(*value.real));
+    case ShownValue::Source::Unknown:
+      break;
+  }
+  return unknown_number();
+}
+
 std::string_view relation_sign(bool exact) {
   return exact ? "= " : "\u2248 ";
 }
 
 std::string relation(const ShownNumber& number) {
-  return std::string(relation_sign(number.exact)) + number.text;
+  return std::string(relation_sign(number.exact)) + number.text();
 }
 
 std::string data_digits(const RoundedDecimal& rounded) {
-  int power = 0;
-  std::string digits = plain_digits(rounded, power);
-  if (rounded.negative) digits.insert(0, "-");
-  if (rounded.exponent != -6) digits += "e" + std::to_string(power);
-  return digits;
+  return rounded_number(rounded).data();
 }
 
 }  // namespace kurve

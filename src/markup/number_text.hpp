@@ -4,17 +4,44 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analysis/decimal_rounding.hpp"
 #include "analysis/rational.hpp"
+#include "analysis/shown_value.hpp"
 
 namespace kurve {
 
-// A number's text, and whether its digits are the exact value.
+// The typographic minus, U+2212: a hyphen is not a minus in a textbook.
+inline constexpr std::string_view kMinus = "\u2212";
+
+// A number as a value: its sign, its digits, its power of ten and whether the digits are the
+// whole value. Its text is written by text() for the page and by data() for attributes, in
+// one place, so no caller reads a sign or a power back out of a string.
 struct ShownNumber {
-  std::string text;  // "−1.5", "1.732051", "1.23457·10²⁰⁰"
-  bool exact;
+  enum class Form {
+    Decimal,  // digits, and ·10^power when scientific
+    Unknown,  // no number to show: the report printed inf or nan, and nothing exact is known
+  };
+  Form form = Form::Decimal;
+  bool negative = false;    // a minus is written, before 0.000000 too
+  std::string digits;       // ASCII, untrimmed: "1.500000", "0.333333", "1.23457", "inf"
+  int power = 0;            // of ten, written when scientific
+  bool scientific = false;  // from 10^9 on, and for the tiny: 1.23457·10²⁰⁰, 2.2·10⁻¹⁶
+  bool exact = false;       // the digits are the whole value
+
+  // "−1.5", "0.333333", "1.23457·10²⁰⁰", "nicht darstellbar"
+  std::string text() const;
+  // The text without its sign.
+  std::string magnitude() const;
+  // As data for the page: ASCII and untrimmed, "-1.732051", "0.000001", "1.00000e200".
+  std::string data() const;
+  // Exactly 1: a coefficient a teacher does not write before x.
+  bool is_one() const;
 };
+
+// "1.500000" -> "1.5", "2.000000" -> "2", "1.00000" -> "1": the zeros after the point cut.
+std::string trimmed(std::string digits);
 
 // A number the report prints, with the report's digits: "−1.5" when exact is true (the
 // digits are the whole value), else all six decimals, "0.333333".
@@ -34,6 +61,12 @@ ShownNumber exact_number(const Rational& value);
 // A double with two significant digits when it is too small for six decimals ("2.2·10⁻¹⁶"),
 // 0 as "0", else as printed_number.
 ShownNumber small_number(double value, bool exact);
+
+// Where the report prints inf or nan and no exact value is known either.
+ShownNumber unknown_number();
+
+// The value the examination chose, written as its source asks.
+ShownNumber shown_number(const ShownValue& value);
 
 // "= 1.5" or "≈ 1.732051".
 std::string relation(const ShownNumber& number);

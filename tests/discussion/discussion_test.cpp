@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/fixed_format.hpp"
+#include "discussion/steps.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -25,9 +26,12 @@ using test_support::elements_named;
 using test_support::XmlElement;
 using test_support::XmlReader;
 
-const std::vector<std::string> kSteps = {
-    "definitionsbereich", "symmetrie", "unendlich",  "achsen",      "ableitungen",
-    "extrempunkte",       "monotonie", "wendepunkt", "wertebereich"};
+// The step names in the order of the program's one list; the goldens hold the order itself.
+std::vector<std::string> step_ids() {
+  std::vector<std::string> ids;
+  for (const Step step : kSteps) ids.emplace_back(step_id(step));
+  return ids;
+}
 
 // Elements below root whose attribute key has the value.
 std::vector<const XmlElement*> with_attribute(const XmlElement& root, const std::string& key) {
@@ -82,7 +86,7 @@ void expect_contract(Coefficients f) {
   for (const XmlElement& child : root.children) {
     if (child.name == "section") steps.push_back(child.attribute("data-step"));
   }
-  EXPECT_EQ(steps, kSteps);
+  EXPECT_EQ(steps, step_ids());
   const std::string text = all_text(root);
   EXPECT_FALSE(holds_word(text, "nan") || holds_word(text, "inf") || holds_word(text, "NaN") ||
                holds_word(text, "Infinity"))

@@ -41,7 +41,7 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(c.shown.text, c.text);
+    EXPECT_EQ(c.shown.text(), c.text);
     EXPECT_EQ(c.shown.exact, c.exact);
   }
   EXPECT_EQ(relation(printed_number(2.0, true)), "= 2");

@@ -1,0 +1,24 @@
+// The report's stationary points as one list, in its order: the discussion, the graph and
+// the checks of the examination walk this instead of the slots H1, T1, H2 and T2.
+#pragma once
+
+#include <vector>
+
+#include "analysis/extrema.hpp"
+
+namespace kurve {
+
+struct ReportPoint {
+  int number = 0;  // 1 or 2 as the report numbers them; 0 for the only one
+  PointKind kind = PointKind::Undecided;
+  Point point;  // the H or T slot of its kind; (0, 0) when undecided, as the report leaves it
+};
+
+// None, one or two points, as f' = 0 has solutions (none where it holds everywhere).
+//   x^3 - 3x -> T1 (1 | -2), H2 (-1 | 2)
+std::vector<ReportPoint> report_points(const ExtremaResult& extrema);
+
+// Where the report found the point: its x1 or x2 of f' = 0, also for an undecided point.
+double report_x(const StationaryPoints& stationary, const ReportPoint& point);
+
+}  // namespace kurve

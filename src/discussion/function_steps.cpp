@@ -1,0 +1,102 @@
+// The steps about f as a whole: where it is defined, its symmetry, its ends.
+#include "discussion/writing.hpp"
+
+namespace kurve {
+namespace {
+
+std::string_view symmetry_value(Symmetry s) {
+  switch (s) {
+    case Symmetry::YAxis:
+      return "y-achse";
+    case Symmetry::Origin:
+      return "ursprung";
+    case Symmetry::Both:
+      return "beide";
+    case Symmetry::None:
+      break;
+  }
+  return "keine";
+}
+
+std::string_view limit_value(Limit limit) {
+  return limit == Limit::PlusInfinity ? "+inf" : "-inf";
+}
+
+std::string_view limit_text(Limit limit) {
+  return limit == Limit::PlusInfinity ? "+\u221e" : "\u2212\u221e";
+}
+
+}  // namespace
+
+void definition_step(Markup& out) {
+  open_step(out, Step::Definitionsbereich);
+  paragraph(out, {"D = \u211d: f ist f\u00fcr jede reelle Zahl x definiert."});
+  close_step(out);
+}
+
+void symmetry_step(Markup& out, const Facts& facts) {
+  const Symmetry s = facts.exam.symmetry;
+  open_step(out, Step::Symmetrie, {{"data-symmetry", symmetry_value(s)}});
+  const Formula mirrored = formula_of(terms_of(facts.f, true));
+  std::string_view equals = ": weder f(x) noch \u2212f(x)";
+  std::string_view result = "Der Graph hat keine Symmetrie zum Koordinatensystem.";
+  switch (s) {
+    case Symmetry::Both:
+      equals = " = f(x) = \u2212f(x)";
+      result = "Der Graph ist achsensymmetrisch zur y-Achse und punktsymmetrisch zum Ursprung.";
+      break;
+    case Symmetry::YAxis:
+      equals = " = f(x)";
+      result = "Der Graph ist achsensymmetrisch zur y-Achse.";
+      break;
+    case Symmetry::Origin:
+      equals = " = \u2212f(x)";
+      result = "Der Graph ist punktsymmetrisch zum Ursprung.";
+      break;
+    case Symmetry::None:
+      break;
+  }
+  paragraph(out, {"f(\u2212x) ", relation_sign(mirrored.exact), mirrored.text, equals});
+  paragraph(out, {result});
+  if (facts.exam.ends.degree == 3) {
+    out.open("p").text(
+        "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
+        "Wendepunkt ");
+    point(out, "W", shown_number(facts.exam.inflection_x), shown_number(facts.exam.inflection_y));
+    out.text(".").close("p").line();
+  } else if (facts.exam.ends.degree == 2) {
+    const ShownNumber x = shown_number(facts.exam.vertex_x);
+    paragraph(out, {"Als Parabel ist er achsensymmetrisch zur Geraden x ", relation_sign(x.exact),
+                    x.text(), " durch den Scheitelpunkt."});
+  }
+  close_step(out);
+}
+
+void limits_step(Markup& out, const Facts& facts) {
+  const EndBehaviour& ends = facts.exam.ends;
+  if (ends.degree <= 0) {
+    const std::string constant = ascii_digits(facts.f.a0);
+    open_step(out, Step::Unendlich,
+              {{"data-plus-infinity", constant}, {"data-minus-infinity", constant}});
+    const ShownNumber a0 = coefficient_number(facts.f.a0);
+    paragraph(out, {"f ist konstant: f(x) ", relation_sign(a0.exact), a0.text(),
+                    " f\u00fcr jedes x, also auch f\u00fcr x \u2192 +\u221e und x \u2192 "
+                    "\u2212\u221e."});
+    close_step(out);
+    return;
+  }
+  open_step(out, Step::Unendlich,
+            {{"data-plus-infinity", limit_value(ends.plus)},
+             {"data-minus-infinity", limit_value(ends.minus)}});
+  const double values[4] = {facts.f.a0, facts.f.a1, facts.f.a2, facts.f.a3};
+  const Formula leading =
+      formula_of({{coefficient_number(values[ends.degree]), false, ends.degree}});
+  paragraph(out, {"Der Summand mit der h\u00f6chsten Potenz, ", leading.text, ", bestimmt es:"});
+  out.open("ul").line();
+  item(out, {"f\u00fcr x \u2192 +\u221e gilt f(x) \u2192 ", limit_text(ends.plus)});
+  item(out, {"f\u00fcr x \u2192 \u2212\u221e gilt f(x) \u2192 ", limit_text(ends.minus)});
+  out.close("ul").line();
+  close_step(out);
+}
+
+}  // namespace kurve

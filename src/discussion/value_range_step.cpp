@@ -1,0 +1,43 @@
+// Which values f takes: all, from a parabola's vertex on, or its one value.
+#include "discussion/writing.hpp"
+
+namespace kurve {
+
+void value_range_step(Markup& out, const Facts& facts) {
+  open_step(out, Step::Wertebereich);
+  const ValueRange& range = facts.exam.range;
+  out.open("p");
+  switch (range.kind) {
+    case RangeKind::AllReals:
+      out.text(facts.exam.ends.degree == 3
+                   ? "Als Funktion dritten Grades nimmt f jeden Wert an: "
+                   : "Als Gerade, die steigt oder f\u00e4llt, nimmt f jeden Wert an: ")
+          .text("W")
+          .element("sub", {}, "f")
+          .text(" = \u211d.");
+      break;
+    case RangeKind::UpFrom:
+    case RangeKind::DownFrom: {
+      const bool up = range.kind == RangeKind::UpFrom;
+      out.text(up ? "Die Parabel ist nach oben ge\u00f6ffnet, ihr kleinster Wert ist der des "
+                    "Tiefpunkts: "
+                  : "Die Parabel ist nach unten ge\u00f6ffnet, ihr gr\u00f6\u00dfter Wert ist der "
+                    "des Hochpunkts: ")
+          .text("W")
+          .element("sub", {}, "f")
+          .text(up ? " = [" : " = ]\u2212\u221e; ");
+      number(out, shown_number(facts.exam.range_bound));
+      out.text(up ? "; \u221e[." : "].");
+      break;
+    }
+    case RangeKind::Single:
+      out.text("f ist konstant: W").element("sub", {}, "f").text(" = {");
+      number(out, coefficient_number(facts.f.a0));
+      out.text("}.");
+      break;
+  }
+  out.close("p").line();
+  close_step(out);
+}
+
+}  // namespace kurve

@@ -1,0 +1,67 @@
+// Paragraphs, numbers and points, appended piece by piece into the markup: in the page,
+// every temporary string would cost code.
+#include "discussion/writing.hpp"
+
+#include "console/fixed_format.hpp"
+
+namespace kurve {
+
+std::string ascii_digits(double value) {
+  return std::string(format_fixed(value).view());
+}
+
+std::vector<Term> terms_of(Coefficients f, bool mirrored) {
+  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
+  std::vector<Term> terms;
+  for (int i = 3; i >= 0; --i) {
+    const double value = mirrored && i % 2 == 1 ? -values[i] : values[i];
+    terms.push_back({coefficient_number(value), values[i] == 0, i});
+  }
+  return terms;
+}
+
+std::vector<Term> terms_of(const ExactPolynomial& p) {
+  std::vector<Term> terms;
+  for (int i = 3; i >= 0; --i) terms.push_back({exact_number(p.c[i]), p.c[i].sign() == 0, i});
+  return terms;
+}
+
+void paragraph(Markup& out, Pieces pieces) {
+  out.open("p").text(pieces).close("p").line();
+}
+
+void item(Markup& out, Pieces pieces) {
+  out.open("li").text(pieces).close("li").line();
+}
+
+void number(Markup& out, const ShownNumber& n) {
+  out.text({n.exact ? "" : kApprox, n.text()});
+}
+
+void point(Markup& out, std::string_view name, const ShownNumber& x, const ShownNumber& y) {
+  if (!x.exact && !y.exact) {
+    out.text({name, " ", kApprox, "(", x.text(), " | ", y.text(), ")"});
+    return;
+  }
+  out.text({name, "("});
+  number(out, x);
+  out.text(" | ");
+  number(out, y);
+  out.text(")");
+}
+
+std::string numbered(std::string_view letter, int number) {
+  return std::string(letter) + (number == 0 ? "" : std::string(kSubscripts[number - 1]));
+}
+
+void open_step(Markup& out, Step step, std::initializer_list<Attribute> data) {
+  out.start("section").attribute("class", "step").attribute("data-step", step_id(step));
+  for (const Attribute& a : data) out.attribute(a.name, a.value);
+  out.finish().element("h3", {}, step_title(step)).line();
+}
+
+void close_step(Markup& out) {
+  out.close("section").line();
+}
+
+}  // namespace kurve

@@ -1,0 +1,66 @@
+// What every step of the discussion writes with: the facts it reads, paragraphs, numbers and
+// points set as a textbook sets them, and a step's section.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis.hpp"
+#include "analysis/examination.hpp"
+#include "discussion/steps.hpp"
+#include "markup/formula_text.hpp"
+#include "markup/markup.hpp"
+#include "markup/number_text.hpp"
+
+namespace kurve {
+
+using Pieces = std::initializer_list<std::string_view>;
+
+inline constexpr std::string_view kSubscripts[] = {"\u2081", "\u2082", "\u2083"};
+inline constexpr std::string_view kApprox = "\u2248 ";
+
+// What every step reads: the report's analysis, and the examination, which has worked out
+// every fact and chosen every number shown.
+struct Facts {
+  const Analysis& analysis;
+  const Examination& exam;
+  Coefficients f;
+};
+
+// The digits the report prints for a double, as data for the page.
+std::string ascii_digits(double value);
+
+// f in descending powers, as formulas are written; f(-x) changes the odd powers' signs.
+std::vector<Term> terms_of(Coefficients f, bool mirrored = false);
+std::vector<Term> terms_of(const ExactPolynomial& p);
+
+void paragraph(Markup& out, Pieces pieces);
+void item(Markup& out, Pieces pieces);
+
+// A number after a relation or a bound: "≈ 1.732051" when rounded, "1.5" when exact.
+void number(Markup& out, const ShownNumber& n);
+
+// "T₁(1 | −2)"; "T₁ ≈ (1.162278 | 0.094306)" when both are rounded; "T₁(1 | ≈ 0.333333)".
+void point(Markup& out, std::string_view name, const ShownNumber& x, const ShownNumber& y);
+
+// "T₁", or "T" for the only one (number 0).
+std::string numbered(std::string_view letter, int number);
+
+// The step's <section> with its data-step and any data of its own, and its heading.
+void open_step(Markup& out, Step step, std::initializer_list<Attribute> data = {});
+void close_step(Markup& out);
+
+// The steps, one writer each, in the order of kSteps.
+void definition_step(Markup& out);
+void symmetry_step(Markup& out, const Facts& facts);
+void limits_step(Markup& out, const Facts& facts);
+void axes_step(Markup& out, const Facts& facts);
+void derivatives_step(Markup& out, const Facts& facts);
+void extreme_points_step(Markup& out, const Facts& facts);
+void monotonicity_step(Markup& out, const Facts& facts);
+void inflection_step(Markup& out, const Facts& facts);
+void value_range_step(Markup& out, const Facts& facts);
+
+}  // namespace kurve

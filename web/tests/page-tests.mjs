@@ -16,7 +16,7 @@ import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
 import { encode91 } from '../text91.js';
-import { consoleProgram, linesOf, randomSequence, randomSession } from './sessions.mjs';
+import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
 const pagePath = resolve(root, process.env.PAGE ?? 'dist/kurvendiskussion.html');
@@ -620,8 +620,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         assert.deepEqual(contract, {
           below: true,
           heading: 'Kurvendiskussion',
-          steps: ['definitionsbereich', 'symmetrie', 'unendlich', 'achsen', 'ableitungen',
-            'extrempunkte', 'monotonie', 'wendepunkt', 'wertebereich'],
+          steps: discussionSteps(),
           partHeadings: 9,
           symmetry: ['ursprung'],
           limits: ['+inf', '-inf'],

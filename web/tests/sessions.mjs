@@ -2,10 +2,23 @@
 // tests use these as well as the page's tests, and none of them needs a browser driver.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 
 const root = resolve(import.meta.dirname, '../..');
 const programPath = resolve(root, process.env.PROGRAM ?? 'build/release/kurvendiskussion');
+
+// The discussion's steps in their order, as data-step names them: read from the program's
+// one list (kSteps and step_id in src/discussion/steps.hpp), so no test keeps a copy.
+export function discussionSteps() {
+  const source = readFileSync(resolve(root, 'src/discussion/steps.hpp'), 'utf8');
+  const order = /kSteps\[\] = \{([^}]*)\}/.exec(source)[1].match(/Step::\w+/g);
+  // step_id returns the lower-case names; step_title's headings begin with a capital.
+  const ids = new Map([...source.matchAll(/case (Step::\w+):\s*return "([a-z]+)";/g)]
+    .map((match) => [match[1], match[2]]));
+  assert.equal(order.length, 9, 'the nine steps of the exercise book');
+  return order.map((step) => ids.get(step));
+}
 
 // The lines of a transcript's input, without the line end after the last.
 export const linesOf = (input) => input.replace(/\n$/, '').split('\n');

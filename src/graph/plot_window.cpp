@@ -104,6 +104,7 @@ bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
   while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
     const double below = static_cast<double>(ticks.first - 1) * window.y_step.value;
     const double above = static_cast<double>(ticks.last + 1) * window.y_step.value;
+    // The nearer tick; on a tie the one below (a free choice).
     if (y.low - below <= above - y.high) {
       y.low = below;
     } else {
@@ -156,7 +157,9 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
     if (!std::isfinite(marked.points[i].point.x)) window.left_out[i] = true;
   }
   // A step whose x labels fit side by side in the frame; where they do not, the next larger
-  // one, the window widened by it.
+  // one, the window widened by it. At most three larger ones, the last kept whether or not
+  // its labels fit (a free choice: where the window is only a few steps wide, no step gives
+  // four labels, and the search must end somewhere).
   window.x_step = tick_step(x.width(), kMostSteps);
   for (int larger = 0;; ++larger) {
     window.x_min = x.low - window.x_step.value;

@@ -153,7 +153,8 @@ AxisLabels axis_labels(double low, double high, const TickStep& step) {
   AxisLabels axis;
   axis.range = ticks_in({.low = low, .high = high}, step);
   if (axis.range.first > axis.range.last) return axis;
-  // Written out, or as powers where that is shorter: "−2·10⁵" rather than "−200000".
+  // Written out, or as powers where that is shorter: "−2·10⁵" rather than "−200000"; as long,
+  // written out (a free choice: "−60000" reads without a power).
   AxisLabels powers = axis;
   powers.form = LabelForm::Powers;
   const bool plain_fits = write_labels(axis, step, 0, false);

@@ -81,5 +81,60 @@ TEST(Zeros, AreTheTrueZerosRoundedAsTheReportRounds) {
   }
 }
 
+const char* name_of(ZeroMethod method) {
+  switch (method) {
+    case ZeroMethod::Everywhere:
+      return "Everywhere";
+    case ZeroMethod::Constant:
+      return "Constant";
+    case ZeroMethod::Linear:
+      return "Linear";
+    case ZeroMethod::Quadratic:
+      return "Quadratic";
+    case ZeroMethod::FactorX:
+      return "FactorX";
+    case ZeroMethod::FactorXSquared:
+      return "FactorXSquared";
+    case ZeroMethod::PureCube:
+      return "PureCube";
+    case ZeroMethod::Repeated:
+      return "Repeated";
+    case ZeroMethod::Approximated:
+      return "Approximated";
+  }
+  return "?";
+}
+
+// How the discussion says the zeros were found, by the form of f: the form decides all but
+// Repeated, which a general cubic gets when one of its zeros counts twice or three times.
+TEST(Zeros, AreFoundTheWayASchoolFindsThem) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    ZeroMethod method;
+  } cases[] = {
+      {"f = 0 taken for a constant", {0, 0, 0, 0}, ZeroMethod::Everywhere},
+      {"a constant taken for a line", {3, 0, 0, 0}, ZeroMethod::Constant},
+      {"a line taken for a constant", {5, 2, 0, 0}, ZeroMethod::Linear},
+      {"a parabola factored", {4, 0, -1, 0}, ZeroMethod::Quadratic},
+      {"a parabola through 0 factored as a cubic", {0, -3, 1, 0}, ZeroMethod::Quadratic},
+      {"x (x^2 - 3) approximated", {0, -3, 0, 1}, ZeroMethod::FactorX},
+      {"x^2 (x + 1) factored as x (x^2 + x)", {0, 0, 1, 1}, ZeroMethod::FactorXSquared},
+      {"x^3 - 8 approximated", {-8, 0, 0, 1}, ZeroMethod::PureCube},
+      {"x^3 - 2x^2 - 2x + 4 said to have a multiple zero",
+       {4, -2, -2, 1},
+       ZeroMethod::Approximated},
+      {"the double zero of (x - 1)^2 (x + 2) approximated (> 2 for > 1)",
+       {2, -3, 0, 1},
+       ZeroMethod::Repeated},
+      {"the double zero of (x - 1)^2 (x - 2) approximated", {-2, 5, -4, 1}, ZeroMethod::Repeated},
+      {"the triple zero of -(x - 1)^3 approximated", {1, -3, 3, -1}, ZeroMethod::Repeated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_STREQ(name_of(find_zeros(c.f).method), name_of(c.method));
+  }
+}
+
 }  // namespace
 }  // namespace kurve

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -67,6 +68,89 @@ TEST(PlotWindow, ShowsThePointsAtAReadableSizeWithTheZerosAndSy) {
     EXPECT_NEAR(w->y_min, c.y_min, 1e-5);
     EXPECT_NEAR(w->y_max, c.y_max, 1e-5);
     EXPECT_EQ(left_out(*w, marked), c.left_out);
+  }
+}
+
+// An axis's labels joined by blanks, a raised exponent after "^".
+std::string labels_of(double low, double high, const TickStep& step) {
+  std::string text;
+  for (const TickLabel& label : axis_labels(low, high, step).labels) {
+    text += (text.empty() ? "" : " ") + label.text;
+    if (!label.raised.empty()) text += "^" + label.raised;
+  }
+  return text;
+}
+
+// The rules that choose the ticks, each pinned by a function whose window and labels hang on
+// it (each row names its rule); the figures are the program's, each checked against its rule.
+TEST(PlotWindow, TakesStepsWhoseLabelsAreReadable) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    double x_min;
+    double x_max;
+    double y_min;
+    double y_max;
+    const char* x_labels;
+    const char* y_labels;
+  } cases[] = {
+      {"four x labels taken as too few (> for >=)",
+       {-1, -12, -8, 8},
+       -1.759099,
+       2.848196,
+       -24.548821,
+       13.363636,
+       "\u22121 0 1 2",
+       "\u221220 \u221215 \u221210 \u22125 0 5 10"},
+      // Too wide for every tick, the labels are drawn at every second: −120 −80 −40 0.
+      {"four of every second x label taken as too few (> for >=)",
+       {0, 100, 1, 0},
+       -120,
+       20,
+       -2950,
+       1700,
+       "\u2212120 \u2212100 \u221280 \u221260 \u221240 \u221220 0 20",
+       "\u22122000 \u22121000 0 1000"},
+      // Here no larger step gives four labels: the search ends at the third larger one.
+      {"the search for a larger x step stopped before the third",
+       {-1100000, 700000, 1, -1},
+       -5836.945254,
+       5836.373823,
+       -559912177.719130,
+       558178844.533945,
+       "\u22125000 0 5000",
+       "\u22124\u00b710^8 \u22122\u00b710^8 0 2\u00b710^8 4\u00b710^8"},
+      {"the y range grown up on a tie for its fourth tick, not down",
+       {0, -4.5, 0, 1},
+       -3.121320,
+       3.121320,
+       -10,
+       9.112102,
+       "\u22123 \u22122 \u22121 0 1 2 3",
+       "\u221210 \u22125 0 5"},
+      {"powers taken where the written-out labels are as long",
+       {-11000, -2000, 3, 2},
+       -49.255503,
+       53.386488,
+       -70438.627780,
+       50439.627780,
+       "\u221240 \u221220 0 20 40",
+       "\u221260000 \u221240000 \u221220000 0 20000 40000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    MarkTexts digits;
+    MarkedPoints marked;
+    const std::optional<PlotWindow> w = window_of(c.f, digits, marked);
+    ASSERT_TRUE(w.has_value());
+    // Near enough, as above; relative to the value where it is large.
+    const auto near = [](double value) { return std::max(1e-5, 1e-9 * std::fabs(value)); };
+    EXPECT_NEAR(w->x_min, c.x_min, near(c.x_min));
+    EXPECT_NEAR(w->x_max, c.x_max, near(c.x_max));
+    EXPECT_NEAR(w->y_min, c.y_min, near(c.y_min));
+    EXPECT_NEAR(w->y_max, c.y_max, near(c.y_max));
+    EXPECT_EQ(labels_of(w->x_min, w->x_max, w->x_step), c.x_labels);
+    EXPECT_EQ(labels_of(w->y_min, w->y_max, w->y_step), c.y_labels);
   }
 }
 

@@ -97,6 +97,9 @@ TEST(AxisLabels, AreAllWrittenAlikeAndShort) {
       {"ten digits for a narrow range far from 0", 4e9 - 2.5, 4e9 + 2.5,
        "\u22122 \u22121 0 1 2 | from 4\u00b710^9"},
       {"labels of 301 digits", -0.8e300, 1.7e300, "\u22125 0 5 10 15 | unit 10^299"},
+      // A tie of lengths goes to the written-out labels: they read without a power.
+      {"powers where they are only as long", -60000, 40000,
+       "\u221260000 \u221240000 \u221220000 0 20000 40000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -1,6 +1,7 @@
 // Numbers and formulas as the discussion writes them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,95 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
             "-1.732051");
   EXPECT_EQ(data_digits({.negative = true, .digits = 100000, .exponent = 195, .exact = false}),
             "-1.00000e200");
+}
+
+// A number of the discussion at 10^9, where six decimals give way to six significant
+// digits (round_fixed), as the text and as the page's data attribute.
+TEST(NumberText, ChangesToSignificantDigitsAtExactlyTenToTheNine) {
+  const BigInteger billion = BigInteger::power_of_ten(9);
+  const BigInteger ten_million = BigInteger::power_of_ten(7);
+  const struct {
+    const char* catches;
+    Rational value;
+    const char* text;
+    bool exact;
+    const char* data;
+  } cases[] = {
+      {"10^9 - 1/2 given a power",
+       {billion * BigInteger(2) - BigInteger(1), BigInteger(2)},
+       "999999999.5",
+       true,
+       "999999999.500000"},
+      // Below 10^9, so six decimals, though they round up to it.
+      {"10^9 - 10^-7 given a power",
+       {billion * ten_million - BigInteger(1), ten_million},
+       "1000000000.000000",
+       false,
+       "1000000000.000000"},
+      {"10^9 written in ten digits (> for >= at 10^9)",
+       {billion, BigInteger(1)},
+       "1\u00b710\u2079",
+       true,
+       "1.00000e9"},
+      {"10^9 + 1/2 written in ten digits",
+       {billion * BigInteger(2) + BigInteger(1), BigInteger(2)},
+       "1.00000\u00b710\u2079",
+       false,
+       "1.00000e9"},
+      {"-10^9 + 1/2 given a power",
+       {-(billion * BigInteger(2) - BigInteger(1)), BigInteger(2)},
+       "\u2212999999999.5",
+       true,
+       "-999999999.500000"},
+      {"-10^9 written in ten digits (< for <= at -10^9)",
+       {-billion, BigInteger(1)},
+       "\u22121\u00b710\u2079",
+       true,
+       "-1.00000e9"},
+      {"-10^9 - 1/2 written in ten digits",
+       {-(billion * BigInteger(2) + BigInteger(1)), BigInteger(2)},
+       "\u22121.00000\u00b710\u2079",
+       false,
+       "-1.00000e9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const RoundedDecimal rounded = round_fixed(ExactReal(c.value));
+    const ShownNumber shown = exact_number(c.value);
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.exact, c.exact);
+    EXPECT_EQ(rounded_number(rounded).text, c.text);
+    EXPECT_EQ(data_digits(rounded), c.data);
+  }
+}
+
+// A coefficient or value too small for six decimals gets two significant digits: the test is
+// |value| < 5e-7, the double, which lies just below 5·10^-7 and so itself rounds to 0.000000.
+TEST(NumberText, GivesTwoDigitsBelowTheDouble5eMinus7) {
+  const double half_unit = 5e-7;  // 4.99999999999999977...e-7
+  const struct {
+    const char* catches;
+    double value;
+    const char* text;
+    bool exact;
+  } cases[] = {
+      {"4.9e-7 written as 0.000000", 4.9e-7, "4.9\u00b710\u207b\u2077", false},
+      {"the double below 5e-7 written as 0.000000", std::nextafter(half_unit, 0.0),
+       "5.0\u00b710\u207b\u2077", false},
+      {"the double 5e-7 given two digits (<= for <)", half_unit, "0.000000", false},
+      {"the double above 5e-7 given two digits", std::nextafter(half_unit, 1.0), "0.000001", false},
+      {"-4.9e-7 written as \u22120.000000", -4.9e-7, "\u22124.9\u00b710\u207b\u2077", false},
+      {"-5e-7 given two digits (<= for <)", -half_unit, "\u22120.000000", false},
+      {"the double below -5e-7 given two digits", std::nextafter(-half_unit, -1.0),
+       "\u22120.000001", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const ShownNumber coefficient = coefficient_number(c.value);
+    EXPECT_EQ(coefficient.text, c.text);
+    EXPECT_EQ(coefficient.exact, c.exact);
+    EXPECT_EQ(small_number(c.value, false).text, c.text);
+  }
 }
 
 Term term(double value, int power) {

@@ -114,7 +114,8 @@ check-web:
 
 check-fuzz:
 	cmake --preset fuzz
-	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue
+	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue \
+	  fuzz_page page_seed
 	tests/fuzz/run $(FUZZ_SECONDS)
 
 check-package:

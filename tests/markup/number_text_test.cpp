@@ -106,9 +106,9 @@ TEST(NumberText, ChangesToSignificantDigitsAtExactlyTenToTheNine) {
     SCOPED_TRACE(c.catches);
     const RoundedDecimal rounded = round_fixed(ExactReal(c.value));
     const ShownNumber shown = exact_number(c.value);
-    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.text(), c.text);
     EXPECT_EQ(shown.exact, c.exact);
-    EXPECT_EQ(rounded_number(rounded).text, c.text);
+    EXPECT_EQ(rounded_number(rounded).text(), c.text);
     EXPECT_EQ(data_digits(rounded), c.data);
   }
 }
@@ -136,10 +136,50 @@ TEST(NumberText, GivesTwoDigitsBelowTheDouble5eMinus7) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const ShownNumber coefficient = coefficient_number(c.value);
-    EXPECT_EQ(coefficient.text, c.text);
+    EXPECT_EQ(coefficient.text(), c.text);
     EXPECT_EQ(coefficient.exact, c.exact);
-    EXPECT_EQ(small_number(c.value, false).text, c.text);
+    EXPECT_EQ(small_number(c.value, false).text(), c.text);
   }
+}
+
+// A number is a value: its text, its data and whether it is 1 come from its parts, so a sign
+// or a power is never read back out of a string.
+TEST(NumberText, WritesTextAndDataFromOneValue) {
+  const struct {
+    const char* catches;
+    ShownNumber shown;
+    const char* text;
+    const char* data;
+    bool one;
+  } cases[] = {
+      {"data trimmed like the text", printed_number(-1.5, true), "\u22121.5", "-1.500000", false},
+      {"a hyphen in the text or a typographic minus in the data", printed_number(-0.25, false),
+       "\u22120.250000", "-0.250000", false},
+      {"the power lost in the data", exact_number({BigInteger(3000000000000), BigInteger(1)}),
+       "3\u00b710\u00b9\u00b2", "3.00000e12", false},
+      {"a tiny negative's minus dropped",
+       rounded_number({.negative = true, .digits = 0, .exponent = -6, .exact = false}),
+       "\u22120.000000", "-0.000000", false},
+      {"1 not recognised", printed_number(1.0, true), "1", "1.000000", true},
+      {"-1 not recognised (its sign is written apart)", printed_number(-1.0, true), "\u22121",
+       "-1.000000", true},
+      {"a rounded 1.000000 taken for 1", printed_number(1.0000001, false), "1.000000", "1.000000",
+       false},
+      {"10^9 written as 1 before x", exact_number({BigInteger(1000000000), BigInteger(1)}),
+       "1\u00b710\u2079", "1.00000e9", false},
+      {"no number shown as a number", unknown_number(), "nicht darstellbar", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(c.shown.text(), c.text);
+    if (c.shown.form == ShownNumber::Form::Decimal) {
+      EXPECT_EQ(c.shown.data(), c.data);
+    }
+    EXPECT_EQ(c.shown.is_one(), c.one);
+  }
+  EXPECT_EQ(trimmed("2.000000"), "2");
+  EXPECT_EQ(trimmed("1.00000"), "1");
+  EXPECT_EQ(trimmed("1000000"), "1000000");
 }
 
 Term term(double value, int power) {

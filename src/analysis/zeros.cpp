@@ -64,15 +64,15 @@ void quadratic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) 
   const BigInteger& c = p.c[0];
   const BigInteger discriminant = b * b - small(4) * a * c;
   if (discriminant.sign() < 0) return;
-  const Rational vertex = kurve::vertex(p);
+  const Rational middle = vertex(p);
   if (discriminant.is_zero()) {
-    zeros.push_back({vertex, 2, {}});
+    zeros.push_back({middle, 2, {}});
     return;
   }
   // The vertex separates the two zeros; f falls towards it from one and rises from it to
   // the other.
-  zeros.push_back(isolated(f, p, {}, bound_at(vertex), -sign_of(a)));
-  zeros.push_back(isolated(f, p, bound_at(vertex), {}, sign_of(a)));
+  zeros.push_back(isolated(f, p, {}, bound_at(middle), -sign_of(a)));
+  zeros.push_back(isolated(f, p, bound_at(middle), {}, sign_of(a)));
 }
 
 void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {

@@ -17,9 +17,9 @@ std::string trimmed(std::string digits) {
 
 std::string ShownNumber::magnitude() const {
   if (form == Form::Unknown) return "nicht darstellbar";
-  std::string text = exact ? trimmed(digits) : digits;
-  if (scientific) text += "\u00b710" + superscript(power);
-  return text;
+  std::string written = exact ? trimmed(digits) : digits;
+  if (scientific) written += "\u00b710" + superscript(power);
+  return written;
 }
 
 std::string ShownNumber::text() const {
@@ -27,9 +27,9 @@ std::string ShownNumber::text() const {
 }
 
 std::string ShownNumber::data() const {
-  std::string text = (negative ? "-" : "") + digits;
-  if (scientific) text += "e" + std::to_string(power);
-  return text;
+  std::string written = (negative ? "-" : "") + digits;
+  if (scientific) written += "e" + std::to_string(power);
+  return written;
 }
 
 bool ShownNumber::is_one() const {

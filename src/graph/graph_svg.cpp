@@ -11,6 +11,7 @@
 
 #include "console/fixed_format.hpp"
 #include "graph/bezier.hpp"
+#include "graph/image_mapping.hpp"
 #include "graph/label_placement.hpp"
 #include "graph/layout.hpp"
 #include "graph/marked_points.hpp"
@@ -48,24 +49,6 @@ constexpr std::string_view kPoints = "#b3261e";  // 6.4:1
 constexpr std::string_view kZeros = "#1b6b34";   // 6.6:1
 constexpr std::string_view kFrame = "#767676";   // 4.5:1
 constexpr std::string_view kGrid = "#dcdcdc";    // a light grid, not text
-
-// From the function's plane to the image's units.
-struct Mapping {
-  PlotWindow window;
-  double left;
-  double top;
-  double width;
-  double height;
-
-  double x(double value) const {
-    return left + (value - window.x_min) * (width / (window.x_max - window.x_min));
-  }
-  double y(double value) const {
-    return top + (window.y_max - value) * (height / (window.y_max - window.y_min));
-  }
-  double right() const { return left + width; }
-  double bottom() const { return top + height; }
-};
 
 // A label's text, its exponent raised in full-size digits (a tspan moved up; the text after
 // it in the same element moves down again by itself, see axis_title).

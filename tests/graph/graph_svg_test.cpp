@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_reader.hpp"
 #include "graph/plot_window.hpp"
 #include "support/memory_files.hpp"
 #include "support/xml_reader.hpp"
@@ -23,6 +27,7 @@ namespace kurve {
 namespace {
 
 using kurve::test_support::elements_named;
+using kurve::test_support::InputFile;
 using kurve::test_support::OutputCapture;
 using kurve::test_support::XmlElement;
 using kurve::test_support::XmlReader;
@@ -294,6 +299,108 @@ TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
   EXPECT_GT(drawn_count, 2900);
+}
+
+// The hard cases of tests/cases, by name: their input as the program reads it.
+struct HardCase {
+  const char* name;
+  const char* input;
+};
+constexpr HardCase kHardCases[] = {
+#include "hard_cases.inc"
+};
+
+Coefficients read_coefficients(std::string_view input) {
+  const InputFile file(input);
+  InputStream in{file.get()};
+  double a[4];
+  for (double& value : a) value = read_number(in).value_or(0.0);
+  return {a[0], a[1], a[2], a[3]};
+}
+
+// Every number in an attribute that places or sizes something, paths' included.
+std::vector<double> geometry_numbers(const XmlElement& e) {
+  std::vector<double> numbers;
+  for (const auto& [key, value] : e.attributes) {
+    if (key.starts_with("data-") || key == "class" || key == "id" || key.ends_with("fill") ||
+        key == "stroke" || key == "clip-path" || key.starts_with("font-") || key == "text-anchor" ||
+        key == "lengthAdjust" || key == "role" || key == "xmlns") {
+      continue;
+    }
+    for (const char* at = value.c_str(); *at != '\0';) {
+      char* end = nullptr;
+      const double number = std::strchr("+-.0123456789", *at) ? std::strtod(at, &end) : 0;
+      if (end == nullptr || end == at) {
+        ++at;
+        continue;
+      }
+      numbers.push_back(number);
+      at = end;
+    }
+  }
+  for (const XmlElement& child : e.children) {
+    const std::vector<double> more = geometry_numbers(child);
+    numbers.insert(numbers.end(), more.begin(), more.end());
+  }
+  return numbers;
+}
+
+// A browser reads a path's numbers as floats and refuses the path at one beyond them: the
+// curve would vanish. Every number that places something lies within the picture, the curve
+// within two frame heights of it, and the curve is one continuous path.
+void expect_near_the_picture(const Drawn& drawn) {
+  constexpr double kFrameHeight = 240;
+  const double width = std::strtod(drawn.root.attribute("width").c_str(), nullptr);
+  const double height = std::strtod(drawn.root.attribute("height").c_str(), nullptr);
+  for (const double number : geometry_numbers(drawn.root)) {
+    EXPECT_GE(number, -2 * kFrameHeight);
+    EXPECT_LE(number, std::max(width, height) + 2 * kFrameHeight);
+  }
+  for (const XmlElement* path : elements_named(drawn.root, "path")) {
+    if (path->attribute("class") == "curve") {
+      EXPECT_FALSE(pieces_of(path->attribute("d")).empty()) << path->attribute("d");
+    }
+  }
+}
+
+TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
+  for (const HardCase& c : kHardCases) {
+    SCOPED_TRACE(c.name);
+    expect_near_the_picture(draw(read_coefficients(c.input)));
+  }
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  constexpr double kSpecial[] = {0.0,    -0.0,  kTiny,  -kTiny, 0x1p-1022, 0x0.fffffffffffffp-1022,
+                                 kMax,   -kMax, 1.0,    -1.0,   1e300,     -1e300,
+                                 1e-300, 1e15,  -1e-15, 3.0};
+  std::mt19937_64 bits(20260117);
+  const auto coefficient = [&] {
+    switch (bits() % 4) {
+      case 0:
+        return kSpecial[bits() % std::size(kSpecial)];
+      case 1:
+        return static_cast<double>(static_cast<std::int64_t>(bits() % 2001) - 1000) / 100;
+      case 2:  // any double, of any exponent
+        return std::bit_cast<double>(bits());
+      default: {  // an exponent from -64 to 63
+        const std::uint64_t exponent = 1023 - 64 + bits() % 128;
+        return std::bit_cast<double>((bits() & 0x800fffffffffffffu) | exponent << 52);
+      }
+    }
+  };
+  int drawn_count = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
+    SCOPED_TRACE(describe(f));
+    const Drawn drawn = draw(f);
+    expect_near_the_picture(drawn);
+    if (!is_note(drawn)) {
+      ++drawn_count;
+      expect_exact_curve(f, drawn);
+    }
+    if (::testing::Test::HasFailure()) break;  // one case's report is enough
+  }
+  EXPECT_GT(drawn_count, 2000);
 }
 
 }  // namespace

@@ -578,6 +578,19 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       }, { width: 360, height: 640 });
     });
 
+    test('on a phone held sideways the input is in view at the first prompt, with the focus', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const view = await page.evaluate(() => {
+          const box = document.getElementById('input').getBoundingClientRect();
+          return { focus: document.activeElement.id, top: box.top, bottom: box.bottom, height: window.innerHeight };
+        });
+        assert.equal(view.focus, 'input');
+        assert.ok(view.top >= 0 && view.bottom <= view.height,
+          `the input at ${view.top}–${view.bottom} px of ${view.height}`);
+      }, { width: 568, height: 320 });
+    });
+
     test('after the last ENTER the graph\'s top comes into view, the focus stays in the input', async () => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['', '', '', '0', '-3', '0', '1'], { toTheEnd: false });

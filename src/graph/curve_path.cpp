@@ -45,13 +45,15 @@ std::pair<double, double> boundary(double from, double to, Holds holds) {
   }
 }
 
-// Where g, monotone over [p, q], changes sign strictly between them: the last x of p's sign.
+// Where g, monotone over the range, changes sign strictly inside it: the last x of the sign
+// g has at its low end.
 template <typename G>
-std::optional<double> sign_change(double p, double q, G g) {
-  const double at_p = g(p);
-  const double at_q = g(q);
-  if (!((at_p < 0 && at_q > 0) || (at_p > 0 && at_q < 0))) return std::nullopt;
-  return boundary(p, q, [&](double x) { return at_p < 0 ? g(x) < 0 : g(x) > 0; }).first;
+std::optional<double> sign_change(Range range, G g) {
+  const double low = g(range.low);
+  const double high = g(range.high);
+  if (!((low < 0 && high > 0) || (low > 0 && high < 0))) return std::nullopt;
+  return boundary(range.low, range.high, [&](double x) { return low < 0 ? g(x) < 0 : g(x) > 0; })
+      .first;
 }
 
 class PathMaker {
@@ -62,20 +64,20 @@ class PathMaker {
         top_edge_(map.top - map.height),
         bottom_edge_(map.bottom() + map.height) {}
 
-  // The runs of the segment of f over [u, v].
-  void segment(double u, double v) {
-    if (segment_within(u, v)) {
-      add({Band::Within, u, v});
+  // The runs of the segment of f over x.
+  void segment(Range x) {
+    if (segment_within(x)) {
+      add({Band::Within, x.low, x.high});
       return;
     }
     // f' is monotone where f'' keeps its sign.
     const std::optional<double> bend =
-        sign_change(u, v, [&](double x) { return second_derivative(f_, x); });
+        sign_change(x, [&](double at) { return second_derivative(f_, at); });
     if (bend) {
-      turning(u, *bend);
-      turning(*bend, v);
+      turning({x.low, *bend});
+      turning({*bend, x.high});
     } else {
-      turning(u, v);
+      turning(x);
     }
   }
 
@@ -124,8 +126,8 @@ class PathMaker {
   Point image(double x) const { return mapped({x, evaluate_cubic(f_, x)}); }
 
   // Whether the segment's control points, and so the whole segment, lie within the band.
-  bool segment_within(double u, double v) const {
-    const BezierSegment s = cubic_as_bezier(f_, u, v);
+  bool segment_within(Range x) const {
+    const BezierSegment s = cubic_as_bezier(f_, x.low, x.high);
     for (const Point p : {s.start, s.control1, s.control2, s.end}) {
       const double y = map_.y(p.y);
       if (!(y >= top_edge_ && y <= bottom_edge_)) return false;
@@ -133,21 +135,22 @@ class PathMaker {
     return true;
   }
 
-  // The runs over [p, q], where f' is monotone: f turns at most once.
-  void turning(double p, double q) {
+  // The runs over x, where f' is monotone: f turns at most once.
+  void turning(Range x) {
     const std::optional<double> turn =
-        sign_change(p, q, [&](double x) { return first_derivative(f_, x); });
+        sign_change(x, [&](double at) { return first_derivative(f_, at); });
     if (turn) {
-      monotone(p, *turn);
-      monotone(*turn, q);
+      monotone({x.low, *turn});
+      monotone({*turn, x.high});
     } else {
-      monotone(p, q);
+      monotone(x);
     }
   }
 
-  // The runs over [p, q], where f is monotone: it crosses each edge at most once.
-  void monotone(double p, double q) {
-    double x = p;
+  // The runs over the range, where f is monotone: it crosses each edge at most once.
+  void monotone(Range range) {
+    double x = range.low;
+    const double q = range.high;
     Band band = band_of(x);
     const Band last = band_of(q);
     for (int crossing = 0; band != last; ++crossing) {
@@ -187,7 +190,7 @@ CurvePath curve_path(Coefficients f, const Mapping& map, const std::vector<doubl
   double from = map.window.x_min;
   for (std::size_t i = 0; i <= ends.size(); ++i) {
     const double to = i < ends.size() ? ends[i] : map.window.x_max;
-    maker.segment(from, to);
+    maker.segment({from, to});
     from = to;
   }
   return maker.path();

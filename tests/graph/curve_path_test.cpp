@@ -22,12 +22,20 @@ constexpr double kHeight = 240;
 constexpr double kTopEdge = kTop - kHeight;
 constexpr double kBottomEdge = kTop + 2 * kHeight;
 
-Mapping mapping(double x_min, double x_max, double y_min, double y_max) {
+// The window's ends.
+struct Corners {
+  double x_min;
+  double x_max;
+  double y_min;
+  double y_max;
+};
+
+Mapping mapping(Corners corners) {
   PlotWindow window{};
-  window.x_min = x_min;
-  window.x_max = x_max;
-  window.y_min = y_min;
-  window.y_max = y_max;
+  window.x_min = corners.x_min;
+  window.x_max = corners.x_max;
+  window.y_min = corners.y_min;
+  window.y_max = corners.y_max;
   return {window, kLeft, kTop, kWidth, kHeight};
 }
 
@@ -41,10 +49,7 @@ std::string kinds(const CurvePath& path) {
 struct PathCase {
   const char* catches;
   Coefficients f;
-  double x_min;
-  double x_max;
-  double y_min;
-  double y_max;
+  Corners window;
   std::vector<double> ends;
   const char* kinds;
 };
@@ -54,51 +59,34 @@ struct PathCase {
 const PathCase kCases[] = {
     {"a cut where the curve stays near the frame (x^3 - 3x as the page draws it)",
      {0, -3, 0, 1},
-     -2.7,
-     2.7,
-     -4.96,
-     4.96,
+     {-2.7, 2.7, -4.96, 4.96},
      {-1.7320508075688772, -1, 0, 1, 1.7320508075688772},
      "CCCCCC"},
-    // Up from below through the band to the top at -1, down to 0, below at 1, up and above.
-    {"a turn beyond the band between two ends, drawn exactly from a far control point",
+    // Up from below through the band to above it before -1, down into it after -1, to 0;
+    // below it before 1, up through it and above it after 1.
+    {"a turn beyond the band between two ends, not split where f' changes sign",
      {0, -3, 0, 1},
-     -2,
-     2,
-     -0.5,
-     0.5,
+     {-2, 2, -0.5, 0.5},
      {},
      "LCLCCLCL"},
     {"10^300 x^3 - 3x: from below to above at x of 10^-100, through W and both turns",
      {0, -3, 0, 1e300},
-     -1.5,
-     1.5,
-     -2.48,
-     2.48,
+     {-1.5, 1.5, -2.48, 2.48},
      {-1e-150, 0, 1e-150},
      "LCCCCL"},
     {"a line through the whole band at one double, drawn straight up at its x",
      {-1e300, 1e300, 0, 0},
-     0,
-     2,
-     -1,
-     1,
+     {0, 2, -1, 1},
      {1},
      "LLLL"},
     {"a curve above the band everywhere: one line along the top edge",
      {1000, 0, 0, 0},
-     -1,
-     1,
-     -1,
-     1,
+     {-1, 1, -1, 1},
      {},
      "L"},
     {"a curve below the band everywhere: one line along the bottom edge",
      {-1000, 0, 0, 0},
-     -1,
-     1,
-     -1,
-     1,
+     {-1, 1, -1, 1},
      {},
      "L"},
 };
@@ -106,7 +94,7 @@ const PathCase kCases[] = {
 TEST(CurvePath, CutsTheCurveWhereItLeavesTheBandAroundTheFrame) {
   for (const PathCase& c : kCases) {
     SCOPED_TRACE(c.catches);
-    const Mapping map = mapping(c.x_min, c.x_max, c.y_min, c.y_max);
+    const Mapping map = mapping(c.window);
     const CurvePath path = curve_path(c.f, map, c.ends);
     EXPECT_EQ(kinds(path), c.kinds);
     // Within the frame's width, and within two frame heights of it: the band, and what an
@@ -140,7 +128,7 @@ TEST(CurvePath, CutsTheCurveWhereItLeavesTheBandAroundTheFrame) {
 
 TEST(CurvePath, NearTheFrameItIsTheExactSegmentsToTheBit) {
   const Coefficients f{0, -3, 0, 1};
-  const Mapping map = mapping(-2.7, 2.7, -4.96, 4.96);
+  const Mapping map = mapping({-2.7, 2.7, -4.96, 4.96});
   const std::vector<double> ends{-1.7320508075688772, -1, 0, 1, 1.7320508075688772};
   const CurvePath path = curve_path(f, map, ends);
   ASSERT_EQ(path.steps.size(), ends.size() + 1);
@@ -161,7 +149,7 @@ TEST(CurvePath, NearTheFrameItIsTheExactSegmentsToTheBit) {
 // Where an exact segment meets a line along an edge, it ends on that edge: the crossing is
 // found to the last double, not stopped early.
 TEST(CurvePath, ExactSegmentsMeetTheEdgesWhereTheCurveCrossesThem) {
-  const CurvePath path = curve_path({0, -3, 0, 1}, mapping(-2, 2, -0.5, 0.5), {});
+  const CurvePath path = curve_path({0, -3, 0, 1}, mapping({-2, 2, -0.5, 0.5}), {});
   Point pen = path.start;
   int crossings = 0;
   for (std::size_t i = 0; i < path.steps.size(); ++i) {

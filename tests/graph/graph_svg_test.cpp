@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -101,7 +100,7 @@ std::vector<std::vector<Point>> pieces_of(const std::string& path) {
 }
 
 // A piece of the path at t from 0 to 1.
-Point at(const std::vector<Point>& p, double t) {
+Point point_at(const std::vector<Point>& p, double t) {
   const double u = 1 - t;
   if (p.size() == 2) return {u * p[0].x + t * p[1].x, u * p[0].y + t * p[1].y};
   const double a = u * u * u;
@@ -141,8 +140,15 @@ std::vector<std::vector<Point>> curve_pieces(const Drawn& drawn) {
   return {};
 }
 
-// The frame's rectangle: left, top, width, height.
-std::array<double, 4> frame_of(const Drawn& drawn) {
+// The frame's rectangle, in the image's units.
+struct Frame {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+Frame frame_of(const Drawn& drawn) {
   const auto frames = elements_named(drawn.root, "rect");
   if (frames.empty()) return {};
   const XmlElement& frame = *frames.front();
@@ -162,8 +168,11 @@ std::vector<double> turning_points(Coefficients f) {
 void expect_exact_curve(Coefficients f, const Drawn& drawn) {
   const std::vector<std::vector<Point>> pieces = curve_pieces(drawn);
   ASSERT_FALSE(pieces.empty()) << drawn.text;
-  const auto [left, top, width, height] = frame_of(drawn);
-  ASSERT_GT(width, 0);
+  const Frame frame = frame_of(drawn);
+  ASSERT_GT(frame.width, 0);
+  const double left = frame.left;
+  const double top = frame.top;
+  const double height = frame.height;
 
   // The window the graph shows, mapped as the image maps it.
   const Analysis analysis = analyse(f);
@@ -171,11 +180,11 @@ void expect_exact_curve(Coefficients f, const Drawn& drawn) {
   const std::optional<PlotWindow> w =
       choose_window(f, marked_points(analysis, examine(analysis), digits));
   ASSERT_TRUE(w.has_value());
-  const double x_scale = width / (w->x_max - w->x_min);
+  const double x_scale = frame.width / (w->x_max - w->x_min);
   const double y_scale = height / (w->y_max - w->y_min);
   for (std::size_t s = 0; s < pieces.size(); ++s) {
     for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-      const Point drawn_at = at(pieces[s], t);
+      const Point drawn_at = point_at(pieces[s], t);
       const double x = w->x_min + (drawn_at.x - left) / x_scale;
       const auto image_y = [&](double at) {
         return top + (w->y_max - evaluate_cubic(f, at)) * y_scale;
@@ -329,12 +338,12 @@ std::vector<double> geometry_numbers(const XmlElement& e) {
     }
     for (const char* at = value.c_str(); *at != '\0';) {
       char* end = nullptr;
-      const double number = std::strchr("+-.0123456789", *at) ? std::strtod(at, &end) : 0;
+      const double found = std::strchr("+-.0123456789", *at) ? std::strtod(at, &end) : 0;
       if (end == nullptr || end == at) {
         ++at;
         continue;
       }
-      numbers.push_back(number);
+      numbers.push_back(found);
       at = end;
     }
   }
@@ -345,16 +354,16 @@ std::vector<double> geometry_numbers(const XmlElement& e) {
   return numbers;
 }
 
-// A browser reads a path's numbers as floats and refuses the path at one beyond them: the
-// curve would vanish. Every number that places something lies within the picture, the curve
-// within two frame heights of it, and the curve is one continuous path.
+// Chromium reads a path's numbers as floats and refuses the path at one beyond them: the
+// curve would vanish. Every number that places something lies within two frame heights of
+// the picture, and the curve is one continuous path.
 void expect_near_the_picture(const Drawn& drawn) {
   constexpr double kFrameHeight = 240;
   const double width = std::strtod(drawn.root.attribute("width").c_str(), nullptr);
   const double height = std::strtod(drawn.root.attribute("height").c_str(), nullptr);
-  for (const double number : geometry_numbers(drawn.root)) {
-    EXPECT_GE(number, -2 * kFrameHeight);
-    EXPECT_LE(number, std::max(width, height) + 2 * kFrameHeight);
+  for (const double value : geometry_numbers(drawn.root)) {
+    EXPECT_GE(value, -2 * kFrameHeight);
+    EXPECT_LE(value, std::max(width, height) + 2 * kFrameHeight);
   }
   for (const XmlElement* path : elements_named(drawn.root, "path")) {
     if (path->attribute("class") == "curve") {

@@ -215,10 +215,15 @@ async function run() {
         graphPlaced = false;
         placeReceived();
         say('Das Programm wartet auf Ihre Eingabe.');
-        // After the report the graph's top comes into view; the input keeps the focus for
-        // the closing ENTER, without scrolling back to it.
-        input.focus({ preventScroll: graphPlaced });
-        if (graphPlaced) graphArea.scrollIntoView({ block: 'start' });
+        // After the report the graph's top comes into view, before it the input: WebKit
+        // scrolls to a focused field only in a window that has the focus. The input keeps
+        // the focus, for the closing ENTER too.
+        input.focus({ preventScroll: true });
+        if (graphPlaced) {
+          graphArea.scrollIntoView({ block: 'start' });
+        } else {
+          input.scrollIntoView({ block: 'nearest' });
+        }
       },
     });
     if (program === null) throw new Error('not compiled');

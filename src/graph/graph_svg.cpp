@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "console/fixed_format.hpp"
-#include "graph/bezier.hpp"
+#include "graph/curve_path.hpp"
+#include "graph/image_mapping.hpp"
 #include "graph/label_placement.hpp"
 #include "graph/layout.hpp"
 #include "graph/marked_points.hpp"
@@ -48,24 +49,6 @@ constexpr std::string_view kPoints = "#b3261e";  // 6.4:1
 constexpr std::string_view kZeros = "#1b6b34";   // 6.6:1
 constexpr std::string_view kFrame = "#767676";   // 4.5:1
 constexpr std::string_view kGrid = "#dcdcdc";    // a light grid, not text
-
-// From the function's plane to the image's units.
-struct Mapping {
-  PlotWindow window;
-  double left;
-  double top;
-  double width;
-  double height;
-
-  double x(double value) const {
-    return left + (value - window.x_min) * (width / (window.x_max - window.x_min));
-  }
-  double y(double value) const {
-    return top + (window.y_max - value) * (height / (window.y_max - window.y_min));
-  }
-  double right() const { return left + width; }
-  double bottom() const { return top + height; }
-};
 
 // A label's text, its exponent raised in full-size digits (a tspan moved up; the text after
 // it in the same element moves down again by itself, see axis_title).
@@ -291,19 +274,19 @@ void curve(Markup& out, const Mapping& map, Coefficients f, const MarkedPoints& 
   out.start("path").attribute("class", "curve").attribute("fill", "none");
   out.attribute("stroke", kCurve).attribute("stroke-width", "2.5");
   out.attribute("clip-path", "url(#graph-frame)").open_attribute("d");
-  double from = map.window.x_min;
-  const std::vector<double> ends = splits(map, marked);
+  const CurvePath path = curve_path(f, map, splits(map, marked));
   const auto point = [&](std::string_view before, Point p) {
-    out.text(before).number(map.x(p.x)).text(" ").number(map.y(p.y));
+    out.text(before).number(p.x).text(" ").number(p.y);
   };
-  for (std::size_t i = 0; i <= ends.size(); ++i) {
-    const double to = i < ends.size() ? ends[i] : map.window.x_max;
-    const BezierSegment s = cubic_as_bezier(f, from, to);
-    if (i == 0) point("M", s.start);
-    point("C", s.control1);
-    point(" ", s.control2);
-    point(" ", s.end);
-    from = to;
+  point("M", path.start);
+  for (const CurveStep& step : path.steps) {
+    if (step.straight) {
+      point("L", step.end);
+    } else {
+      point("C", step.control1);
+      point(" ", step.control2);
+      point(" ", step.end);
+    }
   }
   out.close_attribute().finish_empty().line();
 }

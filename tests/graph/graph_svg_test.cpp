@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_reader.hpp"
 #include "graph/plot_window.hpp"
 #include "support/memory_files.hpp"
 #include "support/xml_reader.hpp"
@@ -21,6 +26,7 @@ namespace kurve {
 namespace {
 
 using kurve::test_support::elements_named;
+using kurve::test_support::InputFile;
 using kurve::test_support::OutputCapture;
 using kurve::test_support::XmlElement;
 using kurve::test_support::XmlReader;
@@ -60,20 +66,49 @@ std::map<std::string, std::pair<std::string, std::string>> report_points(Coeffic
   return points;
 }
 
-std::vector<double> numbers_in(const std::string& path) {
-  std::vector<double> numbers;
+// The curve's path "M x y" followed by "C x1 y1 x2 y2 x y" and "L x y" as its pieces, each
+// from where the one before ended: a line as two points, a Bezier segment as four. Nothing
+// where the path is not of that form.
+std::vector<std::vector<Point>> pieces_of(const std::string& path) {
+  std::vector<std::vector<Point>> pieces;
+  Point pen;
   const char* at = path.c_str();
-  while (*at != '\0') {
-    if (*at == 'M' || *at == 'C' || *at == ' ') {
-      ++at;
-      continue;
-    }
+  const auto point = [&](Point& p) {
     char* end = nullptr;
-    numbers.push_back(std::strtod(at, &end));
-    if (end == at) return {};
+    p.x = std::strtod(at, &end);
+    if (end == at || *end != ' ') return false;
+    at = end + 1;
+    p.y = std::strtod(at, &end);
+    if (end == at) return false;
     at = end;
+    return true;
+  };
+  if (*at++ != 'M' || !point(pen)) return {};
+  while (*at != '\0') {
+    const char kind = *at++;
+    std::vector<Point> piece{pen, {}};
+    if (kind == 'C') piece.resize(4);
+    if (kind != 'C' && kind != 'L') return {};
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+      if (i > 1 && *at++ != ' ') return {};
+      if (!point(piece[i])) return {};
+    }
+    pen = piece.back();
+    pieces.push_back(piece);
   }
-  return numbers;
+  return pieces;
+}
+
+// A piece of the path at t from 0 to 1.
+Point point_at(const std::vector<Point>& p, double t) {
+  const double u = 1 - t;
+  if (p.size() == 2) return {u * p[0].x + t * p[1].x, u * p[0].y + t * p[1].y};
+  const double a = u * u * u;
+  const double b = 3 * u * u * t;
+  const double c = 3 * u * t * t;
+  const double d = t * t * t;
+  return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x,
+          a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
 }
 
 double number(const XmlElement& e, const std::string& key) {
@@ -97,24 +132,47 @@ void expect_image(const Drawn& drawn) {
   EXPECT_EQ(drawn.text.find("transform"), std::string::npos);
 }
 
-// The curve is f, it passes through every marked point, every point lies in the frame, and
-// the points are the report's, with its digits.
-void expect_exact_graph(Coefficients f, const Drawn& drawn) {
-  const auto paths = elements_named(drawn.root, "path");
-  const XmlElement* curve = nullptr;
-  for (const XmlElement* path : paths) {
-    if (path->attribute("class") == "curve") curve = path;
+// The curve's path read back as pieces; none where there is no curve.
+std::vector<std::vector<Point>> curve_pieces(const Drawn& drawn) {
+  for (const XmlElement* path : elements_named(drawn.root, "path")) {
+    if (path->attribute("class") == "curve") return pieces_of(path->attribute("d"));
   }
-  ASSERT_NE(curve, nullptr);
-  const std::vector<double> d = numbers_in(curve->attribute("d"));
-  ASSERT_EQ(d.size() % 6, 2u) << curve->attribute("d");
+  return {};
+}
+
+// The frame's rectangle, in the image's units.
+struct Frame {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+Frame frame_of(const Drawn& drawn) {
   const auto frames = elements_named(drawn.root, "rect");
-  ASSERT_FALSE(frames.empty());
+  if (frames.empty()) return {};
   const XmlElement& frame = *frames.front();
-  const double left = number(frame, "x");
-  const double top = number(frame, "y");
-  const double width = number(frame, "width");
-  const double height = number(frame, "height");
+  return {number(frame, "x"), number(frame, "y"), number(frame, "width"), number(frame, "height")};
+}
+
+// Where f' is 0, as near as doubles find it.
+std::vector<double> turning_points(Coefficients f) {
+  if (f.a3 == 0) return f.a2 == 0 ? std::vector<double>{} : std::vector<double>{-f.a1 / (2 * f.a2)};
+  const double discriminant = f.a2 * f.a2 - 3 * f.a1 * f.a3;
+  if (!(discriminant >= 0)) return {};
+  const double root = std::sqrt(discriminant);
+  return {(-f.a2 - root) / (3 * f.a3), (-f.a2 + root) / (3 * f.a3)};
+}
+
+// The curve is f wherever it is within a frame's height of the frame.
+void expect_exact_curve(Coefficients f, const Drawn& drawn) {
+  const std::vector<std::vector<Point>> pieces = curve_pieces(drawn);
+  ASSERT_FALSE(pieces.empty()) << drawn.text;
+  const Frame frame = frame_of(drawn);
+  ASSERT_GT(frame.width, 0);
+  const double left = frame.left;
+  const double top = frame.top;
+  const double height = frame.height;
 
   // The window the graph shows, mapped as the image maps it.
   const Analysis analysis = analyse(f);
@@ -122,26 +180,46 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
   const std::optional<PlotWindow> w =
       choose_window(f, marked_points(analysis, examine(analysis), digits));
   ASSERT_TRUE(w.has_value());
-  const double x_scale = width / (w->x_max - w->x_min);
+  const double x_scale = frame.width / (w->x_max - w->x_min);
   const double y_scale = height / (w->y_max - w->y_min);
-  for (std::size_t s = 0; s + 8 <= d.size(); s += 6) {
-    const double* p = &d[s];  // start x y, control x y, control x y, end x y
+  for (std::size_t s = 0; s < pieces.size(); ++s) {
     for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-      const double u = 1 - t;
-      const double bx =
-          u * u * u * p[0] + 3 * u * u * t * p[2] + 3 * u * t * t * p[4] + t * t * t * p[6];
-      const double by =
-          u * u * u * p[1] + 3 * u * u * t * p[3] + 3 * u * t * t * p[5] + t * t * t * p[7];
-      const double x = w->x_min + (bx - left) / x_scale;
-      const double expected = top + (w->y_max - evaluate_cubic(f, x)) * y_scale;
-      // Far outside the frame the curve is clipped and its six decimals are coarse.
+      const Point drawn_at = point_at(pieces[s], t);
+      const double x = w->x_min + (drawn_at.x - left) / x_scale;
+      const auto image_y = [&](double at) {
+        return top + (w->y_max - evaluate_cubic(f, at)) * y_scale;
+      };
+      const double expected = image_y(x);
+      // More than a frame's height outside the frame the curve is a line along that band's
+      // edge, clipped away.
       if (expected < top - height || expected > top + 2 * height) continue;
-      // x is read back from six decimals: where the curve is steep, that moves y too.
-      const double steepness = std::fabs(first_derivative(f, x)) * y_scale / x_scale;
-      EXPECT_NEAR(by, expected, 0.01 + steepness * 1e-6) << "segment " << s / 6 << ", t = " << t;
+      // x is read back from six decimals: where the curve is steep, or turns within them,
+      // f varies over them.
+      const double off = 1e-6 / x_scale;
+      double low = std::min({expected, image_y(x - off), image_y(x + off)});
+      double high = std::max({expected, image_y(x - off), image_y(x + off)});
+      for (const double turn : turning_points(f)) {
+        if (turn < x - off || turn > x + off) continue;
+        low = std::min(low, image_y(turn));
+        high = std::max(high, image_y(turn));
+      }
+      // And f in doubles is as exact as its largest term: coefficients of 10^15 round
+      // f(x) to eighths.
+      const double terms = std::fabs(f.a0) + std::fabs(f.a1 * x) + std::fabs(f.a2 * x * x) +
+                           std::fabs(f.a3 * x * x * x);
+      const double rounding = 4 * 0x1p-52 * terms * y_scale;
+      EXPECT_GE(drawn_at.y, low - 0.01 - rounding) << "piece " << s << ", t = " << t;
+      EXPECT_LE(drawn_at.y, high + 0.01 + rounding) << "piece " << s << ", t = " << t;
     }
   }
+}
 
+// The curve is f, it passes through every marked point, every point lies in the frame, and
+// the points are the report's, with its digits.
+void expect_exact_graph(Coefficients f, const Drawn& drawn) {
+  expect_exact_curve(f, drawn);
+  const std::vector<std::vector<Point>> pieces = curve_pieces(drawn);
+  const auto [left, top, width, height] = frame_of(drawn);
   std::map<std::string, std::pair<std::string, std::string>> marked;
   for (const XmlElement* circle : elements_named(drawn.root, "circle")) {
     const std::string name = circle->attribute("data-name");
@@ -155,8 +233,10 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
     EXPECT_GE(cy, top);
     EXPECT_LE(cy, top + height);
     double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t s = 0; s + 2 <= d.size(); s += 6) {
-      nearest = std::min(nearest, std::hypot(d[s] - cx, d[s + 1] - cy));
+    for (const std::vector<Point>& piece : pieces) {
+      for (const Point& end : {piece.front(), piece.back()}) {
+        nearest = std::min(nearest, std::hypot(end.x - cx, end.y - cy));
+      }
     }
     EXPECT_LE(nearest, 0.01) << name << " is not on the curve";
   }
@@ -228,6 +308,108 @@ TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
   EXPECT_GT(drawn_count, 2900);
+}
+
+// The hard cases of tests/cases, by name: their input as the program reads it.
+struct HardCase {
+  const char* name;
+  const char* input;
+};
+constexpr HardCase kHardCases[] = {
+#include "hard_cases.inc"
+};
+
+Coefficients read_coefficients(std::string_view input) {
+  const InputFile file(input);
+  InputStream in{file.get()};
+  double a[4];
+  for (double& value : a) value = read_number(in).value_or(0.0);
+  return {a[0], a[1], a[2], a[3]};
+}
+
+// Every number in an attribute that places or sizes something, paths' included.
+std::vector<double> geometry_numbers(const XmlElement& e) {
+  std::vector<double> numbers;
+  for (const auto& [key, value] : e.attributes) {
+    if (key.starts_with("data-") || key == "class" || key == "id" || key.ends_with("fill") ||
+        key == "stroke" || key == "clip-path" || key.starts_with("font-") || key == "text-anchor" ||
+        key == "lengthAdjust" || key == "role" || key == "xmlns") {
+      continue;
+    }
+    for (const char* at = value.c_str(); *at != '\0';) {
+      char* end = nullptr;
+      const double found = std::strchr("+-.0123456789", *at) ? std::strtod(at, &end) : 0;
+      if (end == nullptr || end == at) {
+        ++at;
+        continue;
+      }
+      numbers.push_back(found);
+      at = end;
+    }
+  }
+  for (const XmlElement& child : e.children) {
+    const std::vector<double> more = geometry_numbers(child);
+    numbers.insert(numbers.end(), more.begin(), more.end());
+  }
+  return numbers;
+}
+
+// Chromium reads a path's numbers as floats and refuses the path at one beyond them: the
+// curve would vanish. Every number that places something lies within two frame heights of
+// the picture, and the curve is one continuous path.
+void expect_near_the_picture(const Drawn& drawn) {
+  constexpr double kFrameHeight = 240;
+  const double width = std::strtod(drawn.root.attribute("width").c_str(), nullptr);
+  const double height = std::strtod(drawn.root.attribute("height").c_str(), nullptr);
+  for (const double value : geometry_numbers(drawn.root)) {
+    EXPECT_GE(value, -2 * kFrameHeight);
+    EXPECT_LE(value, std::max(width, height) + 2 * kFrameHeight);
+  }
+  for (const XmlElement* path : elements_named(drawn.root, "path")) {
+    if (path->attribute("class") == "curve") {
+      EXPECT_FALSE(pieces_of(path->attribute("d")).empty()) << path->attribute("d");
+    }
+  }
+}
+
+TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
+  for (const HardCase& c : kHardCases) {
+    SCOPED_TRACE(c.name);
+    expect_near_the_picture(draw(read_coefficients(c.input)));
+  }
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  constexpr double kSpecial[] = {0.0,    -0.0,  kTiny,  -kTiny, 0x1p-1022, 0x0.fffffffffffffp-1022,
+                                 kMax,   -kMax, 1.0,    -1.0,   1e300,     -1e300,
+                                 1e-300, 1e15,  -1e-15, 3.0};
+  std::mt19937_64 bits(20260117);
+  const auto coefficient = [&] {
+    switch (bits() % 4) {
+      case 0:
+        return kSpecial[bits() % std::size(kSpecial)];
+      case 1:
+        return static_cast<double>(static_cast<std::int64_t>(bits() % 2001) - 1000) / 100;
+      case 2:  // any double, of any exponent
+        return std::bit_cast<double>(bits());
+      default: {  // an exponent from -64 to 63
+        const std::uint64_t exponent = 1023 - 64 + bits() % 128;
+        return std::bit_cast<double>((bits() & 0x800fffffffffffffu) | exponent << 52);
+      }
+    }
+  };
+  int drawn_count = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
+    SCOPED_TRACE(describe(f));
+    const Drawn drawn = draw(f);
+    expect_near_the_picture(drawn);
+    if (!is_note(drawn)) {
+      ++drawn_count;
+      expect_exact_curve(f, drawn);
+    }
+    if (::testing::Test::HasFailure()) break;  // one case's report is enough
+  }
+  EXPECT_GT(drawn_count, 2000);
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ async function launchPuppeteer(engine) {
       await page.setViewport(viewport);
       const errors = [];
       page.on('pageerror', (error) => errors.push(String(error.message ?? error)));
+      // What the engine itself logs as an error comes here too: Chromium's "attribute d:
+      // Expected number" for a path it refuses, a resource it could not load.
+      page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+      });
       await page.goto(url);
       return {
         engine,
@@ -199,11 +204,17 @@ async function launchWebKit() {
       } else {
         await driver.get(url);
       }
-      // The page's errors from here on (WebDriver reports none of its own).
+      // The page's errors from here on (WebDriver reports none of its own, nor what the
+      // engine logs: console.error is all a page's script can see of the console).
       await evaluate(() => {
         window.kurveErrors = [];
         window.addEventListener('error', (event) => window.kurveErrors.push(String(event.message)));
         window.addEventListener('unhandledrejection', (event) => window.kurveErrors.push(String(event.reason)));
+        const logged = console.error.bind(console);
+        console.error = (...args) => {
+          window.kurveErrors.push(`console: ${args.map(String).join(' ')}`);
+          logged(...args);
+        };
       });
       return {
         engine: 'webkit',

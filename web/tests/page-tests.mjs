@@ -498,6 +498,24 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // Whether the engine read the whole curve: null where it did (or where the graph is a
+    // note without a curve), else what it read. A path with a number beyond a float an
+    // engine refuses and draws up to the error, or not at all, and not every engine logs it.
+    const curveUnread = (page) => page.evaluate(() => {
+      const curve = document.querySelector('#graph path.curve');
+      if (curve === null) return null;
+      const written = curve.getAttribute('d').match(/[-+]?[\d.]+(?:e[-+]?\d+)?/g).slice(-2).map(Number);
+      let read;
+      try {
+        const end = curve.getPointAtLength(curve.getTotalLength());
+        read = [end.x, end.y];
+      } catch (error) {
+        return `no end: ${error}`;
+      }
+      return read.every((value, i) => Math.abs(value - written[i]) < 1) ? null
+        : `read to ${read.join(' ')}, written to ${written.join(' ')}`;
+    });
+
     // The hard cases, from the one folder the C++ tests read too.
     const cases = readdirSync(resolve(root, 'tests/cases')).filter((file) => file.endsWith('.in'))
       .map((file) => file.slice(0, -3)).sort();
@@ -525,6 +543,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const words = await page.evaluate(() => document.querySelector('#graph').outerHTML +
             document.getElementById('discussion').textContent);
           assert.doesNotMatch(words, /NaN|Infinity|\binf\b|\bnan\b/, name);
+          assert.equal(await curveUnread(page), null, name);
+          assert.deepEqual(await page.errors(), [], name);
           await typeLines(page, ['']);
           await page.click('#restart');
         }
@@ -556,6 +576,19 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         }
         assert.deepEqual(problems, []);
       }, { width: 360, height: 640 });
+    });
+
+    test('on a phone held sideways the input is in view at the first prompt, with the focus', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const view = await page.evaluate(() => {
+          const box = document.getElementById('input').getBoundingClientRect();
+          return { focus: document.activeElement.id, top: box.top, bottom: box.bottom, height: window.innerHeight };
+        });
+        assert.equal(view.focus, 'input');
+        assert.ok(view.top >= 0 && view.bottom <= view.height,
+          `the input at ${view.top}–${view.bottom} px of ${view.height}`);
+      }, { width: 568, height: 320 });
     });
 
     test('after the last ENTER the graph\'s top comes into view, the focus stays in the input', async () => {

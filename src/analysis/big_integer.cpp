@@ -5,6 +5,8 @@
 #include <cmath>
 #include <compare>
 
+#include "console/decimal_digits.hpp"
+
 namespace kurve {
 namespace {
 
@@ -179,25 +181,11 @@ double BigInteger::approximate(int scale) const {
 }
 
 std::string BigInteger::magnitude_digits() const {
-  Limbs rest = limbs_;
-  std::vector<std::uint32_t> chunks;  // nine digits each, the lowest first
-  while (!rest.empty()) {
-    std::uint64_t remainder = 0;
-    for (std::size_t i = rest.size(); i-- > 0;) {
-      const std::uint64_t current = (remainder << 32) | rest[i];
-      rest[i] = static_cast<std::uint32_t>(current / 1000000000);
-      remainder = current % 1000000000;
-    }
-    chunks.push_back(static_cast<std::uint32_t>(remainder));
-    while (!rest.empty() && rest.back() == 0) rest.pop_back();
-  }
-  if (chunks.empty()) return "0";
-  std::string digits = std::to_string(chunks.back());
-  for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-    const std::string chunk = std::to_string(chunks[i]);
-    digits.append(9 - chunk.size(), '0');
-    digits += chunk;
-  }
+  Limbs rest = limbs_;  // used up by the division
+  std::string digits(limb_digits_room(rest.size()), '0');
+  char* const end = digits.data() + digits.size();
+  const char* const begin = write_limb_digits(end, rest.data(), rest.size());
+  digits.erase(0, static_cast<std::size_t>(begin - digits.data()));
   return digits;
 }
 

@@ -1,6 +1,8 @@
-// Writing a whole number's decimal digits, for the number writer and the graph's labels.
+// Writing a whole number's decimal digits, for the number writer, the exact arithmetic and
+// the graph's labels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kurve {
@@ -17,6 +19,41 @@ inline char* write_decimal_digits(char* out, std::uint64_t n, int min_digits = 1
   } while (n != 0);
   for (int zeros = min_digits - count; zeros > 0; --zeros) *out++ = '0';
   while (count > 0) *out++ = digits[--count];
+  return out;
+}
+
+// The room write_limb_digits needs for a number of `count` limbs: 2^32 is below 10^10.
+constexpr std::size_t limb_digits_room(std::size_t count) {
+  return count == 0 ? 1 : 10 * count;
+}
+
+// Writes the decimal digits of the whole number sum of limbs[i] * 2^(32 i), i < count, so
+// that they end just before end, and returns where they begin; zero is "0". The room before
+// end must be limb_digits_room(count). Nine digits at a time: the limbs are divided by 10^9
+// again and again in place, so they are all 0 afterwards. One routine for every size: the
+// number writer's doubles on the stack, the exact arithmetic's numbers of thousands of bits.
+//   {1234}                   -> "1234"
+//   {0xa7640001, 0x0de0b6b3} -> "1000000000000000001" (10^18 + 1: a chunk of nine zeros)
+inline char* write_limb_digits(char* end, std::uint32_t* limbs, std::size_t count) {
+  constexpr std::uint32_t kChunk = 1000000000;
+  while (count > 0 && limbs[count - 1] == 0) --count;
+  char* out = end;
+  if (count == 0) *--out = '0';
+  while (count > 0) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = count; i-- > 0;) {
+      const std::uint64_t current = (remainder << 32) | limbs[i];
+      limbs[i] = static_cast<std::uint32_t>(current / kChunk);
+      remainder = current % kChunk;
+    }
+    while (count > 0 && limbs[count - 1] == 0) --count;
+    // Nine digits below the top; the top chunk, not 0, without leading zeros.
+    auto chunk = static_cast<std::uint32_t>(remainder);
+    for (int written = 0; count > 0 ? written < 9 : chunk != 0; ++written) {
+      *--out = static_cast<char>('0' + chunk % 10);
+      chunk /= 10;
+    }
+  }
   return out;
 }
 

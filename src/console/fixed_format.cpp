@@ -28,9 +28,9 @@ void append_integer(FixedText& text, std::uint64_t n, int min_digits) {
   assert(text.size <= kMaxFixedLength && "the room for the longest number is too small");
 }
 
-// Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits: in 32-bit
-// limbs, divided by 10^9 again and again for nine digits at a time. The mantissa is below
-// 2^53, so shifted by under 32 bits it spans three limbs.
+// Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits, from 32-bit
+// limbs on the stack. The mantissa is below 2^53, so shifted by under 32 bits it spans three
+// limbs.
 void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   assert(mantissa < (std::uint64_t{1} << 53) && exponent >= 0 && exponent <= 1023 - 52);
   constexpr int kLimbs = 1024 / 32 + 2;
@@ -42,23 +42,12 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   limbs[word_shift] = static_cast<std::uint32_t>(low);
   limbs[word_shift + 1] = static_cast<std::uint32_t>(high);
   limbs[word_shift + 2] = static_cast<std::uint32_t>(high >> 32);
-  int used = word_shift + 3;
+  const auto used = static_cast<std::size_t>(word_shift + 3);
 
-  constexpr std::uint32_t kChunk = 1000000000;
-  std::uint32_t chunks[kLimbs * 32 / 29 + 1];  // 10^9 > 2^29: at most this many chunks
-  int chunk_count = 0;
-  while (used > 0) {
-    std::uint64_t remainder = 0;
-    for (int i = used - 1; i >= 0; --i) {
-      const std::uint64_t current = (remainder << 32) | limbs[i];
-      limbs[i] = static_cast<std::uint32_t>(current / kChunk);
-      remainder = current % kChunk;
-    }
-    chunks[chunk_count++] = static_cast<std::uint32_t>(remainder);
-    while (used > 0 && limbs[used - 1] == 0) --used;
-  }
-  append_integer(text, chunks[chunk_count - 1], 1);
-  for (int i = chunk_count - 2; i >= 0; --i) append_integer(text, chunks[i], 9);
+  char digits[limb_digits_room(kLimbs)];
+  char* const end = digits + sizeof digits;
+  const char* const begin = write_limb_digits(end, limbs, used);
+  append(text, {begin, static_cast<std::size_t>(end - begin)});
 }
 
 // fraction / 2^shift in millionths, rounded half away from zero, for fraction < 2^shift,

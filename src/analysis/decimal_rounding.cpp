@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "console/fixed_format.hpp"
+
 namespace kurve {
 namespace {
 
@@ -99,16 +101,21 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
 }
 
 RoundedDecimal round_fixed(const ExactReal& x) {
+  // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
+  // as rounded_units takes them.
+  constexpr int kExponent = -kFixedDecimals;
   const int sign = compare(x, Rational{});
-  if (sign == 0) return {false, 0, -6, true};
+  if (sign == 0) return {false, 0, kExponent, true};
   const bool negative = sign < 0;
   const Rational largest = Rational::of(kLargestFixed);
   if (negative ? compare(x, -largest) <= 0 : compare(x, largest) >= 0) {
     return round_significant(x, 6);
   }
   // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
-  const std::uint64_t digits = rounded_units(x, negative, -6, -1, 1000000000000000, approximate(x));
-  return {negative, digits, -6, equals(x, negative, digits, -6)};
+  constexpr auto kMost =
+      static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
+  const std::uint64_t digits = rounded_units(x, negative, kExponent, -1, kMost, approximate(x));
+  return {negative, digits, kExponent, equals(x, negative, digits, kExponent)};
 }
 
 }  // namespace kurve

@@ -12,9 +12,6 @@
 namespace kurve {
 namespace {
 
-constexpr int kDecimals = 6;
-constexpr std::uint64_t kScale = 1000000;  // 10^kDecimals
-
 void append(FixedText& text, std::string_view s) {
   assert(s.size() <= kMaxFixedLength - text.size && "the room for the longest number is full");
   std::memcpy(text.chars + text.size, s.data(), s.size());
@@ -58,8 +55,8 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
          (shift >= 64 || fraction < (std::uint64_t{1} << shift)));
   // Then fraction * 10^6 < 2^73 <= 2^(shift - 1): less than half a millionth.
   if (shift >= 74) return 0;
-  std::uint64_t high = (fraction >> 32) * kScale;        // below 2^41
-  std::uint64_t low = (fraction & 0xffffffff) * kScale;  // below 2^52
+  std::uint64_t high = (fraction >> 32) * kFixedScale;        // below 2^41
+  std::uint64_t low = (fraction & 0xffffffff) * kFixedScale;  // below 2^52
   // Halfway is 2^(shift - 1): add it, then cut, which takes ties away from zero.
   const int half = shift - 1;
   if (half < 32) {
@@ -75,6 +72,29 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
 
 }  // namespace
 
+FixedParts fixed_parts(double value) {
+  assert(std::isfinite(value) && "only a finite double has digits");
+  // |value| = mantissa * 2^exponent exactly.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+  const int biased_exponent = static_cast<int>(bits >> 52);
+  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = biased_exponent == 0 ? stored : stored | (std::uint64_t{1} << 52);
+  const int exponent = (biased_exponent == 0 ? 1 : biased_exponent) - 1075;
+  if (exponent >= 0) return {mantissa, exponent, 0};
+
+  // Below 2^53: split into integer and fraction, then round the fraction to millionths.
+  const int shift = -exponent;
+  std::uint64_t integer = shift < 64 ? mantissa >> shift : 0;
+  const std::uint64_t fraction =
+      shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+  std::uint64_t millionths = round_millionths(fraction, shift);
+  if (millionths == kFixedScale) {  // 0.9999995 rounds to 1.000000
+    ++integer;
+    millionths = 0;
+  }
+  return {integer, 0, static_cast<std::uint32_t>(millionths)};
+}
+
 FixedText format_fixed(double value) {
   FixedText text;
   if (std::isnan(value)) {
@@ -87,32 +107,14 @@ FixedText format_fixed(double value) {
     append(text, "inf");
     return text;
   }
-
-  // |value| = mantissa * 2^exponent exactly.
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
-  const int biased_exponent = static_cast<int>(bits >> 52);
-  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t mantissa = biased_exponent == 0 ? stored : stored | (std::uint64_t{1} << 52);
-  const int exponent = (biased_exponent == 0 ? 1 : biased_exponent) - 1075;
-
-  if (exponent >= 0) {
-    append_big_integer(text, mantissa, exponent);
-    append(text, ".000000");
-    return text;
+  const FixedParts parts = fixed_parts(value);
+  if (parts.exponent == 0) {
+    append_integer(text, parts.mantissa, 1);
+  } else {
+    append_big_integer(text, parts.mantissa, parts.exponent);
   }
-  // Below 2^53: split into integer and fraction, then round the fraction to millionths.
-  const int shift = -exponent;
-  std::uint64_t integer = shift < 64 ? mantissa >> shift : 0;
-  const std::uint64_t fraction =
-      shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
-  std::uint64_t millionths = round_millionths(fraction, shift);
-  if (millionths == kScale) {  // 0.9999995 rounds to 1.000000
-    ++integer;
-    millionths = 0;
-  }
-  append_integer(text, integer, 1);
   append(text, ".");
-  append_integer(text, millionths, kDecimals);
+  append_integer(text, parts.millionths, kFixedDecimals);
   return text;
 }
 

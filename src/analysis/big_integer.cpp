@@ -2,6 +2,7 @@
 #include "analysis/big_integer.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <compare>
 
@@ -68,6 +69,7 @@ BigInteger::BigInteger(std::int64_t value) {
 }
 
 BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
+  assert(shift >= 0 && "a shift to the left by a negative count");
   BigInteger result;
   result.limbs_.assign(static_cast<std::size_t>(shift / 32), 0);
   const int bits = shift % 32;
@@ -82,6 +84,7 @@ BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
 }
 
 BigInteger BigInteger::power_of_ten(int exponent) {
+  assert(exponent >= 0 && "a whole power of ten with a negative exponent");
   BigInteger result(1);
   for (; exponent >= 9; exponent -= 9) result = result * BigInteger(1000000000);
   std::int64_t rest = 1;
@@ -109,6 +112,7 @@ BigInteger BigInteger::operator-() const {
 }
 
 BigInteger BigInteger::shifted_right(int bits) const {
+  assert(bits >= 0 && "a shift to the right by a negative count");
   BigInteger result;
   const std::size_t words = static_cast<std::size_t>(bits / 32);
   const int rest = bits % 32;
@@ -122,9 +126,10 @@ BigInteger BigInteger::shifted_right(int bits) const {
   return result;
 }
 
-BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+BigInteger BigInteger::sum(const BigInteger& a, const BigInteger& b, bool subtract) {
+  const bool b_negative = b.negative_ != subtract;
   BigInteger result;
-  if (a.negative_ == b.negative_) {
+  if (a.negative_ == b_negative) {
     result.limbs_ = add_magnitudes(a.limbs_, b.limbs_);
     result.negative_ = a.negative_;
   } else if (std::is_gteq(compare_magnitudes(a.limbs_, b.limbs_))) {
@@ -132,14 +137,18 @@ BigInteger operator+(const BigInteger& a, const BigInteger& b) {
     result.negative_ = a.negative_;
   } else {
     result.limbs_ = subtract_magnitudes(b.limbs_, a.limbs_);
-    result.negative_ = b.negative_;
+    result.negative_ = b_negative;
   }
   result.trim();
   return result;
 }
 
+BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+  return BigInteger::sum(a, b, false);
+}
+
 BigInteger operator-(const BigInteger& a, const BigInteger& b) {
-  return a + (-b);
+  return BigInteger::sum(a, b, true);
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {

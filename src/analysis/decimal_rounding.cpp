@@ -2,6 +2,7 @@
 // at a floating-point guess and widened until it brackets the number.
 #include "analysis/decimal_rounding.hpp"
 
+#include <cassert>
 #include <cmath>
 
 #include "console/fixed_format.hpp"
@@ -77,7 +78,10 @@ bool equals(const ExactReal& x, bool negative, std::uint64_t digits, int exponen
 }  // namespace
 
 RoundedDecimal round_significant(const ExactReal& x, int significant) {
-  const bool negative = compare(x, Rational{}) < 0;
+  assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");
+  const int sign = compare(x, Rational{});
+  assert(sign != 0 && "0 has no significant digits");
+  const bool negative = sign < 0;
   const double guess = approximate(x);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {

@@ -35,7 +35,8 @@ struct Rational {
   static Rational of(double value);
 
   int sign() const { return numerator.sign(); }
-  // The nearest double, for first guesses only.
+  // About the value as a double, for first guesses only: from the top 64 bits of numerator
+  // and denominator, of which the top limb may hold a single one, so to some 33 bits.
   double approximate() const;
 
   friend Rational operator-(const Rational& a) { return {-a.numerator, a.denominator}; }

@@ -39,7 +39,7 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   limbs[word_shift] = static_cast<std::uint32_t>(low);
   limbs[word_shift + 1] = static_cast<std::uint32_t>(high);
   limbs[word_shift + 2] = static_cast<std::uint32_t>(high >> 32);
-  const auto used = static_cast<std::size_t>(word_shift + 3);
+  const std::size_t used = static_cast<std::size_t>(word_shift) + 3;
 
   char digits[limb_digits_room(kLimbs)];
   char* const end = digits + sizeof digits;

@@ -163,7 +163,9 @@ TEST(BigInteger, MakesShiftedMantissasAndPowersOfTen) {
   for (int k = 0; k <= 300; ++k, zeros += '0') {
     const BigInteger power = BigInteger::power_of_ten(k);
     ASSERT_EQ(text(power), "1" + zeros) << k;
-    ASSERT_EQ(text(power - BigInteger(1)), k == 0 ? "0" : std::string(k, '9')) << k;
+    ASSERT_EQ(text(power - BigInteger(1)),
+              k == 0 ? "0" : std::string(static_cast<std::size_t>(k), '9'))
+        << k;
     ASSERT_EQ(text(power + BigInteger(1)), k == 0 ? "2" : "1" + zeros.substr(1) + "1") << k;
   }
 }

@@ -44,7 +44,9 @@ TEST(ExactReal, ComparesEverySmallSurdWithEverySmallFraction) {
                 expected = sign((a + b * root) * q - p * w);
               } else {
                 const double difference =
-                    (static_cast<double>(a) + static_cast<double>(b) * std::sqrt(v)) / w -
+                    (static_cast<double>(a) +
+                     static_cast<double>(b) * std::sqrt(static_cast<double>(v))) /
+                        static_cast<double>(w) -
                     static_cast<double>(p) / static_cast<double>(q);
                 ASSERT_GT(std::fabs(difference), 1e-9) << "the reference cannot decide";
                 expected = difference > 0 ? 1 : -1;

@@ -191,10 +191,10 @@ double BigInteger::approximate(int scale) const {
 
 std::string BigInteger::magnitude_digits() const {
   Limbs rest = limbs_;  // used up by the division
+  Limbs chunks(limb_chunks_room(rest.size()));
   std::string digits(limb_digits_room(rest.size()), '0');
-  char* const end = digits.data() + digits.size();
-  const char* const begin = write_limb_digits(end, rest.data(), rest.size());
-  digits.erase(0, static_cast<std::size_t>(begin - digits.data()));
+  const char* const end = write_limb_digits(digits.data(), rest.data(), rest.size(), chunks.data());
+  digits.resize(static_cast<std::size_t>(end - digits.data()));
   return digits;
 }
 

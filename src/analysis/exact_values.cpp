@@ -17,7 +17,7 @@ Rational printed_value(double value) {
   const FixedParts parts = fixed_parts(value);
   const BigInteger scale(static_cast<std::int64_t>(kFixedScale));
   const BigInteger millionths = BigInteger::shifted(parts.mantissa, parts.exponent) * scale +
-                                BigInteger(std::int64_t{parts.millionths});
+                                BigInteger(static_cast<std::int64_t>(parts.millionths));
   return {value < 0 ? -millionths : millionths, scale};
 }
 

@@ -40,11 +40,11 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   limbs[word_shift + 1] = static_cast<std::uint32_t>(high);
   limbs[word_shift + 2] = static_cast<std::uint32_t>(high >> 32);
   const std::size_t used = static_cast<std::size_t>(word_shift) + 3;
-
-  char digits[limb_digits_room(kLimbs)];
-  char* const end = digits + sizeof digits;
-  const char* const begin = write_limb_digits(end, limbs, used);
-  append(text, {begin, static_cast<std::size_t>(end - begin)});
+  std::uint32_t chunks[limb_chunks_room(kLimbs)];
+  // Straight into the text: the 309 digits of the largest double fit its room.
+  text.size = static_cast<std::size_t>(
+      write_limb_digits(text.chars + text.size, limbs, used, chunks) - text.chars);
+  assert(text.size <= kMaxFixedLength && "the room for the longest number is too small");
 }
 
 // fraction / 2^shift in millionths, rounded half away from zero, for fraction < 2^shift,
@@ -70,9 +70,9 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
   return (high << (32 - shift)) | (low >> shift);  // at most 10^6: no bit is lost
 }
 
-}  // namespace
-
-FixedParts fixed_parts(double value) {
+// fixed_parts itself, here for format_fixed to take inline: a call for every number would
+// cost the report's run more than the rest of its writing.
+FixedParts split(double value) {
   assert(std::isfinite(value) && "only a finite double has digits");
   // |value| = mantissa * 2^exponent exactly.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
@@ -92,7 +92,13 @@ FixedParts fixed_parts(double value) {
     ++integer;
     millionths = 0;
   }
-  return {integer, 0, static_cast<std::uint32_t>(millionths)};
+  return {integer, 0, millionths};
+}
+
+}  // namespace
+
+FixedParts fixed_parts(double value) {
+  return split(value);
 }
 
 FixedText format_fixed(double value) {
@@ -107,7 +113,7 @@ FixedText format_fixed(double value) {
     append(text, "inf");
     return text;
   }
-  const FixedParts parts = fixed_parts(value);
+  const FixedParts parts = split(value);
   if (parts.exponent == 0) {
     append_integer(text, parts.mantissa, 1);
   } else {

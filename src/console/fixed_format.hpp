@@ -32,7 +32,7 @@ inline constexpr std::uint64_t kFixedScale = 1000000;  // 10^kFixedDecimals
 struct FixedParts {
   std::uint64_t mantissa;    // below 2^53
   int exponent;              // 0 to 971
-  std::uint32_t millionths;  // below 10^6
+  std::uint64_t millionths;  // below 10^6
 };
 FixedParts fixed_parts(double value);
 

@@ -11,6 +11,15 @@
 namespace kurve {
 namespace {
 
+// The digits of limbs, written with more room than asked for, so that a number longer than
+// its room shows as one.
+std::string write(std::vector<std::uint32_t>& limbs) {
+  std::string room(limb_digits_room(limbs.size()) + 20, '#');
+  std::vector<std::uint32_t> chunks(limb_chunks_room(limbs.size()) + 20);
+  const char* const end = write_limb_digits(room.data(), limbs.data(), limbs.size(), chunks.data());
+  return room.substr(0, static_cast<std::size_t>(end - room.data()));
+}
+
 TEST(DecimalDigits, WritesWholeNumbersFromTheirLimbs) {
   const struct {
     const char* catches;
@@ -33,25 +42,19 @@ TEST(DecimalDigits, WritesWholeNumbersFromTheirLimbs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     std::vector<std::uint32_t> limbs = c.limbs;
-    // More than the room asked for, so that a number longer than its room shows as one.
-    std::string room(limb_digits_room(limbs.size()) + 20, '#');
-    char* const end = room.data() + room.size();
-    char* const begin = write_limb_digits(end, limbs.data(), limbs.size());
-    EXPECT_EQ(std::string(begin, end), c.digits);
-    EXPECT_LE(static_cast<std::size_t>(end - begin), limb_digits_room(limbs.size()));
+    EXPECT_EQ(write(limbs), c.digits);
     for (const std::uint32_t limb : limbs) EXPECT_EQ(limb, 0u) << "limbs not used up";
   }
 }
 
-// The room asked for holds every number of that many limbs: all limbs 2^32 - 1 is the
+// The rooms asked for hold every number of that many limbs: all limbs 2^32 - 1 is the
 // longest. Written with room to spare, so that a room too small shows as a count.
 TEST(DecimalDigits, AsksForRoomEnoughForTheLongestNumberOfEachSize) {
   for (std::size_t count = 1; count <= 40; ++count) {
     std::vector<std::uint32_t> limbs(count, 0xffffffff);
-    std::string room(limb_digits_room(count) + 20, '#');
-    char* const end = room.data() + room.size();
-    char* const begin = write_limb_digits(end, limbs.data(), limbs.size());
-    EXPECT_LE(static_cast<std::size_t>(end - begin), limb_digits_room(count)) << count;
+    const std::string digits = write(limbs);
+    EXPECT_LE(digits.size(), limb_digits_room(count)) << count;
+    EXPECT_LE((digits.size() + 8) / 9, limb_chunks_room(count)) << count;
   }
 }
 

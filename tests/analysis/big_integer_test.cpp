@@ -81,7 +81,7 @@ TEST(BigInteger, AgreesWithInt64ArithmeticForEverySmallPair) {
     EXPECT_EQ(big_a.is_zero(), a == 0) << a;
     EXPECT_EQ(text(-big_a), std::to_string(-a));
     const auto magnitude = static_cast<std::uint64_t>(a < 0 ? -a : a);
-    EXPECT_EQ(big_a.bit_length(), std::bit_width(magnitude)) << a;
+    EXPECT_EQ(big_a.bit_length(), static_cast<int>(std::bit_width(magnitude))) << a;
     for (int bits = 0; bits <= 8; ++bits) {
       const std::int64_t shifted = static_cast<std::int64_t>(magnitude >> bits);
       EXPECT_EQ(text(big_a.shifted_right(bits)), std::to_string(a < 0 ? -shifted : shifted))

@@ -71,7 +71,7 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
 }
 
 // fixed_parts itself, here for format_fixed to take inline: a call for every number would
-// cost the report's run more than the rest of its writing.
+// make the console program's run dearer (bench/startup).
 FixedParts split(double value) {
   assert(std::isfinite(value) && "only a finite double has digits");
   // |value| = mantissa * 2^exponent exactly.

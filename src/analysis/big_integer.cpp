@@ -2,8 +2,11 @@
 #include "analysis/big_integer.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <compare>
+
+#include "console/decimal_digits.hpp"
 
 namespace kurve {
 namespace {
@@ -66,6 +69,7 @@ BigInteger::BigInteger(std::int64_t value) {
 }
 
 BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
+  assert(shift >= 0 && "a shift to the left by a negative count");
   BigInteger result;
   result.limbs_.assign(static_cast<std::size_t>(shift / 32), 0);
   const int bits = shift % 32;
@@ -80,6 +84,7 @@ BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
 }
 
 BigInteger BigInteger::power_of_ten(int exponent) {
+  assert(exponent >= 0 && "a whole power of ten with a negative exponent");
   BigInteger result(1);
   for (; exponent >= 9; exponent -= 9) result = result * BigInteger(1000000000);
   std::int64_t rest = 1;
@@ -107,6 +112,7 @@ BigInteger BigInteger::operator-() const {
 }
 
 BigInteger BigInteger::shifted_right(int bits) const {
+  assert(bits >= 0 && "a shift to the right by a negative count");
   BigInteger result;
   const std::size_t words = static_cast<std::size_t>(bits / 32);
   const int rest = bits % 32;
@@ -120,9 +126,10 @@ BigInteger BigInteger::shifted_right(int bits) const {
   return result;
 }
 
-BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+BigInteger BigInteger::sum(const BigInteger& a, const BigInteger& b, bool subtract) {
+  const bool b_negative = b.negative_ != subtract;
   BigInteger result;
-  if (a.negative_ == b.negative_) {
+  if (a.negative_ == b_negative) {
     result.limbs_ = add_magnitudes(a.limbs_, b.limbs_);
     result.negative_ = a.negative_;
   } else if (std::is_gteq(compare_magnitudes(a.limbs_, b.limbs_))) {
@@ -130,14 +137,18 @@ BigInteger operator+(const BigInteger& a, const BigInteger& b) {
     result.negative_ = a.negative_;
   } else {
     result.limbs_ = subtract_magnitudes(b.limbs_, a.limbs_);
-    result.negative_ = b.negative_;
+    result.negative_ = b_negative;
   }
   result.trim();
   return result;
 }
 
+BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+  return BigInteger::sum(a, b, false);
+}
+
 BigInteger operator-(const BigInteger& a, const BigInteger& b) {
-  return a + (-b);
+  return BigInteger::sum(a, b, true);
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
@@ -179,25 +190,11 @@ double BigInteger::approximate(int scale) const {
 }
 
 std::string BigInteger::magnitude_digits() const {
-  Limbs rest = limbs_;
-  std::vector<std::uint32_t> chunks;  // nine digits each, the lowest first
-  while (!rest.empty()) {
-    std::uint64_t remainder = 0;
-    for (std::size_t i = rest.size(); i-- > 0;) {
-      const std::uint64_t current = (remainder << 32) | rest[i];
-      rest[i] = static_cast<std::uint32_t>(current / 1000000000);
-      remainder = current % 1000000000;
-    }
-    chunks.push_back(static_cast<std::uint32_t>(remainder));
-    while (!rest.empty() && rest.back() == 0) rest.pop_back();
-  }
-  if (chunks.empty()) return "0";
-  std::string digits = std::to_string(chunks.back());
-  for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-    const std::string chunk = std::to_string(chunks[i]);
-    digits.append(9 - chunk.size(), '0');
-    digits += chunk;
-  }
+  Limbs rest = limbs_;  // used up by the division
+  Limbs chunks(limb_chunks_room(rest.size()));
+  std::string digits(limb_digits_room(rest.size()), '0');
+  const char* const end = write_limb_digits(digits.data(), rest.data(), rest.size(), chunks.data());
+  digits.resize(static_cast<std::size_t>(end - digits.data()));
   return digits;
 }
 

@@ -11,7 +11,8 @@ namespace kurve {
 
 // A signed whole number. Only what exact sign decisions need: sums, differences, products,
 // shifts, powers of ten, and its decimal digits. Sizes grow as needed: the products the
-// curve discussion forms of doubles from 2^-1074 to 2^1024 reach some 17,000 bits.
+// curve discussion forms of doubles from 2^-1074 to 2^1024 reach some 17,000 bits. Each
+// entry asserts its preconditions; the tests' build keeps the assertions.
 class BigInteger {
  public:
   BigInteger() = default;
@@ -25,9 +26,9 @@ class BigInteger {
   BigInteger& operator=(BigInteger&& other) noexcept;
   ~BigInteger();
 
-  // mantissa * 2^shift, for shift >= 0.
+  // mantissa * 2^shift; shift >= 0.
   static BigInteger shifted(std::uint64_t mantissa, int shift);
-  // 10^exponent, for exponent >= 0.
+  // 10^exponent; exponent >= 0.
   static BigInteger power_of_ten(int exponent);
 
   int sign() const { return limbs_.empty() ? 0 : (negative_ ? -1 : 1); }
@@ -57,6 +58,8 @@ class BigInteger {
   bool negative_ = false;  // never for zero
 
   void trim();
+  // a + b, or a - b where subtract: b's limbs are read, not copied.
+  static BigInteger sum(const BigInteger& a, const BigInteger& b, bool subtract);
 };
 
 }  // namespace kurve

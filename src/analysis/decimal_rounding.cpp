@@ -2,7 +2,10 @@
 // at a floating-point guess and widened until it brackets the number.
 #include "analysis/decimal_rounding.hpp"
 
+#include <cassert>
 #include <cmath>
+
+#include "console/fixed_format.hpp"
 
 namespace kurve {
 namespace {
@@ -75,7 +78,10 @@ bool equals(const ExactReal& x, bool negative, std::uint64_t digits, int exponen
 }  // namespace
 
 RoundedDecimal round_significant(const ExactReal& x, int significant) {
-  const bool negative = compare(x, Rational{}) < 0;
+  assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");
+  const int sign = compare(x, Rational{});
+  assert(sign != 0 && "0 has no significant digits");
+  const bool negative = sign < 0;
   const double guess = approximate(x);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {
@@ -99,16 +105,21 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
 }
 
 RoundedDecimal round_fixed(const ExactReal& x) {
+  // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
+  // as rounded_units takes them.
+  constexpr int kExponent = -kFixedDecimals;
   const int sign = compare(x, Rational{});
-  if (sign == 0) return {false, 0, -6, true};
+  if (sign == 0) return {false, 0, kExponent, true};
   const bool negative = sign < 0;
   const Rational largest = Rational::of(kLargestFixed);
   if (negative ? compare(x, -largest) <= 0 : compare(x, largest) >= 0) {
     return round_significant(x, 6);
   }
   // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
-  const std::uint64_t digits = rounded_units(x, negative, -6, -1, 1000000000000000, approximate(x));
-  return {negative, digits, -6, equals(x, negative, digits, -6)};
+  constexpr auto kMost =
+      static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
+  const std::uint64_t digits = rounded_units(x, negative, kExponent, -1, kMost, approximate(x));
+  return {negative, digits, kExponent, equals(x, negative, digits, kExponent)};
 }
 
 }  // namespace kurve

@@ -2,6 +2,7 @@
 #include "analysis/exact_real.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <compare>
 #include <limits>
@@ -42,6 +43,7 @@ int compare_zero(const IsolatedZero& z, const Rational& g) {
 }  // namespace
 
 int compare(const QuadraticSurd& s, const Rational& g) {
+  assert(s.v.sign() >= 0 && s.w.sign() > 0 && "a surd with a negative radicand or divisor");
   // (a + b sqrt(v)) / w - p / q has the sign of (a q - p w) + b q sqrt(v).
   return sign_of_sum_with_root(s.a * g.denominator - g.numerator * s.w, s.b * g.denominator, s.v);
 }
@@ -64,6 +66,7 @@ IntegerCubic integer_cubic(Coefficients f) {
 }
 
 int sign_at(const IntegerCubic& p, const Rational& g) {
+  assert(g.denominator.sign() > 0 && "a fraction whose denominator is not above 0");
   // q^3 P(p/q) = c0 q^3 + c1 p q^2 + c2 p^2 q + c3 p^3, and q^3 > 0.
   const BigInteger& n = g.numerator;
   const BigInteger& d = g.denominator;

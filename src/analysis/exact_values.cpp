@@ -1,21 +1,24 @@
 // Exact values of f, its derivatives and the report's printed numbers.
 #include "analysis/exact_values.hpp"
 
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+
+#include "console/fixed_format.hpp"
+
 namespace kurve {
 
 Rational printed_value(double value) {
-  const DyadicParts parts = dyadic_parts(value);
-  const BigInteger million(1000000);
-  BigInteger millionths;
-  if (parts.exponent >= 0) {
-    millionths = BigInteger::shifted(parts.mantissa, parts.exponent) * million;
-  } else {
-    // (m 10^6 + half) / 2^s, rounded down: halves go up, away from zero in magnitude.
-    const int s = -parts.exponent;
-    millionths = (BigInteger::shifted(parts.mantissa, 0) * million + BigInteger::shifted(1, s - 1))
-                     .shifted_right(s);
-  }
-  return {parts.negative ? -millionths : millionths, million};
+  // As Rational::of: no number is made up for an infinity or NaN, in any build.
+  assert(std::isfinite(value) && "printed_value needs a finite double");
+  if (!std::isfinite(value)) std::abort();
+  // The report's writer's own rounding, so that the two cannot differ.
+  const FixedParts parts = fixed_parts(value);
+  const BigInteger scale(static_cast<std::int64_t>(kFixedScale));
+  const BigInteger millionths = BigInteger::shifted(parts.mantissa, parts.exponent) * scale +
+                                BigInteger(static_cast<std::int64_t>(parts.millionths));
+  return {value < 0 ? -millionths : millionths, scale};
 }
 
 ExactPolynomial exact_derivative(Coefficients f, int order) {

@@ -3,12 +3,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace kurve {
+namespace {
+
+// The denominator above 0: only then is the order of the cross products the values' order.
+[[maybe_unused]] bool proper(const Rational& r) {
+  return r.denominator.sign() > 0;
+}
+
+}  // namespace
 
 DyadicParts dyadic_parts(double value) {
+  assert(std::isfinite(value) && "only a finite double is a mantissa times a power of two");
   // As the number writer takes a double apart: its bits are sign, exponent, mantissa.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
   const int biased = static_cast<int>(bits >> 52);
@@ -19,6 +30,8 @@ DyadicParts dyadic_parts(double value) {
 }
 
 Rational Rational::of(double value) {
+  assert(std::isfinite(value) && "Rational::of needs a finite double");
+  if (!std::isfinite(value)) std::abort();
   const DyadicParts parts = dyadic_parts(value);
   Rational result;  // 0/1, as 0 and -0 stay
   if (parts.mantissa == 0) return result;
@@ -43,19 +56,27 @@ double Rational::approximate() const {
 }
 
 Rational operator+(const Rational& a, const Rational& b) {
+  assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
   if (a.denominator == b.denominator) return {a.numerator + b.numerator, a.denominator};
   return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
 }
 
+// As the sum, without the copy of b that a + (-b) makes.
 Rational operator-(const Rational& a, const Rational& b) {
-  return a + (-b);
+  assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
+  if (a.denominator == b.denominator) return {a.numerator - b.numerator, a.denominator};
+  return {a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator};
 }
 
 Rational operator*(const Rational& a, const Rational& b) {
+  assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
   return {a.numerator * b.numerator, a.denominator * b.denominator};
 }
 
 Rational operator/(const Rational& a, const Rational& b) {
+  assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
+  assert(b.sign() != 0 && "a division by 0");
+  if (b.sign() == 0) std::abort();
   BigInteger numerator = a.numerator * b.denominator;
   BigInteger denominator = a.denominator * b.numerator;
   if (denominator.sign() < 0) return {-numerator, -denominator};
@@ -63,6 +84,7 @@ Rational operator/(const Rational& a, const Rational& b) {
 }
 
 std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
+  assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
   // Denominators are positive: the order of the cross products is the order of the values.
   return a.numerator * b.denominator <=> b.numerator * a.denominator;
 }

@@ -9,7 +9,8 @@
 
 namespace kurve {
 
-// A finite double as mantissa * 2^exponent exactly, the mantissa below 2^53.
+// A finite double as mantissa * 2^exponent exactly, the mantissa below 2^53; value must be
+// finite.
 struct DyadicParts {
   std::uint64_t mantissa;
   int exponent;
@@ -17,23 +18,32 @@ struct DyadicParts {
 };
 DyadicParts dyadic_parts(double value);
 
-// numerator / denominator, the denominator above 0. Not reduced: only compared and combined.
+// numerator / denominator, the denominator above 0: each operation asserts it of its
+// operands. Not reduced: only compared and combined.
+//
+// A fraction that cannot be is refused in every build: a double that is not finite, and
+// a division by 0. The tests' build fails the assertion, which names it; a build without
+// assertions stops the program there (std::abort) rather than go on with a number made up.
+// Callers see to it first: the exact analysis runs only on finite coefficients
+// (Examination::finite), and the page's steps and graph stop where one is not.
 struct Rational {
   BigInteger numerator;
   BigInteger denominator{1};
 
-  // The exact value of a finite double: 0.1 -> 3602879701896397 / 2^55.
+  // The exact value of a finite double, in lowest terms: 0.1 -> 3602879701896397 / 2^55,
+  // 1.0 -> 1 / 1, -0.0 -> 0 / 1. An infinity or NaN is refused (see above).
   static Rational of(double value);
 
   int sign() const { return numerator.sign(); }
-  // The nearest double, for first guesses only.
+  // About the value as a double, for first guesses only: from the top 64 bits of numerator
+  // and denominator, of which the top limb may hold a single one, so to some 33 bits.
   double approximate() const;
 
   friend Rational operator-(const Rational& a) { return {-a.numerator, a.denominator}; }
   friend Rational operator+(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a, const Rational& b);
   friend Rational operator*(const Rational& a, const Rational& b);
-  // b must not be 0.
+  // b must not be 0: refused (see above).
   friend Rational operator/(const Rational& a, const Rational& b);
   friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
   friend bool operator==(const Rational& a, const Rational& b) {

@@ -5,6 +5,7 @@
 #include "analysis/cubic_formulas.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -150,6 +151,8 @@ ZeroMethod method_of(Coefficients f, int degree) {
 }  // namespace
 
 ZerosResult find_zeros(Coefficients f) {
+  assert(std::isfinite(f.a0) && std::isfinite(f.a1) && std::isfinite(f.a2) && std::isfinite(f.a3) &&
+         "the zeros of a function whose coefficients are not finite");
   const IntegerCubic p = integer_cubic(f);
   ZerosResult result;
   result.method = method_of(f, p.degree);

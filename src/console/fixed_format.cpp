@@ -12,9 +12,6 @@
 namespace kurve {
 namespace {
 
-constexpr int kDecimals = 6;
-constexpr std::uint64_t kScale = 1000000;  // 10^kDecimals
-
 void append(FixedText& text, std::string_view s) {
   assert(s.size() <= kMaxFixedLength - text.size && "the room for the longest number is full");
   std::memcpy(text.chars + text.size, s.data(), s.size());
@@ -28,9 +25,9 @@ void append_integer(FixedText& text, std::uint64_t n, int min_digits) {
   assert(text.size <= kMaxFixedLength && "the room for the longest number is too small");
 }
 
-// Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits: in 32-bit
-// limbs, divided by 10^9 again and again for nine digits at a time. The mantissa is below
-// 2^53, so shifted by under 32 bits it spans three limbs.
+// Writes mantissa * 2^exponent, an integer below 2^1024, with all its digits, from 32-bit
+// limbs on the stack. The mantissa is below 2^53, so shifted by under 32 bits it spans three
+// limbs.
 void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   assert(mantissa < (std::uint64_t{1} << 53) && exponent >= 0 && exponent <= 1023 - 52);
   constexpr int kLimbs = 1024 / 32 + 2;
@@ -42,23 +39,12 @@ void append_big_integer(FixedText& text, std::uint64_t mantissa, int exponent) {
   limbs[word_shift] = static_cast<std::uint32_t>(low);
   limbs[word_shift + 1] = static_cast<std::uint32_t>(high);
   limbs[word_shift + 2] = static_cast<std::uint32_t>(high >> 32);
-  int used = word_shift + 3;
-
-  constexpr std::uint32_t kChunk = 1000000000;
-  std::uint32_t chunks[kLimbs * 32 / 29 + 1];  // 10^9 > 2^29: at most this many chunks
-  int chunk_count = 0;
-  while (used > 0) {
-    std::uint64_t remainder = 0;
-    for (int i = used - 1; i >= 0; --i) {
-      const std::uint64_t current = (remainder << 32) | limbs[i];
-      limbs[i] = static_cast<std::uint32_t>(current / kChunk);
-      remainder = current % kChunk;
-    }
-    chunks[chunk_count++] = static_cast<std::uint32_t>(remainder);
-    while (used > 0 && limbs[used - 1] == 0) --used;
-  }
-  append_integer(text, chunks[chunk_count - 1], 1);
-  for (int i = chunk_count - 2; i >= 0; --i) append_integer(text, chunks[i], 9);
+  const std::size_t used = static_cast<std::size_t>(word_shift) + 3;
+  std::uint32_t chunks[limb_chunks_room(kLimbs)];
+  // Straight into the text: the 309 digits of the largest double fit its room.
+  text.size = static_cast<std::size_t>(
+      write_limb_digits(text.chars + text.size, limbs, used, chunks) - text.chars);
+  assert(text.size <= kMaxFixedLength && "the room for the longest number is too small");
 }
 
 // fraction / 2^shift in millionths, rounded half away from zero, for fraction < 2^shift,
@@ -69,8 +55,8 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
          (shift >= 64 || fraction < (std::uint64_t{1} << shift)));
   // Then fraction * 10^6 < 2^73 <= 2^(shift - 1): less than half a millionth.
   if (shift >= 74) return 0;
-  std::uint64_t high = (fraction >> 32) * kScale;        // below 2^41
-  std::uint64_t low = (fraction & 0xffffffff) * kScale;  // below 2^52
+  std::uint64_t high = (fraction >> 32) * kFixedScale;        // below 2^41
+  std::uint64_t low = (fraction & 0xffffffff) * kFixedScale;  // below 2^52
   // Halfway is 2^(shift - 1): add it, then cut, which takes ties away from zero.
   const int half = shift - 1;
   if (half < 32) {
@@ -84,7 +70,36 @@ std::uint64_t round_millionths(std::uint64_t fraction, int shift) {
   return (high << (32 - shift)) | (low >> shift);  // at most 10^6: no bit is lost
 }
 
+// fixed_parts itself, here for format_fixed to take inline: a call for every number would
+// make the console program's run dearer (bench/startup).
+FixedParts split(double value) {
+  assert(std::isfinite(value) && "only a finite double has digits");
+  // |value| = mantissa * 2^exponent exactly.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+  const int biased_exponent = static_cast<int>(bits >> 52);
+  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = biased_exponent == 0 ? stored : stored | (std::uint64_t{1} << 52);
+  const int exponent = (biased_exponent == 0 ? 1 : biased_exponent) - 1075;
+  if (exponent >= 0) return {mantissa, exponent, 0};
+
+  // Below 2^53: split into integer and fraction, then round the fraction to millionths.
+  const int shift = -exponent;
+  std::uint64_t integer = shift < 64 ? mantissa >> shift : 0;
+  const std::uint64_t fraction =
+      shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+  std::uint64_t millionths = round_millionths(fraction, shift);
+  if (millionths == kFixedScale) {  // 0.9999995 rounds to 1.000000
+    ++integer;
+    millionths = 0;
+  }
+  return {integer, 0, millionths};
+}
+
 }  // namespace
+
+FixedParts fixed_parts(double value) {
+  return split(value);
+}
 
 FixedText format_fixed(double value) {
   FixedText text;
@@ -98,32 +113,14 @@ FixedText format_fixed(double value) {
     append(text, "inf");
     return text;
   }
-
-  // |value| = mantissa * 2^exponent exactly.
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
-  const int biased_exponent = static_cast<int>(bits >> 52);
-  const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t mantissa = biased_exponent == 0 ? stored : stored | (std::uint64_t{1} << 52);
-  const int exponent = (biased_exponent == 0 ? 1 : biased_exponent) - 1075;
-
-  if (exponent >= 0) {
-    append_big_integer(text, mantissa, exponent);
-    append(text, ".000000");
-    return text;
+  const FixedParts parts = split(value);
+  if (parts.exponent == 0) {
+    append_integer(text, parts.mantissa, 1);
+  } else {
+    append_big_integer(text, parts.mantissa, parts.exponent);
   }
-  // Below 2^53: split into integer and fraction, then round the fraction to millionths.
-  const int shift = -exponent;
-  std::uint64_t integer = shift < 64 ? mantissa >> shift : 0;
-  const std::uint64_t fraction =
-      shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
-  std::uint64_t millionths = round_millionths(fraction, shift);
-  if (millionths == kScale) {  // 0.9999995 rounds to 1.000000
-    ++integer;
-    millionths = 0;
-  }
-  append_integer(text, integer, 1);
   append(text, ".");
-  append_integer(text, millionths, kDecimals);
+  append_integer(text, parts.millionths, kFixedDecimals);
   return text;
 }
 

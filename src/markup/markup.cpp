@@ -1,7 +1,9 @@
 // Elements, attributes and escaped text.
 #include "markup/markup.hpp"
 
+#include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "console/fixed_format.hpp"
 
@@ -51,6 +53,9 @@ Markup& Markup::open(std::string_view tag, std::initializer_list<Attribute> attr
   text_ += tag;
   this->attributes(attributes);
   text_ += '>';
+#ifndef NDEBUG
+  open_.emplace_back(tag);
+#endif
   return *this;
 }
 
@@ -63,6 +68,11 @@ Markup& Markup::empty(std::string_view tag, std::initializer_list<Attribute> att
 }
 
 Markup& Markup::close(std::string_view tag) {
+#ifndef NDEBUG
+  assert(!open_.empty() && open_.back() == tag &&
+         "closes an element that is not the innermost open");
+  open_.pop_back();
+#endif
   text_ += "</";
   text_ += tag;
   text_ += '>';
@@ -75,11 +85,15 @@ Markup& Markup::element(std::string_view tag, std::initializer_list<Attribute> a
 }
 
 Markup& Markup::text(std::string_view text) {
-  escape(text_, text, false);
+  escape(text_, text, in_attribute_);
   return *this;
 }
 
 Markup& Markup::start(std::string_view tag) {
+#ifndef NDEBUG
+  assert(started_.empty() && "an element started inside another's start tag");
+  started_ = tag;
+#endif
   text_ += '<';
   text_ += tag;
   return *this;
@@ -105,6 +119,8 @@ Markup& Markup::attribute(std::string_view name, double value) {
 }
 
 Markup& Markup::open_attribute(std::string_view name) {
+  assert(!in_attribute_ && "an attribute opened inside another");
+  in_attribute_ = true;
   text_ += ' ';
   text_ += name;
   text_ += "=\"";
@@ -112,16 +128,27 @@ Markup& Markup::open_attribute(std::string_view name) {
 }
 
 Markup& Markup::close_attribute() {
+  assert(in_attribute_ && "an attribute closed that was not open");
+  in_attribute_ = false;
   text_ += '"';
   return *this;
 }
 
 Markup& Markup::finish() {
+#ifndef NDEBUG
+  assert(!started_.empty() && "a start tag finished that was not started");
+  open_.push_back(std::move(started_));
+  started_.clear();
+#endif
   text_ += '>';
   return *this;
 }
 
 Markup& Markup::finish_empty() {
+#ifndef NDEBUG
+  assert(!started_.empty() && "a start tag finished that was not started");
+  started_.clear();
+#endif
   text_ += "/>";
   return *this;
 }
@@ -136,7 +163,7 @@ Markup& Markup::number(double value) {
 }
 
 Markup& Markup::text(std::initializer_list<std::string_view> texts) {
-  for (const std::string_view piece : texts) escape(text_, piece, false);
+  for (const std::string_view piece : texts) escape(text_, piece, in_attribute_);
   return *this;
 }
 

@@ -84,6 +84,36 @@ TEST(FixedFormat, RoundsEveryTieAwayFromZero) {
   }
 }
 
+// The parts that the page's exact values take from the writer: the same rounding, unsigned,
+// whole numbers kept as the double's own mantissa and exponent.
+TEST(FixedFormat, SplitsAMagnitudeIntoWholePartAndMillionths) {
+  const struct {
+    const char* catches;
+    double value;
+    std::uint64_t mantissa;
+    int exponent;
+    std::uint32_t millionths;
+  } cases[] = {
+      {"a tie rounded toward zero", 0.0078125, 0, 0, 7813},
+      {"the sign kept in the magnitude", -0.0078125, 0, 0, 7813},
+      {"the carry into the whole part lost", -0.9999995, 1, 0, 0},
+      {"a tiny negative not 0", -1e-7, 0, 0, 0},
+      {"the least subnormal not 0", 4.9e-324, 0, 0, 0},
+      {"the fraction of the last doubles with one lost", 0x1p52 - 0.5, (std::uint64_t{1} << 52) - 1,
+       0, 500000},
+      {"the first whole double given an exponent", 0x1p52, std::uint64_t{1} << 52, 0, 0},
+      {"a whole double's exponent lost", 0x1p60, std::uint64_t{1} << 52, 8, 0},
+      {"the largest double's parts", DBL_MAX, (std::uint64_t{1} << 53) - 1, 971, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const FixedParts parts = fixed_parts(c.value);
+    EXPECT_EQ(parts.mantissa, c.mantissa);
+    EXPECT_EQ(parts.exponent, c.exponent);
+    EXPECT_EQ(parts.millionths, c.millionths);
+  }
+}
+
 // Away from ties, the C library's exact "%f" is the reference: for doubles of every
 // exponent, half of them from raw random bits (mostly huge or tiny), half of ordinary size.
 TEST(FixedFormat, AgreesWithPrintfAwayFromTies) {

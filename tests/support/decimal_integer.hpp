@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kurve::test_support {
@@ -58,6 +59,31 @@ class DecimalInteger {
     const bool a_larger = !less_in_magnitude(a, b);
     DecimalInteger r = a_larger ? subtract(a, b) : subtract(b, a);
     r.negative_ = a_larger ? a.negative_ : b.negative_;
+    r.trim();
+    return r;
+  }
+
+  // The number in decimal, "-" before a negative one: -1234567890 -> "-1234567890".
+  std::string text() const {
+    if (digits_.empty()) return "0";
+    std::string text = negative_ ? "-" : "";
+    text += std::to_string(digits_.back());
+    for (std::size_t i = digits_.size() - 1; i-- > 0;) {
+      const std::string chunk = std::to_string(digits_[i]);
+      text += std::string(9 - chunk.size(), '0') + chunk;
+    }
+    return text;
+  }
+
+  // The magnitude halved and rounded down, the sign kept: -7 -> -3.
+  DecimalInteger halved() const {
+    DecimalInteger r = *this;
+    std::uint32_t carry = 0;  // the odd unit of the chunk above, worth kBase / 2 here
+    for (std::size_t i = r.digits_.size(); i-- > 0;) {
+      const std::uint32_t chunk = r.digits_[i];
+      r.digits_[i] = chunk / 2 + carry;
+      carry = chunk % 2 == 1 ? kBase / 2 : 0;
+    }
     r.trim();
     return r;
   }

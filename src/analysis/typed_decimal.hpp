@@ -1,0 +1,27 @@
+// The number a student typed for a coefficient, as far as the double can tell: the shortest
+// decimal that reads back as the same double. 0.12 is 12/100, not the double's
+// 0.11999999999999999555910790149937..., and 1e-300 is 10^-300. It is what was typed in every
+// ordinary case, and a function of the double alone, the same on every machine.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/rational.hpp"
+
+namespace kurve {
+
+// sign digits * 10^exponent, digits without trailing zeros (0 for zero).
+struct TypedDecimal {
+  bool negative = false;
+  std::uint64_t digits = 0;  // at most 17 of them
+  int exponent = 0;
+
+  Rational value() const;
+};
+
+// The shortest decimal whose reading, to the nearest double with ties to even, is value;
+// of those, the one nearest value. value must be finite; -0 gives 0.
+//   0.12 -> 12 * 10^-2     0.1 + 0.2 -> 30000000000000004 * 10^-17     5e-324 -> 5 * 10^-324
+TypedDecimal typed_decimal(double value);
+
+}  // namespace kurve

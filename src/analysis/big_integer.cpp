@@ -85,11 +85,17 @@ BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
 
 BigInteger BigInteger::power_of_ten(int exponent) {
   assert(exponent >= 0 && "a whole power of ten with a negative exponent");
-  BigInteger result(1);
-  for (; exponent >= 9; exponent -= 9) result = result * BigInteger(1000000000);
+  // By squaring: a few products of growing size instead of one per nine digits, which made
+  // the powers near 10^600 of the huge coefficients cost most of the discussion.
   std::int64_t rest = 1;
-  for (; exponent > 0; --exponent) rest *= 10;
-  return result * BigInteger(rest);
+  for (; exponent % 9 != 0; --exponent) rest *= 10;
+  BigInteger result(rest);
+  BigInteger square(1000000000);
+  for (int n = exponent / 9; n > 0; n /= 2) {
+    if (n % 2 == 1) result = result * square;
+    if (n > 1) square = square * square;
+  }
+  return result;
 }
 
 int BigInteger::bit_length() const {

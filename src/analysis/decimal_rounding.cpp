@@ -10,12 +10,26 @@
 namespace kurve {
 namespace {
 
-// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent.
-Rational halfway(std::uint64_t m, int exponent) {
-  const BigInteger twice = BigInteger(static_cast<std::int64_t>(2 * m + 1));
-  if (exponent >= 0) return {twice * BigInteger::power_of_ten(exponent), BigInteger(2)};
-  return {twice, BigInteger(2) * BigInteger::power_of_ten(-exponent)};
-}
+// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent. The power
+// of ten is made once for a whole search, not for each of its dozens of comparisons.
+class Halfways {
+ public:
+  explicit Halfways(int exponent)
+      : up_(exponent >= 0),
+        scale_(BigInteger::power_of_ten(exponent >= 0 ? exponent : -exponent)),
+        twice_scale_(BigInteger(2) * scale_) {}
+
+  Rational after(std::uint64_t m) const {
+    const BigInteger twice = BigInteger(static_cast<std::int64_t>(2 * m + 1));
+    if (up_) return {twice * scale_, BigInteger(2)};
+    return {twice, twice_scale_};
+  }
+
+ private:
+  bool up_;
+  BigInteger scale_;
+  BigInteger twice_scale_;
+};
 
 Rational power_of_ten(int exponent) {
   if (exponent >= 0) return {BigInteger::power_of_ten(exponent), BigInteger(1)};
@@ -56,9 +70,10 @@ std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
 // known to hold it), starting next to guess.
 std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std::int64_t low,
                             std::int64_t high, double guess) {
+  const Halfways halfway(exponent);
   // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
   const auto below_halfway_after = [&](std::int64_t m) {
-    const Rational h = halfway(static_cast<std::uint64_t>(m), exponent);
+    const Rational h = halfway.after(static_cast<std::uint64_t>(m));
     return negative ? compare(x, -h) > 0 : compare(x, h) < 0;
   };
   // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.

@@ -10,6 +10,11 @@
 namespace kurve {
 namespace {
 
+// Every number of the curve discussion lies within 10^(+-kReach): the farthest are cubes of
+// quotients of doubles such as W's value a2^3 / a3^2, up to 2^(3 * 1024 + 2 * 1074), about
+// 10^1571, and their inverses.
+constexpr int kReach = 4000;
+
 // (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent. The power
 // of ten is made once for a whole search, not for each of its dozens of comparisons.
 class Halfways {
@@ -106,8 +111,8 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
   const double log = std::log10(std::fabs(guess));
   const std::int64_t start =
       std::isfinite(log) ? static_cast<std::int64_t>(std::floor(log)) + 1 : 0;
-  // Whole numbers of the curve discussion lie between 10^-700 and 10^700.
-  const int e = static_cast<int>(first_true(-700, 700, start, below_power)) - 1;
+  const int e = static_cast<int>(first_true(-kReach, kReach, start, below_power)) - 1;
+  assert(e > -kReach && e < kReach - 1 && "a number beyond the discussion's reach");
   std::int64_t smallest = 1;
   for (int i = 1; i < significant; ++i) smallest *= 10;
   const int exponent = e - (significant - 1);

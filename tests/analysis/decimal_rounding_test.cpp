@@ -168,6 +168,27 @@ TEST(DecimalRounding, AgreesWithTheReportsWriterOnDoubles) {
   }
 }
 
+// The discussion's farthest numbers, cubes of quotients of doubles, reach some 10^+-1600:
+// W's value of 1e200 x^2 + 1e-200 x^3 is about 7.4 * 10^998.
+TEST(DecimalRounding, ReachesEveryNumberOfTheDiscussion) {
+  const struct {
+    const char* catches;
+    Rational value;
+    std::uint64_t digits;
+    int exponent;
+  } cases[] = {
+      {"clamped at 10^700", decimal(740741, 993), 740741, 993},
+      {"the largest of them clamped", decimal(-176296, 1565), 176296, 1565},
+      {"clamped at 10^-700", fraction(1, 3) * decimal(1, -1500), 333333, -1506},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const RoundedDecimal r = round_significant(ExactReal(c.value), 6);
+    EXPECT_EQ(r.digits, c.digits);
+    EXPECT_EQ(r.exponent, c.exponent);
+  }
+}
+
 TEST(DecimalRounding, RefusesZeroAndMoreDigitsThanItHolds) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";

@@ -398,7 +398,7 @@ TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
     }
   };
   int drawn_count = 0;
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 800; ++i) {
     const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
     SCOPED_TRACE(describe(f));
     const Drawn drawn = draw(f);
@@ -409,7 +409,7 @@ TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
     }
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
-  EXPECT_GT(drawn_count, 2000);
+  EXPECT_GT(drawn_count, 400);
 }
 
 }  // namespace

@@ -76,4 +76,5 @@ const page = template
   .replace('@PAGE_SCRIPT@', () => pageScript)
   .replace('@RUNTIME_SCRIPT@', () => runtimeScript);
 await writeFile(outputPath, page);
-console.log(`${outputPath}: ${page.length} bytes`);
+// In bytes as written (UTF-8), not in the string's UTF-16 units.
+console.log(`${outputPath}: ${Buffer.byteLength(page)} bytes`);

@@ -77,7 +77,8 @@ void zeros_working(Markup& out, const Facts& facts) {
       return;
     }
     case ZeroMethod::FactorXSquared: {
-      if (facts.f.a2 == 0) {
+      // a3 x^3 alone: its one zero, 0, counts three times.
+      if (zeros.zeros.size() == 1 && zeros.zeros[0].multiplicity == 3) {
         paragraph(out, {"f(x) = 0 \u21d4 ", f.text, " = 0 \u21d4 x = 0."});
         return;
       }

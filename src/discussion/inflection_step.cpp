@@ -39,7 +39,9 @@ void inflection_step(Markup& out, const Facts& facts) {
   const ShownNumber third = exact_number(e.derivatives[3].c[0]);
   paragraph(out, {"Notwendige Bedingung: f\u2033(x) = 0 \u21d4 ", second.text, " = 0 \u21d2 x ",
                   relation_sign(x.exact), x.text()});
-  out.open("p").text({"Hinreichende Bedingung: f\u2034(", x.text(), ") ",
+  // The third derivative is a constant: with a rounded x, "f'''(0.666667) = 6" would put "="
+  // after a rounded number, so its argument is x itself.
+  out.open("p").text({"Hinreichende Bedingung: f\u2034(", x.exact ? x.text() : "x", ") ",
                       relation_sign(third.exact), third.text(), " \u2260 0 \u21d2 Wendepunkt "});
   point(out, "W", x, shown_number(e.inflection_y));
   out.close("p").line();

@@ -90,12 +90,16 @@ std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std
 }
 
 bool equals(const ExactReal& x, bool negative, std::uint64_t digits, int exponent) {
-  Rational value = power_of_ten(exponent);
-  value.numerator = value.numerator * BigInteger(static_cast<std::int64_t>(digits));
-  return compare(x, negative ? -value : value) == 0;
+  return compare(x, decimal_value(negative, digits, exponent)) == 0;
 }
 
 }  // namespace
+
+Rational decimal_value(bool negative, std::uint64_t digits, int exponent) {
+  Rational value = power_of_ten(exponent);
+  value.numerator = value.numerator * BigInteger(static_cast<std::int64_t>(digits));
+  return negative ? -value : value;
+}
 
 RoundedDecimal round_significant(const ExactReal& x, int significant) {
   assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");

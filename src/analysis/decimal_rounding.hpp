@@ -20,6 +20,9 @@ struct RoundedDecimal {
 // number is written with six significant digits and a power of ten.
 inline constexpr double kLargestFixed = 1e9;
 
+// sign digits * 10^exponent as a fraction, exactly: 25, -1 -> 5/2.
+Rational decimal_value(bool negative, std::uint64_t digits, int exponent);
+
 // x to six decimals, as "%f" would write it if it knew x exactly (ties away from zero, a
 // tiny negative x is -0.000000), or, from 10^9 on, to six significant digits.
 //   1 + sqrt(3)       -> 2.732051, not exact

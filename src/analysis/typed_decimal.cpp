@@ -13,13 +13,6 @@
 namespace kurve {
 namespace {
 
-Rational decimal(bool negative, std::uint64_t digits, int exponent) {
-  BigInteger n(static_cast<std::int64_t>(digits));
-  if (negative) n = -n;
-  if (exponent >= 0) return whole(n * BigInteger::power_of_ten(exponent));
-  return {n, BigInteger::power_of_ten(-exponent)};
-}
-
 // The decimals that read back as x (x > 0): those strictly between the midpoints to its
 // neighbours, and the midpoints themselves where x's mantissa is even (ties to even).
 struct ReadBack {
@@ -50,7 +43,7 @@ ReadBack read_back(double x) {
 }  // namespace
 
 Rational TypedDecimal::value() const {
-  return decimal(negative, digits, exponent);
+  return decimal_value(negative, digits, exponent);
 }
 
 TypedDecimal typed_decimal(double value) {
@@ -68,7 +61,7 @@ TypedDecimal typed_decimal(double value) {
     bool found = false;
     for (const std::int64_t step : {0, -1, 1}) {
       const std::uint64_t digits = r.digits + static_cast<std::uint64_t>(step);
-      if (digits == 0 || !interval.holds(decimal(false, digits, r.exponent))) continue;
+      if (digits == 0 || !interval.holds(decimal_value(false, digits, r.exponent))) continue;
       found = true;
       best = {negative, digits, r.exponent};
       break;

@@ -186,11 +186,13 @@ std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
 
 double BigInteger::approximate(int scale) const {
   if (limbs_.empty()) return 0.0;
-  // The top 64 bits, then the power of two of the rest: close enough for a guess.
+  // The top three limbs, at least 65 bits, then the power of two of the rest: within a few
+  // units of the last place of a double, enough to draw a point where it is.
   const std::size_t n = limbs_.size();
-  double top = static_cast<double>(limbs_[n - 1]);
-  if (n >= 2) top = top * 4294967296.0 + limbs_[n - 2];
-  const int rest = static_cast<int>(32 * (n >= 2 ? n - 2 : n - 1));
+  const std::size_t top_limbs = n < 3 ? n : 3;
+  double top = 0.0;
+  for (std::size_t i = 1; i <= top_limbs; ++i) top = top * 4294967296.0 + limbs_[n - i];
+  const int rest = static_cast<int>(32 * (n - top_limbs));
   const double magnitude = std::ldexp(top, rest - scale);
   return negative_ ? -magnitude : magnitude;
 }

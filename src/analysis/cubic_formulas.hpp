@@ -1,6 +1,6 @@
 // The cubic's exact formulas as a textbook has them, each in one place: the vertex of a
 // parabola, the inflection point, f′'s discriminant and its two zeros, for f given by whole
-// coefficients (integer_cubic), which have the same zeros and ratios as f.
+// coefficients (TypedCubic::whole), which have the same zeros and ratios as f.
 #pragma once
 
 #include <cstdint>

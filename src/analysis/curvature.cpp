@@ -13,21 +13,21 @@ Bend bend_of(int sign) {
 
 }  // namespace
 
-Curvature curvature_of(Coefficients f) {
+Curvature curvature_of(const TypedCubic& f) {
   Curvature result;
-  const Rational a2 = Rational::of(f.a2);
-  if (f.a3 == 0) {
+  const Rational& a2 = f.exact.c[2];
+  const Rational& a3 = f.exact.c[3];
+  if (a3.sign() == 0) {
     result.before = result.after = bend_of(a2.sign());
     return result;
   }
-  const Rational a3 = Rational::of(f.a3);
-  const Rational x = inflection_x(integer_cubic(f));
+  const Rational x = inflection_x(f.whole);
   result.turns = true;
   result.x = x;
-  result.y = value_at(exact_derivative(f, 0), x);
+  result.y = value_at(f.exact, x);
   result.before = bend_of(-a3.sign());
   result.after = bend_of(a3.sign());
-  result.slope = value_at(exact_derivative(f, 1), x);
+  result.slope = value_at(exact_derivative(f.exact, 1), x);
   result.intercept = result.y - result.slope * x;
   return result;
 }

@@ -1,8 +1,8 @@
 // How f bends on either side of its inflection point, and the tangent there, exactly.
 #pragma once
 
-#include "analysis/cubic.hpp"
 #include "analysis/rational.hpp"
+#include "analysis/typed_cubic.hpp"
 
 namespace kurve {
 
@@ -25,6 +25,6 @@ struct Curvature {
 // f must be finite.
 //   x^3 - 3x -> turns at 0: Right, then Left; tangent t(x) = -3x
 //   4 - x^2  -> Right everywhere
-Curvature curvature_of(Coefficients f);
+Curvature curvature_of(const TypedCubic& f);
 
 }  // namespace kurve

@@ -48,23 +48,6 @@ int compare(const QuadraticSurd& s, const Rational& g) {
   return sign_of_sum_with_root(s.a * g.denominator - g.numerator * s.w, s.b * g.denominator, s.v);
 }
 
-IntegerCubic integer_cubic(Coefficients f) {
-  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
-  IntegerCubic p;
-  int lowest = std::numeric_limits<int>::max();
-  for (const double value : values) {
-    if (value != 0) lowest = std::min(lowest, dyadic_parts(value).exponent);
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (values[i] == 0) continue;
-    const DyadicParts parts = dyadic_parts(values[i]);
-    p.c[i] = BigInteger::shifted(parts.mantissa, parts.exponent - lowest);
-    if (parts.negative) p.c[i] = -p.c[i];
-    p.degree = i;
-  }
-  return p;
-}
-
 int sign_at(const IntegerCubic& p, const Rational& g) {
   assert(g.denominator.sign() > 0 && "a fraction whose denominator is not above 0");
   // q^3 P(p/q) = c0 q^3 + c1 p q^2 + c2 p^2 q + c3 p^3, and q^3 > 0.

@@ -29,10 +29,6 @@ struct IntegerCubic {  // NOLINT(bugprone-reserved-identifier)
   int degree = -1;  // of the highest coefficient that is not 0; -1 when every one is
 };
 
-// f's coefficients, finite doubles, as whole numbers: each is m * 2^e, all are multiplied by
-// 2 to the smallest e.
-IntegerCubic integer_cubic(Coefficients f);
-
 // The sign of P(g), exactly.
 int sign_at(const IntegerCubic& p, const Rational& g);
 

@@ -1,4 +1,5 @@
-// The curve discussion's facts, and how the report's printed points compare with the truth.
+// The curve discussion's facts of f as typed, and how the report's printed points compare
+// with them.
 #include "analysis/examination.hpp"
 
 #include <cmath>
@@ -7,164 +8,103 @@
 #include <vector>
 
 #include "analysis/cubic_formulas.hpp"
+#include "console/fixed_format.hpp"
 
 namespace kurve {
 namespace {
-
-// The true stationary points that the report's first and second stand for, where there
-// are such.
-struct TrueStationary {
-  std::optional<ExactReal> first;
-  std::optional<ExactReal> second;
-};
-
-TrueStationary true_stationary(Coefficients f, const StationaryPoints& report) {
-  const IntegerCubic p = integer_cubic(f);
-  if (p.degree < 3) {
-    if (p.degree < 2) return {};
-    return {ExactReal(vertex(p)), std::nullopt};
-  }
-  const int discriminant = stationary_discriminant(p).sign();
-  if (report.count == RootCount::One) {
-    if (discriminant != 0) return {};
-    return {ExactReal(inflection_x(p)), std::nullopt};
-  }
-  if (report.count != RootCount::Two || discriminant <= 0) return {};
-  const StationarySurds surds = stationary_surds(p);
-  return {ExactReal(report_stationary(p, surds, 1)), ExactReal(report_stationary(p, surds, 2))};
-}
 
 bool finite(double value) {
   return std::isfinite(value);
 }
 
-PrintedPoint check_point(Coefficients f, const std::optional<ExactReal>& truth, double x,
-                         std::optional<double> y) {
-  PrintedPoint checked;
-  checked.truth = truth;
-  if (!truth || !finite(x)) return checked;
-  const Rational printed_x = printed_value(x);
-  checked.x_exact = compare(*truth, printed_x) == 0;
-  if (!checked.x_exact) return checked;
-  // The true point is the printed x itself: f and f'' there are fractions.
-  if (y && finite(*y)) {
-    checked.y_exact = value_at(exact_derivative(f, 0), printed_x) == printed_value(*y);
-  }
-  const double curvature = second_derivative(f, x);
-  if (finite(curvature)) {
-    checked.curvature_exact =
-        value_at(exact_derivative(f, 2), printed_x) == printed_value(curvature);
-  }
-  return checked;
+// (m x + n) / d times unit at the surd x: a surd of the same radicand.
+QuadraticSurd linear_at(const BigInteger& m, const BigInteger& n, const BigInteger& d,
+                        const Rational& unit, const QuadraticSurd& x) {
+  const BigInteger& scale = unit.numerator;
+  const bool flip = d.sign() < 0;
+  return {(flip ? -scale : scale) * (m * x.a + n * x.w), (flip ? -scale : scale) * m * x.b, x.v,
+          (flip ? -d : d) * x.w * unit.denominator};
 }
 
-// Which of the points are the report's decided extreme points, ascending by x.
-std::vector<std::size_t> decided(const std::vector<ExaminedPoint>& points) {
-  std::vector<std::size_t> result;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (points[i].report.kind != PointKind::Undecided) result.push_back(i);
-  }
-  // Two at most: in order by x.
-  if (result.size() == 2 && points[result[1]].at < points[result[0]].at) {
-    std::swap(result[0], result[1]);
-  }
-  return result;
-}
-
-bool agrees(const std::vector<ExaminedPoint>& points, const Monotonicity& monotonicity) {
-  const std::vector<std::size_t> turns = decided(points);
-  if (turns.size() != monotonicity.turns.size()) return false;
-  for (std::size_t i = 0; i < turns.size(); ++i) {
-    const ExaminedPoint& turn = points[turns[i]];
-    // A minimum where f turns from falling to rising.
-    const bool minimum = monotonicity.directions[i] == Direction::Falling;
-    if ((turn.report.kind == PointKind::Minimum) != minimum || !finite(turn.at)) return false;
-  }
-  return true;
-}
-
-// A number the report prints, or, where the report could only print inf or nan, the exact
-// value it stands for.
-ShownValue report_or_exact(double printed, bool exact, const Rational& truth) {
-  if (finite(printed)) return ShownValue::report(printed, exact);
-  return ShownValue::of(truth);
-}
-
-// The x of a stationary point of the report: its digits, or the true point it stands for.
-ShownValue stationary_x(double x, const PrintedPoint& checked) {
-  if (finite(x)) return ShownValue::report(x, checked.x_exact);
-  if (checked.truth) return ShownValue::rounded(*checked.truth);
-  return ShownValue::unknown();
-}
-
-// f or one of its derivatives at the report's x, as the report computed it, or exactly where
-// the report could only print inf or nan.
-ShownValue value_at_point(double printed, bool exact, const ExactPolynomial& p, double x) {
-  if (finite(printed)) return ShownValue::small(printed, exact);
-  if (finite(x)) return ShownValue::of(value_at(p, Rational::of(x)));
-  return ShownValue::unknown();
-}
-
-const PrintedPoint& checked_of(const Examination& e, const ExaminedPoint& p) {
-  return p.report.number == 2 ? e.second : e.first;
-}
-
-// What the discussion shows of one stationary point.
-void choose_point(Coefficients f, const Examination& e, ExaminedPoint& p) {
-  const PrintedPoint& checked = checked_of(e, p);
-  const double curvature = second_derivative(f, p.at);
-  p.x = stationary_x(p.at, checked);
-  p.curvature = value_at_point(curvature, checked.curvature_exact, e.derivatives[2], p.at);
-  p.bends_down = curvature < 0;
-  if (p.report.kind != PointKind::Undecided) {
-    p.y = value_at_point(p.report.point.y, checked.y_exact, e.derivatives[0], p.at);
-  }
-}
-
-// What the discussion shows of the report's numbers, each the report's digits where they
-// may stand, else the exact value.
-void choose_shown(const Analysis& analysis, Examination& e) {
-  const Coefficients f = analysis.coefficients;
-  for (ExaminedPoint& p : e.points) choose_point(f, e, p);
-  const Point w = analysis.inflection.w;
-  e.inflection_x = report_or_exact(w.x, e.inflection.x_exact, e.curvature.x);
-  e.inflection_y = report_or_exact(w.y, e.inflection.y_exact, e.curvature.y);
-  // A parabola's vertex and its value as the report prints its one decided point, or exactly.
-  const bool one_decided = e.points.size() == 1 && e.points[0].report.kind != PointKind::Undecided;
-  const IntegerCubic p = integer_cubic(f);
-  if (p.degree == 2) {
-    const Rational top = vertex(p);
-    e.vertex_x =
-        one_decided ? report_or_exact(e.points[0].at, e.first.x_exact, top) : ShownValue::of(top);
-  }
-  if (e.range.kind == RangeKind::UpFrom || e.range.kind == RangeKind::DownFrom) {
-    e.range_bound =
-        one_decided ? report_or_exact(e.points[0].report.point.y, e.first.y_exact, e.range.bound)
-                    : ShownValue::of(e.range.bound);
-  }
-  if (e.report_agrees) {
-    for (const std::size_t i : decided(e.points)) e.turns.push_back(e.points[i].x);
+// f and f'' at a zero of f': where it is a surd, through the remainder of f divided by f',
+// (2/3 (c1 - c2^2 / (3 c3))) x + c0 - c1 c2 / (9 c3), whose numbers are far shorter than
+// f's own at a surd.
+ExaminedPoint stationary_at(const TypedCubic& f, const Examination& e, ExactReal x, int number) {
+  ExaminedPoint p;
+  p.number = number;
+  if (x.kind == ExactReal::Kind::Surd) {
+    const BigInteger* c = f.whole.c;
+    p.y =
+        linear_at(BigInteger(6) * c[1] * c[3] - BigInteger(2) * c[2] * c[2],
+                  BigInteger(9) * c[0] * c[3] - c[1] * c[2], BigInteger(9) * c[3], f.unit, x.surd);
+    p.curvature =
+        linear_at(BigInteger(6) * c[3], BigInteger(2) * c[2], BigInteger(1), f.unit, x.surd);
   } else {
-    for (const ExactReal& turn : e.monotonicity.turns) e.turns.push_back(ShownValue::rounded(turn));
+    p.y = value_at(e.derivatives[0], x);
+    p.curvature = value_at(e.derivatives[2], x);
+  }
+  const int bend = compare(p.curvature, Rational{});
+  p.kind = bend > 0 ? PointKind::Minimum : (bend < 0 ? PointKind::Maximum : PointKind::Undecided);
+  p.x = std::move(x);
+  return p;
+}
+
+// f's stationary points: two where f' has two zeros (the first with +sqrt of f''s
+// discriminant, as the report takes it), the one double zero of f', or a parabola's vertex.
+std::vector<ExaminedPoint> stationary_points_of(const TypedCubic& f, const Examination& e) {
+  const IntegerCubic& p = f.whole;
+  std::vector<ExaminedPoint> points;
+  if (p.degree == 2) points.push_back(stationary_at(f, e, vertex(p), 0));
+  if (p.degree != 3) return points;
+  const int discriminant = stationary_discriminant(p).sign();
+  if (discriminant == 0) points.push_back(stationary_at(f, e, inflection_x(p), 0));
+  if (discriminant > 0) {
+    const StationarySurds surds = stationary_surds(p);
+    points.push_back(stationary_at(f, e, report_stationary(p, surds, 1), 1));
+    points.push_back(stationary_at(f, e, report_stationary(p, surds, 2), 2));
+  }
+  return points;
+}
+
+// The report's stationary points against f's: paired by number where both found as many.
+void check_report(const Analysis& analysis, Examination& e) {
+  ReportCheck& check = e.report;
+  const std::vector<ReportPoint> report = report_points(analysis.extrema);
+  check.count_right = report.size() == e.points.size();
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    ReportLine line;
+    line.report = report[i];
+    if (check.count_right) {
+      const ExaminedPoint& truth = e.points[i];
+      line.truth = i;
+      line.kind_right = truth.kind == report[i].kind;
+      line.digits_right =
+          report[i].kind == PointKind::Undecided ||
+          (prints_as(report[i].point.x, truth.x) && prints_as(report[i].point.y, truth.y));
+    }
+    check.lines.push_back(line);
+  }
+  if (analysis.inflection.count == RootCount::One && e.curvature.turns) {
+    const Point w = analysis.inflection.w;
+    check.inflection_right =
+        prints_as(w.x, ExactReal(e.curvature.x)) && prints_as(w.y, ExactReal(e.curvature.y));
   }
 }
 
 // The p-q formula for what is left to solve, or the cube's right side.
-void working_of_zeros(Coefficients f, Examination& e) {
+void working_of_zeros(const IntegerCubic& p, Examination& e) {
   switch (e.zeros.method) {
     case ZeroMethod::Quadratic:
-      e.pq = pq_formula(integer_cubic(f), 2);
-      e.pq_divisor = f.a2;
+      e.pq = pq_formula(p, 2);
+      e.pq_divisor = e.derivatives[0].c[2];
       return;
     case ZeroMethod::FactorX:
-      e.pq = pq_formula(integer_cubic(f), 3);
-      e.pq_divisor = f.a3;
+      e.pq = pq_formula(p, 3);
+      e.pq_divisor = e.derivatives[0].c[3];
       return;
-    case ZeroMethod::PureCube: {
-      const IntegerCubic p = integer_cubic(f);
+    case ZeroMethod::PureCube:
       e.cube = fraction(-p.c[0], p.c[3]);
       return;
-    }
     case ZeroMethod::Everywhere:
     case ZeroMethod::Constant:
     case ZeroMethod::Linear:
@@ -177,41 +117,48 @@ void working_of_zeros(Coefficients f, Examination& e) {
 
 }  // namespace
 
+bool ReportCheck::right() const {
+  if (!count_right || !inflection_right) return false;
+  for (const ReportLine& line : lines) {
+    if (!line.kind_right || !line.digits_right) return false;
+  }
+  return true;
+}
+
+bool prints_as(double printed, const ExactReal& truth) {
+  if (!finite(printed)) return false;
+  // The value of the printed digits, and the half unit of their last place around it.
+  const Rational digits = printed_value(printed);
+  const bool minus = format_fixed(printed).view().front() == '-';
+  const Rational half{BigInteger(1), BigInteger(2 * kFixedScale)};
+  const int sign = compare(truth, Rational{});
+  if (sign == 0) return digits.sign() == 0 && !minus;
+  if ((sign < 0) != minus) return false;
+  // Halves away from zero: [d - h, d + h) above 0, (d - h, d + h] below it.
+  const int low = compare(truth, digits - half);
+  const int high = compare(truth, digits + half);
+  return sign > 0 ? low >= 0 && high < 0 : low > 0 && high <= 0;
+}
+
 Examination examine(const Analysis& analysis) {
   const Coefficients f = analysis.coefficients;
   Examination result;
   result.finite = finite(f.a0) && finite(f.a1) && finite(f.a2) && finite(f.a3);
   if (!result.finite) return result;
+  const TypedCubic typed(f);
+  const IntegerCubic& p = typed.whole;
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
-  result.zeros = find_zeros(f);
-  working_of_zeros(f, result);
-  for (int order = 0; order < 4; ++order) result.derivatives[order] = exact_derivative(f, order);
-  result.stationary = stationary_points(f);
-  const std::vector<ReportPoint> report = report_points(analysis.extrema);
-  if (!report.empty()) {
-    const TrueStationary truth = true_stationary(f, result.stationary);
-    for (const ReportPoint& point : report) {
-      ExaminedPoint p;
-      p.report = point;
-      p.at = report_x(result.stationary, point);
-      const bool second = point.number == 2;
-      const bool decided = point.kind != PointKind::Undecided;
-      (second ? result.second : result.first) =
-          check_point(f, second ? truth.second : truth.first, p.at,
-                      decided ? std::optional<double>(point.point.y) : std::nullopt);
-      result.points.push_back(std::move(p));
-    }
+  result.zeros = find_zeros(typed);
+  for (int order = 0; order < 4; ++order) {
+    result.derivatives[order] = exact_derivative(typed.exact, order);
   }
-  result.monotonicity = monotonicity_of(f);
-  result.report_agrees = agrees(result.points, result.monotonicity);
-  result.curvature = curvature_of(f);
-  if (analysis.inflection.count == RootCount::One && result.curvature.turns) {
-    const Point w = analysis.inflection.w;
-    result.inflection = check_point(f, ExactReal(result.curvature.x), w.x, w.y);
-  }
-  result.range = value_range_of(f);
-  choose_shown(analysis, result);
+  working_of_zeros(p, result);
+  result.points = stationary_points_of(typed, result);
+  result.monotonicity = monotonicity_of(typed);
+  result.curvature = curvature_of(typed);
+  result.range = value_range_of(typed);
+  check_report(analysis, result);
   return result;
 }
 

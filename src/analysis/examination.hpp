@@ -1,5 +1,7 @@
 // Everything the curve discussion says about f beyond the report, worked out together from
-// the very doubles the report analysed: one place for every fact of the school's scheme.
+// f as the student typed it (each coefficient the shortest decimal of its double, exactly):
+// one place for every fact of the school's scheme, and for how the report's floating-point
+// arithmetic compares with it.
 #pragma once
 
 #include <optional>
@@ -12,30 +14,45 @@
 #include "analysis/exact_values.hpp"
 #include "analysis/monotonicity.hpp"
 #include "analysis/report_points.hpp"
-#include "analysis/shown_value.hpp"
 #include "analysis/symmetry.hpp"
 #include "analysis/value_range.hpp"
 #include "analysis/zeros.hpp"
 
 namespace kurve {
 
-// Whether what the report prints of a point is exactly the true point it stands for (the
-// root of f' or f'' of the exact coefficients), and f'' there the true value.
-struct PrintedPoint {
-  bool x_exact = false;
-  bool y_exact = false;
-  bool curvature_exact = false;
-  std::optional<ExactReal> truth;  // the true x it stands for, where there is one
+// One stationary point of f, where f' is 0, exactly.
+struct ExaminedPoint {
+  // Minimum where f'' > 0, Maximum where f'' < 0; Undecided where f'' is 0 there as well:
+  // for a cubic a saddle point, f' keeps its sign.
+  PointKind kind = PointKind::Undecided;
+  // As the report numbers its stationary points: 1 and 2, 0 for the only one. The first is
+  // the zero of f' with +sqrt of its discriminant, always the minimum.
+  int number = 0;
+  ExactReal x{Rational{}};
+  ExactReal y{Rational{}};
+  ExactReal curvature{Rational{}};  // f'' there
 };
 
-// One stationary point of the report, and what the discussion shows of it.
-struct ExaminedPoint {
+// One stationary point of the report against f's own.
+struct ReportLine {
   ReportPoint report;
-  double at = 0.0;  // the report's x
-  ShownValue x;
-  ShownValue y;             // when decided: f there
-  ShownValue curvature;     // f'' there
-  bool bends_down = false;  // the report's f'' there is below 0
+  // The point of f it stands for, an index into Examination::points; none where the report
+  // found another number of points than f has.
+  std::optional<std::size_t> truth;
+  // The report's kind is f's: "nicht moeglich" is right where f'' is 0 there.
+  bool kind_right = false;
+  // The digits it prints are the true point's, rounded to six decimals (an undecided line
+  // prints none).
+  bool digits_right = false;
+};
+
+// Where the report's decisions or printed digits differ from f's own: what the discussion
+// says once, in plain words.
+struct ReportCheck {
+  std::vector<ReportLine> lines;  // the report's stationary points, in its order
+  bool count_right = true;        // as many stationary points as f has
+  bool inflection_right = true;   // W's printed digits are the true ones rounded
+  bool right() const;
 };
 
 struct Examination {
@@ -48,30 +65,22 @@ struct Examination {
   // The working of the zeros: the p-q formula where the school uses it (Quadratic, FactorX),
   // with the coefficient divided by to leave x² alone; x³ = cube for a pure cube.
   std::optional<PqFormula> pq;
-  double pq_divisor = 1.0;
+  Rational pq_divisor{BigInteger(1), BigInteger(1)};
   std::optional<Rational> cube;
-  ExactPolynomial derivatives[4];  // f, f', f'' and f''' with exact coefficients
-  StationaryPoints stationary;     // the roots of f' as the report found them
-  PrintedPoint first;              // the report's first stationary point
-  PrintedPoint second;             // its second
-  PrintedPoint inflection;         // its W
+  ExactPolynomial derivatives[4];     // f as typed, f', f'' and f'''
+  std::vector<ExaminedPoint> points;  // f's stationary points, in the report's numbering
   Monotonicity monotonicity;
-  // The report's extreme points are where f' truly changes its sign, a minimum where f
-  // turns from falling to rising: the same number, in the same order.
-  bool report_agrees = false;
   Curvature curvature;
   ValueRange range{};
-
-  // What the discussion shows, chosen here so that its writer only writes words.
-  std::vector<ExaminedPoint> points;  // the report's stationary points, in its order
-  ShownValue inflection_x;            // W, where f turns
-  ShownValue inflection_y;
-  ShownValue vertex_x;            // a parabola's vertex
-  std::vector<ShownValue> turns;  // where f' changes its sign, ascending
-  ShownValue range_bound;         // a parabola's lowest or highest value
+  ReportCheck report;
 };
 
-//   x^3 - 3x -> symmetric to the origin, zeros -1.732051, 0, 1.732051, T1 and H2 exact, ...
+// Whether what "%f" prints for printed is truth rounded to six decimals, halves away from
+// zero, with the minus sign of a tiny negative: any magnitude, exactly.
+//   0.0000004 against 3 * 10^-16 -> true     0.0000004 against -3 * 10^-16 -> false
+bool prints_as(double printed, const ExactReal& truth);
+
+//   x^3 - 3x -> symmetric to the origin, zeros -1.732051, 0, 1.732051, T1 (1 | -2), ...
 Examination examine(const Analysis& analysis);
 
 }  // namespace kurve

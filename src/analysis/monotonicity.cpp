@@ -14,8 +14,8 @@ Direction direction_of(int sign) {
 
 }  // namespace
 
-Monotonicity monotonicity_of(Coefficients f) {
-  const IntegerCubic p = integer_cubic(f);
+Monotonicity monotonicity_of(const TypedCubic& f) {
+  const IntegerCubic& p = f.whole;
   const auto& c = p.c;
   Monotonicity result;
   if (p.degree <= 0) {

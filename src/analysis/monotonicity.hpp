@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "analysis/cubic.hpp"
 #include "analysis/exact_real.hpp"
+#include "analysis/typed_cubic.hpp"
 
 namespace kurve {
 
@@ -24,6 +24,6 @@ struct Monotonicity {
 // f must be finite.
 //   x^3 - 3x -> Rising, turn at -1, Falling, turn at 1, Rising
 //   x^3      -> Rising
-Monotonicity monotonicity_of(Coefficients f);
+Monotonicity monotonicity_of(const TypedCubic& f);
 
 }  // namespace kurve

@@ -35,8 +35,9 @@ struct Rational {
   static Rational of(double value);
 
   int sign() const { return numerator.sign(); }
-  // About the value as a double, for first guesses only: from the top 64 bits of numerator
-  // and denominator, of which the top limb may hold a single one, so to some 33 bits.
+  // About the value as a double, for first guesses and for drawing, never for a decision:
+  // from the top 65 bits or more of numerator and denominator, to a few units of the last
+  // place.
   double approximate() const;
 
   friend Rational operator-(const Rational& a) { return {-a.numerator, a.denominator}; }

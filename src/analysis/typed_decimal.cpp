@@ -1,43 +1,34 @@
-// Candidates of one digit, two digits, ... rounded from the double's exact value, each
-// checked exactly against the interval of the numbers that read back as the double.
+// Candidates of one digit, two digits, ... rounded from the double's exact value, each read
+// back through the C library's strtod, which the console's reader trusts for every number
+// typed: reading back is what "the same double" means.
 #include "analysis/typed_decimal.hpp"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <compare>
-#include <limits>
+#include <cstdlib>
 
-#include "analysis/cubic_formulas.hpp"
 #include "analysis/decimal_rounding.hpp"
 
 namespace kurve {
 namespace {
 
-// The decimals that read back as x (x > 0): those strictly between the midpoints to its
-// neighbours, and the midpoints themselves where x's mantissa is even (ties to even).
-struct ReadBack {
-  Rational low;
-  Rational high;
-  bool ends_included;
+constexpr int kMostDigits = 17;
 
-  bool holds(const Rational& d) const {
-    const std::strong_ordering below = d <=> low;
-    const std::strong_ordering above = d <=> high;
-    if (std::is_lt(below) || std::is_gt(above)) return false;
-    return ends_included || (std::is_gt(below) && std::is_lt(above));
-  }
-};
+// Whether digits * 10^exponent reads as x, spelt "DDDDeN" as the reader spells it.
+bool reads_back(std::uint64_t digits, int exponent, double x) {
+  char text[20 + 1 + 12 + 1];
+  char* end = std::to_chars(text, text + 20, digits).ptr;
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text - 1, exponent).ptr;
+  *end = '\0';
+  return std::strtod(text, nullptr) == x;
+}
 
-ReadBack read_back(double x) {
-  const Rational exact = Rational::of(x);
-  const double below = std::nextafter(x, 0.0);
-  // Above the largest double the next one would be 2^1024: the gap is the one below.
-  const double above = std::nextafter(x, std::numeric_limits<double>::infinity());
-  const Rational half = fraction(BigInteger(1), BigInteger(2));
-  const Rational low = (exact + Rational::of(below)) * half;
-  const Rational high = std::isfinite(above) ? (exact + Rational::of(above)) * half
-                                             : exact + (exact - Rational::of(below)) * half;
-  return {low, high, dyadic_parts(x).mantissa % 2 == 0};
+std::uint64_t power_of_ten(int n) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
 }
 
 }  // namespace
@@ -51,27 +42,35 @@ TypedDecimal typed_decimal(double value) {
   if (value == 0) return {};
   const bool negative = value < 0;
   const double x = negative ? -value : value;
-  const ReadBack interval = read_back(x);
   const ExactReal exact(Rational::of(x));
-  for (int p = 1; p <= 17; ++p) {
-    const RoundedDecimal r = round_significant(exact, p);
+  // x to 17 digits, once: each shorter length is rounded from these with whole numbers.
+  const RoundedDecimal all = round_significant(exact, kMostDigits);
+  for (int p = 1; p <= kMostDigits; ++p) {
+    const int dropped = kMostDigits - p;
+    const std::uint64_t unit = power_of_ten(dropped);
+    const int exponent = all.exponent + dropped;
+    std::uint64_t nearest = all.digits / unit;
+    const std::uint64_t rest = all.digits % unit;
+    // Half away from zero, as round_significant rounds; where the 17 digits sit on the
+    // halfway point of p digits but x does not, x itself decides.
+    bool up = rest * 2 > unit || (rest * 2 == unit && all.exact);
+    if (rest * 2 == unit && !all.exact) {
+      up = compare(exact, decimal_value(false, 2 * nearest + 1, exponent) *
+                              Rational{BigInteger(1), BigInteger(2)}) > 0;
+    }
+    if (up) ++nearest;
     // The nearest p digits, and their neighbours: where x's interval is lopsided (at a power
     // of two) the nearest may lie outside it and a neighbour inside.
-    TypedDecimal best;
-    bool found = false;
     for (const std::int64_t step : {0, -1, 1}) {
-      const std::uint64_t digits = r.digits + static_cast<std::uint64_t>(step);
-      if (digits == 0 || !interval.holds(decimal_value(false, digits, r.exponent))) continue;
-      found = true;
-      best = {negative, digits, r.exponent};
-      break;
+      std::uint64_t digits = nearest + static_cast<std::uint64_t>(step);
+      if (digits == 0 || !reads_back(digits, exponent, x)) continue;
+      int e = exponent;
+      while (digits % 10 == 0) {
+        digits /= 10;
+        ++e;
+      }
+      return {negative, digits, e};
     }
-    if (!found) continue;
-    while (best.digits % 10 == 0) {
-      best.digits /= 10;
-      ++best.exponent;
-    }
-    return best;
   }
   // Seventeen significant digits always read back; never reached.
   assert(false && "no decimal of 17 digits reads back as the double");

@@ -6,11 +6,14 @@
 
 namespace kurve {
 
-ValueRange value_range_of(Coefficients f) {
-  if (f.a3 != 0 || (f.a2 == 0 && f.a1 != 0)) return {RangeKind::AllReals, {}};
-  if (f.a2 == 0) return {RangeKind::Single, Rational::of(f.a0)};
-  const Rational top = value_at(exact_derivative(f, 0), vertex(integer_cubic(f)));
-  return {f.a2 > 0 ? RangeKind::UpFrom : RangeKind::DownFrom, top};
+ValueRange value_range_of(const TypedCubic& typed) {
+  const ExactPolynomial& f = typed.exact;
+  if (f.c[3].sign() != 0 || (f.c[2].sign() == 0 && f.c[1].sign() != 0)) {
+    return {RangeKind::AllReals, {}};
+  }
+  if (f.c[2].sign() == 0) return {RangeKind::Single, f.c[0]};
+  const Rational top = value_at(f, vertex(typed.whole));
+  return {f.c[2].sign() > 0 ? RangeKind::UpFrom : RangeKind::DownFrom, top};
 }
 
 }  // namespace kurve

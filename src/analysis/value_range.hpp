@@ -1,8 +1,8 @@
 // The values f takes: all of them, those from a parabola's vertex on, or one.
 #pragma once
 
-#include "analysis/cubic.hpp"
 #include "analysis/rational.hpp"
+#include "analysis/typed_cubic.hpp"
 
 namespace kurve {
 
@@ -20,6 +20,6 @@ struct ValueRange {
 
 // f must be finite.
 //   x^2 - 2x -> UpFrom -1     4 - x^2 -> DownFrom 4     5 -> Single 5
-ValueRange value_range_of(Coefficients f);
+ValueRange value_range_of(const TypedCubic& f);
 
 }  // namespace kurve

@@ -129,7 +129,8 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
   }
 }
 
-ZeroMethod method_of(Coefficients f, int degree) {
+ZeroMethod method_of(const TypedCubic& typed, int degree) {
+  const Coefficients f = typed.doubles;
   switch (degree) {
     case -1:
       return ZeroMethod::Everywhere;
@@ -150,12 +151,12 @@ ZeroMethod method_of(Coefficients f, int degree) {
 
 }  // namespace
 
-ZerosResult find_zeros(Coefficients f) {
-  assert(std::isfinite(f.a0) && std::isfinite(f.a1) && std::isfinite(f.a2) && std::isfinite(f.a3) &&
-         "the zeros of a function whose coefficients are not finite");
-  const IntegerCubic p = integer_cubic(f);
+ZerosResult find_zeros(const TypedCubic& typed) {
+  // The doubles guide the search, the typed decimals decide it.
+  const Coefficients f = typed.doubles;
+  const IntegerCubic& p = typed.whole;
   ZerosResult result;
-  result.method = method_of(f, p.degree);
+  result.method = method_of(typed, p.degree);
   switch (p.degree) {
     case -1:
       result.set = ZeroSet::Everywhere;

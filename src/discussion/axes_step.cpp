@@ -19,8 +19,10 @@ std::string_view multiplicity_words(int multiplicity) {
 void pq_working(Markup& out, const PqFormula& pq, std::string_view lead) {
   const ShownNumber p = exact_number(pq.p);
   const ShownNumber q = exact_number(pq.q);
-  const Formula normal = formula_of(
-      {{small_number(1.0, true), false, 2}, {p, pq.p.sign() == 0, 1}, {q, pq.q.sign() == 0, 0}});
+  const Formula normal =
+      formula_of({{exact_number(Rational{BigInteger(1), BigInteger(1)}), false, 2},
+                  {p, pq.p.sign() == 0, 1},
+                  {q, pq.q.sign() == 0, 0}});
   paragraph(out, {lead, normal.text, " = 0 mit p ", relation_sign(p.exact), p.text(), " und q ",
                   relation_sign(q.exact), q.text(), " (p-q-Formel):"});
   const ShownNumber centre = exact_number(pq.half);
@@ -37,17 +39,19 @@ void pq_working(Markup& out, const PqFormula& pq, std::string_view lead) {
 }
 
 // Where the p-q formula needs x^2 alone: what the equation is divided by.
-void divided(Markup& out, double leading) {
-  if (leading == 1) {
+void divided(Markup& out, const Rational& leading) {
+  const ShownNumber divisor = exact_number(leading);
+  if (divisor.is_one()) {
     out.text(":");
     return;
   }
-  out.text({"; geteilt durch ", coefficient_number(leading).text(), ":"});
+  out.text({"; geteilt durch ", divisor.text(), ":"});
 }
 
 void zeros_working(Markup& out, const Facts& facts) {
   const ZerosResult& zeros = facts.exam.zeros;
-  const Formula f = formula_of(terms_of(facts.f));
+  const ExactPolynomial& typed = facts.exam.derivatives[0];
+  const Formula f = formula_of(terms_of(typed));
   switch (zeros.method) {
     case ZeroMethod::Everywhere:
     case ZeroMethod::Constant:
@@ -56,7 +60,7 @@ void zeros_working(Markup& out, const Facts& facts) {
       paragraph(out, {"f(x) = 0 \u21d4 ", f.text, " = 0, eine lineare Gleichung."});
       return;
     case ZeroMethod::Quadratic:
-      if (facts.exam.pq_divisor == 1) {
+      if (exact_number(facts.exam.pq_divisor).is_one()) {
         pq_working(out, *facts.exam.pq, "f(x) = 0 \u21d4 ");
         return;
       }
@@ -66,9 +70,9 @@ void zeros_working(Markup& out, const Facts& facts) {
       pq_working(out, *facts.exam.pq, "");
       return;
     case ZeroMethod::FactorX: {
-      const Formula rest = formula_of({{coefficient_number(facts.f.a3), false, 2},
-                                       {coefficient_number(facts.f.a2), facts.f.a2 == 0, 1},
-                                       {coefficient_number(facts.f.a1), false, 0}});
+      const Formula rest = formula_of({{exact_number(typed.c[3]), false, 2},
+                                       {exact_number(typed.c[2]), typed.c[2].sign() == 0, 1},
+                                       {exact_number(typed.c[1]), false, 0}});
       out.open("p").text(
           {"f(x) = 0 \u21d4 x\u00b7(", rest.text, ") = 0 \u21d4 x = 0 oder ", rest.text, " = 0"});
       divided(out, facts.exam.pq_divisor);
@@ -82,8 +86,8 @@ void zeros_working(Markup& out, const Facts& facts) {
         paragraph(out, {"f(x) = 0 \u21d4 ", f.text, " = 0 \u21d4 x = 0."});
         return;
       }
-      const Formula rest = formula_of(
-          {{coefficient_number(facts.f.a3), false, 1}, {coefficient_number(facts.f.a2), false, 0}});
+      const Formula rest =
+          formula_of({{exact_number(typed.c[3]), false, 1}, {exact_number(typed.c[2]), false, 0}});
       paragraph(out, {"f(x) = 0 \u21d4 x\u00b2\u00b7(", rest.text,
                       ") = 0 \u21d4 x = 0 (doppelt) oder ", rest.text, " = 0."});
       return;
@@ -119,9 +123,9 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
     out.open("li", {{"class", "zero"},
                     {"data-name", name},
                     {"data-x", data_digits(zero.shown)},
+                    {"data-y", exact_data(Rational{})},
                     {"data-multiplicity", std::to_string(zero.multiplicity)}});
-    point(out, "N" + std::string(kSubscripts[i]), rounded_number(zero.shown),
-          small_number(0.0, true));
+    point(out, "N" + std::string(kSubscripts[i]), exact_number(zero.x), exact_number(Rational{}));
     out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
   }
   out.close("ul").line();
@@ -150,11 +154,15 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
 
 void axes_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Achsen);
-  const ShownNumber a0 = coefficient_number(facts.f.a0);
-  out.open("p", {{"class", "intercept"}, {"data-name", "Sy"}, {"data-y", ascii_digits(facts.f.a0)}})
+  const Rational& constant = facts.exam.derivatives[0].c[0];
+  const ShownNumber a0 = exact_number(constant);
+  out.open("p", {{"class", "intercept"},
+                 {"data-name", "Sy"},
+                 {"data-x", exact_data(Rational{})},
+                 {"data-y", exact_data(constant)}})
       .text({"Mit der y-Achse: f(0) ", relation_sign(a0.exact), a0.text(), ", also S"})
       .element("sub", {}, "y");
-  point(out, "", small_number(0.0, true), a0);
+  point(out, "", exact_number(Rational{}), a0);
   out.text(".").close("p").line();
   const ZerosResult& zeros = facts.exam.zeros;
   zeros_working(out, facts);

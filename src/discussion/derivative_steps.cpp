@@ -4,55 +4,54 @@
 namespace kurve {
 namespace {
 
-void sufficient_line(Markup& out, const Facts& facts, const ExaminedPoint& p) {
-  const ShownNumber x = shown_number(p.x);
-  const ShownNumber s = shown_number(p.curvature);
-  out.open("li").text({"f\u2033(", x.text(), ") ", relation_sign(s.exact), s.text()});
-  switch (p.report.kind) {
-    case PointKind::Undecided: {
-      out.text(
-          ": die hinreichende Bedingung entscheidet hier nichts (im Bericht: \u201enicht "
-          "moeglich\u201c).");
-      // f' has a double zero where its discriminant is exactly 0: f rises or falls through
-      // it, a saddle point, which is the inflection point with a flat tangent.
-      const Curvature& c = facts.exam.curvature;
-      if (facts.exam.monotonicity.turns.empty() && c.turns && c.slope.sign() == 0) {
-        out.text(
-            " f\u2032 wechselt dort das Vorzeichen nicht: kein Extrempunkt, sondern ein "
-            "Sattelpunkt ");
-        point(out, "S", exact_number(c.x), exact_number(c.y));
-        out.text(".");
-      }
-      break;
-    }
+// "T₁", "H", "S": the point's name as the report names its kind, S for a saddle point.
+std::string name_of(const ExaminedPoint& p) {
+  switch (p.kind) {
     case PointKind::Minimum:
-      out.text(" > 0 \u21d2 Tiefpunkt ");
-      point(out, numbered("T", p.report.number), x, shown_number(p.y));
-      break;
+      return numbered("T", p.number);
     case PointKind::Maximum:
-      out.text({p.bends_down ? " < 0" : "", " \u21d2 Hochpunkt "});
-      point(out, numbered("H", p.report.number), x, shown_number(p.y));
+      return numbered("H", p.number);
+    case PointKind::Undecided:
       break;
   }
+  return "S";
+}
+
+// The same as the page's data names it: "T1", "H", "S".
+std::string data_name_of(const ExaminedPoint& p) {
+  const std::string_view letter = p.kind == PointKind::Minimum   ? "T"
+                                  : p.kind == PointKind::Maximum ? "H"
+                                                                 : "S";
+  return std::string(letter) + (p.number == 0 || letter == "S" ? "" : std::to_string(p.number));
+}
+
+void sufficient_line(Markup& out, const ExaminedPoint& p) {
+  const ShownNumber x = exact_number(p.x);
+  const ShownNumber s = exact_number(p.curvature);
+  // f''(x1) rather than f''(0.333333) = 2: no "=" after a rounded argument.
+  const std::string argument = x.exact ? x.text() : numbered("x", p.number);
+  out.open("li").text({"f\u2033(", argument, ") ", relation_sign(s.exact), s.text()});
+  switch (p.kind) {
+    case PointKind::Undecided:
+      out.text(
+          ": die hinreichende Bedingung entscheidet hier nichts. f\u2032 hat dort eine "
+          "doppelte Nullstelle und wechselt das Vorzeichen nicht: kein Extrempunkt, sondern "
+          "ein Sattelpunkt ");
+      break;
+    case PointKind::Minimum:
+      out.text(" > 0 \u21d2 Tiefpunkt ");
+      break;
+    case PointKind::Maximum:
+      out.text(" < 0 \u21d2 Hochpunkt ");
+      break;
+  }
+  named_point(out, data_name_of(p), name_of(p), p.x, p.y);
+  if (p.kind == PointKind::Undecided) out.text(".");
   out.close("li").line();
 }
 
-// "Hinweis: ... wechselt f' bei x ≈ ... und bei x ≈ ... das Vorzeichen": where the exact
-// turns are, when the report's rounded arithmetic found others.
-void disagreement(Markup& out, const Examination& e) {
-  out.open("p", {{"class", "note"}})
-      .text(
-          "Hinweis: Der Bericht rechnet mit gerundeten Gleitkommazahlen. Exakt gerechnet "
-          "wechselt f\u2032 ");
-  if (e.turns.empty()) out.text("nirgends");
-  for (std::size_t i = 0; i < e.turns.size(); ++i) {
-    const ShownNumber turn = shown_number(e.turns[i]);
-    out.text({i == 0 ? "bei x " : " und bei x ", relation_sign(turn.exact), turn.text()});
-  }
-  out.text({" das Vorzeichen: f hat ", e.turns.empty() ? "keinen Extrempunkt" : "dort Extrempunkte",
-            ". Die Monotonie unten ist exakt bestimmt."})
-      .close("p")
-      .line();
+std::string_view direction_value(Direction d) {
+  return d == Direction::Rising ? "steigend" : "fallend";
 }
 
 }  // namespace
@@ -73,33 +72,27 @@ void extreme_points_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Extrempunkte);
   const Examination& e = facts.exam;
   const Formula slope = formula_of(terms_of(e.derivatives[1]));
-  switch (facts.analysis.extrema.count) {
-    case RootCount::Everywhere:
-      paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, es gibt keine "
-                      "Extrempunkte."});
-      break;
-    case RootCount::None:
-      paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text,
-                      " = 0 hat keine L\u00f6sung. Es gibt keine Extrempunkte."});
-      break;
-    case RootCount::One:
-    case RootCount::Two: {
-      out.open("p").text(
-          {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text, " = 0 \u21d2 "});
-      for (std::size_t i = 0; i < e.points.size(); ++i) {
-        const ShownNumber x = shown_number(e.points[i].x);
-        out.text({i == 0 ? "" : ", ", numbered("x", e.points[i].report.number), " ",
-                  relation_sign(x.exact), x.text()});
-      }
-      out.close("p").line();
-      paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
-      out.open("ul").line();
-      for (const ExaminedPoint& p : e.points) sufficient_line(out, facts, p);
-      out.close("ul").line();
-      break;
+  if (e.derivatives[1].c[0].sign() == 0 && e.derivatives[1].c[1].sign() == 0 &&
+      e.derivatives[1].c[2].sign() == 0) {
+    paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, es gibt keine "
+                    "Extrempunkte."});
+  } else if (e.points.empty()) {
+    paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text,
+                    " = 0 hat keine L\u00f6sung. Es gibt keine Extrempunkte."});
+  } else {
+    out.open("p").text(
+        {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text, " = 0 \u21d2 "});
+    for (std::size_t i = 0; i < e.points.size(); ++i) {
+      const ShownNumber x = exact_number(e.points[i].x);
+      out.text({i == 0 ? "" : ", ", numbered("x", e.points[i].number), " ", relation_sign(x.exact),
+                x.text()});
     }
+    out.close("p").line();
+    paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
+    out.open("ul").line();
+    for (const ExaminedPoint& p : e.points) sufficient_line(out, p);
+    out.close("ul").line();
   }
-  if (!e.report_agrees) disagreement(out, e);
   close_step(out);
 }
 
@@ -112,14 +105,17 @@ void monotonicity_step(Markup& out, const Facts& facts) {
     close_step(out);
     return;
   }
-  std::vector<ShownNumber> bounds;
-  for (const ShownValue& turn : facts.exam.turns) bounds.push_back(shown_number(turn));
   paragraph(out, {m.turns.empty() ? "f\u2032 wechselt nirgends das Vorzeichen:"
                                   : "f\u2032 wechselt an den Extremstellen das Vorzeichen:"});
   out.open("ul").line();
   for (std::size_t i = 0; i < m.directions.size(); ++i) {
-    out.open("li").text({"streng monoton ",
-                         m.directions[i] == Direction::Rising ? "steigend" : "fallend", " auf "});
+    const std::string from = i == 0 ? "-inf" : exact_data(m.turns[i - 1]);
+    const std::string to = i == m.turns.size() ? "+inf" : exact_data(m.turns[i]);
+    out.open("li", {{"class", "interval"},
+                    {"data-from", from},
+                    {"data-to", to},
+                    {"data-direction", direction_value(m.directions[i])}})
+        .text({"streng monoton ", direction_value(m.directions[i]), " auf "});
     if (m.turns.empty()) {
       out.text("\u211d");
     } else {
@@ -127,13 +123,13 @@ void monotonicity_step(Markup& out, const Facts& facts) {
         out.text("]\u2212\u221e");
       } else {
         out.text("[");
-        number(out, bounds[i - 1]);
+        number(out, exact_number(m.turns[i - 1]));
       }
       out.text("; ");
       if (i == m.turns.size()) {
         out.text("\u221e[");
       } else {
-        number(out, bounds[i]);
+        number(out, exact_number(m.turns[i]));
         out.text("]");
       }
     }

@@ -67,22 +67,19 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
     out.close("section").line();
     return out.str();
   }
-  const Facts facts{analysis, examination, analysis.coefficients};
-  const Formula f = formula_of(terms_of(facts.f));
+  const Facts facts{analysis, examination};
+  const Formula f = formula_of(terms_of(examination.derivatives[0]));
   out.open("p", {{"class", "function"}})
       .text({"f(x) ", relation_sign(f.exact), f.text})
       .close("p")
       .line();
   out.element("p", {{"class", "legend"}},
-              "Nach \u201e=\u201c stehen exakte Zahlen, nach \u201e\u2248\u201c auf sechs "
-              "Nachkommastellen gerundete.")
+              "Gerechnet wird exakt mit den eingegebenen Zahlen. Nach \u201e=\u201c stehen "
+              "exakte Zahlen, nach \u201e\u2248\u201c gerundete: auf sechs "
+              "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
+              "mit zwei g\u00fcltigen Ziffern.")
       .line();
-  if (!f.exact) {
-    out.element("p", {{"class", "note"}},
-                "Nicht jede eingegebene Zahl ist als Gleitkommazahl genau darstellbar (0.1 "
-                "etwa nicht): gerechnet wird mit dem Wert, den das Programm gelesen hat.")
-        .line();
-  }
+  report_note(out, facts);
   for (const Step step : kSteps) write_step(out, step, facts);
   out.close("section").line();
   return out.str();

@@ -37,7 +37,7 @@ void definition_step(Markup& out) {
 void symmetry_step(Markup& out, const Facts& facts) {
   const Symmetry s = facts.exam.symmetry;
   open_step(out, Step::Symmetrie, {{"data-symmetry", symmetry_value(s)}});
-  const Formula mirrored = formula_of(terms_of(facts.f, true));
+  const Formula mirrored = formula_of(terms_of(facts.exam.derivatives[0], true));
   std::string_view equals = ": weder f(x) noch \u2212f(x)";
   std::string_view result = "Der Graph hat keine Symmetrie zum Koordinatensystem.";
   switch (s) {
@@ -62,10 +62,11 @@ void symmetry_step(Markup& out, const Facts& facts) {
     out.open("p").text(
         "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
         "Wendepunkt ");
-    point(out, "W", shown_number(facts.exam.inflection_x), shown_number(facts.exam.inflection_y));
+    const Curvature& c = facts.exam.curvature;
+    point(out, "W", exact_number(c.x), exact_number(c.y));
     out.text(".").close("p").line();
   } else if (facts.exam.ends.degree == 2) {
-    const ShownNumber x = shown_number(facts.exam.vertex_x);
+    const ShownNumber x = exact_number(facts.exam.points.front().x);
     paragraph(out, {"Als Parabel ist er achsensymmetrisch zur Geraden x ", relation_sign(x.exact),
                     x.text(), " durch den Scheitelpunkt."});
   }
@@ -75,11 +76,12 @@ void symmetry_step(Markup& out, const Facts& facts) {
 void limits_step(Markup& out, const Facts& facts) {
   const EndBehaviour& ends = facts.exam.ends;
   if (ends.degree <= 0) {
-    const std::string constant = ascii_digits(facts.f.a0);
+    const ExactReal& a0 = facts.exam.derivatives[0].c[0];
+    const std::string constant = exact_data(a0);
     open_step(out, Step::Unendlich,
               {{"data-plus-infinity", constant}, {"data-minus-infinity", constant}});
-    const ShownNumber a0 = coefficient_number(facts.f.a0);
-    paragraph(out, {"f ist konstant: f(x) ", relation_sign(a0.exact), a0.text(),
+    const ShownNumber value = exact_number(a0);
+    paragraph(out, {"f ist konstant: f(x) ", relation_sign(value.exact), value.text(),
                     " f\u00fcr jedes x, also auch f\u00fcr x \u2192 +\u221e und x \u2192 "
                     "\u2212\u221e."});
     close_step(out);
@@ -88,9 +90,8 @@ void limits_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Unendlich,
             {{"data-plus-infinity", limit_value(ends.plus)},
              {"data-minus-infinity", limit_value(ends.minus)}});
-  const double values[4] = {facts.f.a0, facts.f.a1, facts.f.a2, facts.f.a3};
   const Formula leading =
-      formula_of({{coefficient_number(values[ends.degree]), false, ends.degree}});
+      formula_of({{exact_number(facts.exam.derivatives[0].c[ends.degree]), false, ends.degree}});
   paragraph(out, {"Der Summand mit der h\u00f6chsten Potenz, ", leading.text, ", bestimmt es:"});
   out.open("ul").line();
   item(out, {"f\u00fcr x \u2192 +\u221e gilt f(x) \u2192 ", limit_text(ends.plus)});

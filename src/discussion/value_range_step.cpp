@@ -6,7 +6,12 @@ namespace kurve {
 void value_range_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Wertebereich);
   const ValueRange& range = facts.exam.range;
-  out.open("p");
+  const std::string bound = exact_data(range.bound);
+  const bool up = range.kind == RangeKind::UpFrom;
+  const bool all = range.kind == RangeKind::AllReals;
+  out.open("p", {{"class", "range"},
+                 {"data-low", all || range.kind == RangeKind::DownFrom ? "-inf" : bound},
+                 {"data-high", all || up ? "+inf" : bound}});
   switch (range.kind) {
     case RangeKind::AllReals:
       out.text(facts.exam.ends.degree == 3
@@ -18,7 +23,6 @@ void value_range_step(Markup& out, const Facts& facts) {
       break;
     case RangeKind::UpFrom:
     case RangeKind::DownFrom: {
-      const bool up = range.kind == RangeKind::UpFrom;
       out.text(up ? "Die Parabel ist nach oben ge\u00f6ffnet, ihr kleinster Wert ist der des "
                     "Tiefpunkts: "
                   : "Die Parabel ist nach unten ge\u00f6ffnet, ihr gr\u00f6\u00dfter Wert ist der "
@@ -26,13 +30,13 @@ void value_range_step(Markup& out, const Facts& facts) {
           .text("W")
           .element("sub", {}, "f")
           .text(up ? " = [" : " = ]\u2212\u221e; ");
-      number(out, shown_number(facts.exam.range_bound));
+      number(out, exact_number(range.bound));
       out.text(up ? "; \u221e[." : "].");
       break;
     }
     case RangeKind::Single:
       out.text("f ist konstant: W").element("sub", {}, "f").text(" = {");
-      number(out, coefficient_number(facts.f.a0));
+      number(out, exact_number(range.bound));
       out.text("}.");
       break;
   }

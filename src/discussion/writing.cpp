@@ -2,27 +2,14 @@
 // every temporary string would cost code.
 #include "discussion/writing.hpp"
 
-#include "console/fixed_format.hpp"
-
 namespace kurve {
 
-std::string ascii_digits(double value) {
-  return std::string(format_fixed(value).view());
-}
-
-std::vector<Term> terms_of(Coefficients f, bool mirrored) {
-  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
+std::vector<Term> terms_of(const ExactPolynomial& p, bool mirrored) {
   std::vector<Term> terms;
   for (int i = 3; i >= 0; --i) {
-    const double value = mirrored && i % 2 == 1 ? -values[i] : values[i];
-    terms.push_back({coefficient_number(value), values[i] == 0, i});
+    terms.push_back(
+        {exact_number(mirrored && i % 2 == 1 ? -p.c[i] : p.c[i]), p.c[i].sign() == 0, i});
   }
-  return terms;
-}
-
-std::vector<Term> terms_of(const ExactPolynomial& p) {
-  std::vector<Term> terms;
-  for (int i = 3; i >= 0; --i) terms.push_back({exact_number(p.c[i]), p.c[i].sign() == 0, i});
   return terms;
 }
 
@@ -48,6 +35,16 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
   out.text(" | ");
   number(out, y);
   out.text(")");
+}
+
+void named_point(Markup& out, std::string_view data_name, std::string_view name, const ExactReal& x,
+                 const ExactReal& y) {
+  out.open("span", {{"class", "point"},
+                    {"data-name", data_name},
+                    {"data-x", exact_data(x)},
+                    {"data-y", exact_data(y)}});
+  point(out, name, exact_number(x), exact_number(y));
+  out.close("span");
 }
 
 std::string numbered(std::string_view letter, int number) {

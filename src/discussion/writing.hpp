@@ -26,15 +26,10 @@ inline constexpr std::string_view kApprox = "\u2248 ";
 struct Facts {
   const Analysis& analysis;
   const Examination& exam;
-  Coefficients f;
 };
 
-// The digits the report prints for a double, as data for the page.
-std::string ascii_digits(double value);
-
-// f in descending powers, as formulas are written; f(-x) changes the odd powers' signs.
-std::vector<Term> terms_of(Coefficients f, bool mirrored = false);
-std::vector<Term> terms_of(const ExactPolynomial& p);
+// p in descending powers, as formulas are written; p(-x) changes the odd powers' signs.
+std::vector<Term> terms_of(const ExactPolynomial& p, bool mirrored = false);
 
 void paragraph(Markup& out, Pieces pieces);
 void item(Markup& out, Pieces pieces);
@@ -45,12 +40,20 @@ void number(Markup& out, const ShownNumber& n);
 // "T₁(1 | −2)"; "T₁ ≈ (1.162278 | 0.094306)" when both are rounded; "T₁(1 | ≈ 0.333333)".
 void point(Markup& out, std::string_view name, const ShownNumber& x, const ShownNumber& y);
 
+// A point the page's data names: an element with data-name, data-x and data-y, the digits
+// rounded as the report rounds, holding the point as point() writes it.
+void named_point(Markup& out, std::string_view data_name, std::string_view name, const ExactReal& x,
+                 const ExactReal& y);
+
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);
 
 // The step's <section> with its data-step and any data of its own, and its heading.
 void open_step(Markup& out, Step step, std::initializer_list<Attribute> data = {});
 void close_step(Markup& out);
+
+// Where the report's digits or decisions differ from f's own: one note, or nothing.
+void report_note(Markup& out, const Facts& facts);
 
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);

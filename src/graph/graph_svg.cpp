@@ -98,9 +98,11 @@ void say_where(Markup& out, const MarkedPoint& p) {
 // For a screen reader: the window, and where each point lies, in the page's words.
 void description(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   const PlotWindow& w = map.window;
-  out.open("desc").text({"Die Kurve von f f\u00fcr x von ", coefficient_number(w.x_min).text()});
-  out.text({" bis ", coefficient_number(w.x_max).text(), ", y von "});
-  out.text({coefficient_number(w.y_min).text(), " bis ", coefficient_number(w.y_max).text(), "."});
+  // The window's ends are the graph's own doubles, not typed: rounded as the report rounds.
+  const auto end = [](double value) { return exact_number(Rational::of(value)).text(); };
+  out.open("desc").text({"Die Kurve von f f\u00fcr x von ", end(w.x_min)});
+  out.text({" bis ", end(w.x_max), ", y von "});
+  out.text({end(w.y_min), " bis ", end(w.y_max), "."});
   if (marked.count == 0) out.text(" Kein Punkt ist markiert.");
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!w.left_out[i]) say_where(out, marked.points[i]);
@@ -365,18 +367,10 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
         {x - kMarkRadius - 1, y - kMarkRadius - 1, x + kMarkRadius + 1, y + kMarkRadius + 1});
     const MarkStyle style = mark_style(p.kind);
     out.start("circle").attribute("class", style.class_name).attribute("data-name", p.name);
-    switch (p.kind) {
-      case MarkKind::Minimum:
-      case MarkKind::Maximum:
-      case MarkKind::Inflection:
-        out.attribute("data-x", p.point.x).attribute("data-y", p.point.y);
-        break;
-      case MarkKind::Zero:
-        out.attribute("data-x", p.digits);
-        break;
-      case MarkKind::Intercept:
-        out.attribute("data-y", p.point.y);
-        break;
+    if (p.x_digits.empty()) {
+      out.attribute("data-x", p.point.x).attribute("data-y", p.point.y);
+    } else {
+      out.attribute("data-x", p.x_digits).attribute("data-y", p.y_digits);
     }
     out.attribute("cx", x).attribute("cy", y).attribute("r", kMarkRadius);
     out.attribute("fill", style.fill);

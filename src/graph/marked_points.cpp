@@ -23,12 +23,12 @@ void add_stationary(MarkedPoints& marked, const ReportPoint& p) {
     case PointKind::Undecided:
       return;
     case PointKind::Minimum:
-      add_point(marked, {MarkKind::Minimum, kMinimumNames[number], p.point, {}, {}, p.number});
+      add_point(marked, {MarkKind::Minimum, kMinimumNames[number], p.point, {}, {}, {}, p.number});
       return;
     case PointKind::Maximum:
       break;
   }
-  add_point(marked, {MarkKind::Maximum, kMaximumNames[number], p.point, {}, {}, p.number});
+  add_point(marked, {MarkKind::Maximum, kMaximumNames[number], p.point, {}, {}, {}, p.number});
 }
 
 // Where to draw a zero: its floating-point guess where that rounds to the proven digits (it
@@ -79,36 +79,47 @@ MarkedPoints marked_points(const Analysis& analysis) {
 
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
                            MarkTexts& texts) {
-  MarkedPoints marked = marked_points(analysis);
-  if (!examination.finite) return marked;
-  // The report's points, "=" or "≈" as the examination proved their digits.
-  for (std::size_t i = 0; i < marked.count; ++i) {
-    MarkedPoint& p = marked.points[i];
-    const PrintedPoint& printed = p.kind == MarkKind::Inflection ? examination.inflection
-                                  : p.number == 2                ? examination.second
-                                                                 : examination.first;
-    texts.where[i] = "x " + relation(printed_number(p.point.x, printed.x_exact)) + " und y " +
-                     relation(printed_number(p.point.y, printed.y_exact));
-    p.where = texts.where[i];
-  }
-  // A point with its words, kept in the text of its place.
-  const auto add = [&](MarkedPoint point, std::string where) {
+  if (!examination.finite) return marked_points(analysis);
+  MarkedPoints marked;
+  // A point with its digits and words, kept in the texts of its place.
+  const auto add = [&](MarkedPoint point, const ExactReal& x, const ExactReal& y) {
     if (marked.count < kMostMarkedPoints) {
-      texts.where[marked.count] = std::move(where);
-      point.where = texts.where[marked.count];
+      const std::size_t i = marked.count;
+      texts.x_digits[i] = exact_data(x);
+      texts.y_digits[i] = exact_data(y);
+      texts.where[i] = "x " + relation(exact_number(x)) + " und y " + relation(exact_number(y));
+      point.x_digits = texts.x_digits[i];
+      point.y_digits = texts.y_digits[i];
+      point.where = texts.where[i];
     }
     add_point(marked, point);
   };
+  // Drawn on the curve, which is the doubles' f: at the true x, f there in doubles.
+  const auto on_curve = [&](const ExactReal& x) {
+    const double at = approximate(x);
+    return Point{at, evaluate_cubic(analysis.coefficients, at)};
+  };
+  for (const ExaminedPoint& p : examination.points) {
+    const auto number = static_cast<std::size_t>(p.number);
+    const Point at = on_curve(p.x);
+    if (p.kind == PointKind::Minimum) {
+      add({MarkKind::Minimum, kMinimumNames[number], at, {}, {}, {}, p.number}, p.x, p.y);
+    } else if (p.kind == PointKind::Maximum) {
+      add({MarkKind::Maximum, kMaximumNames[number], at, {}, {}, {}, p.number}, p.x, p.y);
+    }
+  }
+  const Curvature& c = examination.curvature;
+  if (c.turns) {
+    add({MarkKind::Inflection, "W", on_curve(c.x)}, c.x, c.y);
+  }
   static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
   static_assert(std::size(kZeroNames) == most_marked(MarkKind::Zero));
   const std::vector<Zero>& zeros = examination.zeros.zeros;
   for (std::size_t i = 0; i < zeros.size() && i < std::size(kZeroNames); ++i) {
-    texts.zero_digits[i] = data_digits(zeros[i].shown);
-    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}, texts.zero_digits[i]},
-        "x " + relation(rounded_number(zeros[i].shown)));
+    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}}, zeros[i].x, Rational{});
   }
-  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}},
-      "y " + relation(coefficient_number(analysis.coefficients.a0)));
+  const Rational& a0 = examination.derivatives[0].c[0];
+  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, Rational{}, a0);
   return marked;
 }
 

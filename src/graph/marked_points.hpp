@@ -67,9 +67,11 @@ struct MarkedPoint {
   MarkKind kind;
   std::string_view name;
   Point point;
-  // The digits the page's data shows for it: for a zero the exact zero's, rounded as the
-  // report rounds ("-1.732051"); empty for the report's points, whose are the report's.
-  std::string_view digits = {};
+  // The digits the page's data shows for it, as the discussion's: the exact point's, rounded
+  // as the report rounds ("-1.732051"); empty where f's coefficients are not all finite, and
+  // the report's digits stand.
+  std::string_view x_digits = {};
+  std::string_view y_digits = {};
   // Where it lies in the page's words, "=" before exact digits and "≈" before rounded ones:
   // "x = 1 und y = −2", for a zero "x ≈ −1.732051", for Sy "y = 2"; empty where f's
   // coefficients are not all finite.
@@ -95,11 +97,13 @@ void add_point(MarkedPoints& marked, MarkedPoint point);
 //   4 - x^2      -> H (0 | 4)
 MarkedPoints marked_points(const Analysis& analysis);
 
-// The report's points, then f's exact zeros and Sy; texts holds their digits and where they
-// lie, alive as long as the points.
+// The points of f as typed, named as the report names them (its extreme points and W, a
+// saddle point left to W), then f's exact zeros and Sy; texts holds their digits and where
+// they lie, alive as long as the points. Where a coefficient is not finite, the report's.
 //   x^3 - 3x     -> T1, H2, W, N1 (-1.732051 | 0), N2 (0 | 0), N3 (1.732051 | 0), Sy (0 | 0)
 struct MarkTexts {
-  std::string zero_digits[most_marked(MarkKind::Zero)];
+  std::string x_digits[kMostMarkedPoints];
+  std::string y_digits[kMostMarkedPoints];
   std::string where[kMostMarkedPoints];
 };
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/exact_values.hpp"
+#include "analysis/typed_decimal.hpp"
 #include "console/fixed_format.hpp"
 
 namespace kurve {
@@ -55,23 +56,9 @@ ShownNumber printed_number(double value, bool exact) {
   return shown;
 }
 
-ShownNumber small_number(double value, bool exact) {
-  // Zero is 0, exact or not: "f'' ≈ 0", never "≈ 0.000000".
-  if (value == 0) {
-    ShownNumber zero;
-    zero.digits = "0";
-    zero.exact = exact;
-    return zero;
-  }
-  if (std::isfinite(value) && std::fabs(value) < 5e-7) {
-    return rounded_number(round_significant(ExactReal(Rational::of(value)), 2));
-  }
-  return printed_number(value, exact);
-}
-
 ShownNumber coefficient_number(double value) {
-  const bool exact = std::isfinite(value) && printed_value(value) == Rational::of(value);
-  return small_number(value, exact);
+  if (!std::isfinite(value)) return printed_number(value, false);
+  return exact_number(typed_decimal(value).value());
 }
 
 ShownNumber rounded_number(const RoundedDecimal& rounded) {
@@ -92,12 +79,62 @@ ShownNumber rounded_number(const RoundedDecimal& rounded) {
   return shown;
 }
 
-ShownNumber exact_number(const Rational& value) {
-  const ExactReal exact(value);
-  const RoundedDecimal rounded = round_fixed(exact);
+namespace {
+
+ShownNumber zero_number() {
+  ShownNumber zero;
+  zero.digits = "0";
+  zero.exact = true;
+  return zero;
+}
+
+// A finite decimal with all its digits, exact: plainly from 10^-7 to below 10^9 and with at
+// most 17 decimals, else with a power of ten.
+ShownNumber decimal_number(RoundedDecimal all) {
+  while (all.digits % 10 == 0) {
+    all.digits /= 10;
+    ++all.exponent;
+  }
+  ShownNumber shown;
+  shown.negative = all.negative;
+  shown.exact = true;
+  shown.digits = std::to_string(all.digits);
+  const int count = static_cast<int>(shown.digits.size());
+  const int leading = all.exponent + count - 1;
+  if (leading < -7 || leading > 8 || all.exponent < -17) {
+    shown.scientific = true;
+    shown.power = leading;
+    if (count > 1) shown.digits.insert(1, ".");
+    return shown;
+  }
+  if (all.exponent >= 0) {
+    shown.digits.append(static_cast<std::size_t>(all.exponent), '0');
+  } else if (-all.exponent >= count) {
+    shown.digits =
+        "0." + std::string(static_cast<std::size_t>(-all.exponent - count), '0') + shown.digits;
+  } else {
+    shown.digits.insert(static_cast<std::size_t>(count + all.exponent), ".");
+  }
+  return shown;
+}
+
+}  // namespace
+
+ShownNumber exact_number(const ExactReal& value) {
+  if (compare(value, Rational{}) == 0) return zero_number();
+  const RoundedDecimal rounded = round_fixed(value);
+  if (rounded.exact) return rounded_number(rounded);
+  if (value.kind == ExactReal::Kind::Fraction) {
+    const RoundedDecimal all = round_significant(value, 17);
+    if (all.exact) return decimal_number(all);
+  }
   // Not 0, yet no digit in six decimals: two significant digits say what it is.
-  if (rounded.digits == 0 && value.sign() != 0) return rounded_number(round_significant(exact, 2));
+  if (rounded.digits == 0) return rounded_number(round_significant(value, 2));
   return rounded_number(rounded);
+}
+
+std::string exact_data(const ExactReal& value) {
+  return data_digits(round_fixed(value));
 }
 
 ShownNumber unknown_number() {
@@ -105,22 +142,6 @@ ShownNumber unknown_number() {
   unknown.form = ShownNumber::Form::Unknown;
   unknown.exact = true;
   return unknown;
-}
-
-ShownNumber shown_number(const ShownValue& value) {
-  switch (value.source) {
-    case ShownValue::Source::Report:
-      return printed_number(value.printed, value.exact);
-    case ShownValue::Source::Small:
-      return small_number(value.printed, value.exact);
-    case ShownValue::Source::Fraction:
-      return exact_number(*value.fraction);
-    case ShownValue::Source::Rounded:
-      return rounded_number(round_fixed(*value.real));
-    case ShownValue::Source::Unknown:
-      break;
-  }
-  return unknown_number();
 }
 
 std::string_view relation_sign(bool exact) {

@@ -8,7 +8,6 @@
 
 #include "analysis/decimal_rounding.hpp"
 #include "analysis/rational.hpp"
-#include "analysis/shown_value.hpp"
 
 namespace kurve {
 
@@ -44,29 +43,31 @@ struct ShownNumber {
 std::string trimmed(std::string digits);
 
 // A number the report prints, with the report's digits: "−1.5" when exact is true (the
-// digits are the whole value), else all six decimals, "0.333333".
+// digits are the whole value), else all six decimals, "0.333333". For the report's own
+// words, and where a coefficient is not finite ("inf").
 ShownNumber printed_number(double value, bool exact);
 
-// A double the report prints, exact when its six decimals are its whole value: a coefficient
-// of f (0.5 -> "0.5", 0.1 -> "0.100000", not exact; 1e-9 -> "1.0·10⁻⁹", as 0.000000 would
-// hide it).
+// A coefficient as the student typed it, the shortest decimal of its double, exactly: 0.12
+// -> "0.12", 1e-300 -> "1·10⁻³⁰⁰"; one that is not finite as the report prints it.
 ShownNumber coefficient_number(double value);
 
 // A number the report does not print, rounded as the report rounds.
 ShownNumber rounded_number(const RoundedDecimal& rounded);
-// The same for a fraction, but one too small for six decimals gets two significant digits,
-// so that a coefficient is never written as 0.000000.
-ShownNumber exact_number(const Rational& value);
 
-// A double with two significant digits when it is too small for six decimals ("2.2·10⁻¹⁶"),
-// 0 as "0", else as printed_number.
-ShownNumber small_number(double value, bool exact);
+// An exact number as the discussion writes it: "= " digits where they are its whole value
+// (six decimals, or a finite decimal of up to 17 significant digits: 0.0234375,
+// 1.234567891·10⁹, plainly up to 17 decimals), else rounded as the report rounds, six decimals
+// below 10^9 and six significant digits from it on; a number that is not 0 but too small for six
+// decimals gets two significant digits, so nothing but 0 is written 0.000000.
+//   1/3 -> ≈ 0.333333     -1/1000000000 -> ≈ −1.0·10⁻⁹     3/2 -> = 1.5
+ShownNumber exact_number(const ExactReal& value);
+
+// An exact number's digits as data for the page: rounded as the report rounds, "-1.732051",
+// "0.000000", "1.23457e200".
+std::string exact_data(const ExactReal& value);
 
 // Where the report prints inf or nan and no exact value is known either.
 ShownNumber unknown_number();
-
-// The value the examination chose, written as its source asks.
-ShownNumber shown_number(const ShownValue& value);
 
 // "= 1.5" or "≈ 1.732051".
 std::string relation(const ShownNumber& number);

@@ -1,6 +1,7 @@
 // The cubic's exact formulas, each against values worked out by hand, for both signs of the
 // leading coefficient and for coefficients that are not whole numbers.
 #include "analysis/cubic_formulas.hpp"
+#include "analysis/typed_cubic.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,12 @@ TEST(CubicFormulas, VertexAndInflectionAreExactFractions) {
       {"the sign of -a1 lost", {1, -4, 1, 0}, ratio(2, 1)},
       {"2 a2 taken as a2", {0, 3, -2, 0}, ratio(3, 4)},
       {"a denominator below 0 kept", {0, 1, -0.5, 0}, ratio(1, 1)},
-      {"the scale of tiny coefficients not cancelled",
-       {0, std::ldexp(3.0, -1000), std::ldexp(1.0, -1000), 0},
-       ratio(-3, 2)},
+      {"the scale of tiny coefficients not cancelled", {0, 3e-300, 1e-300, 0}, ratio(-3, 2)},
+      {"the doubles' ratio, not the typed one", {0, 0.3, 0.1, 0}, ratio(-3, 2)},
   };
   for (const auto& c : vertices) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(vertex(integer_cubic(c.f)), c.expected);
+    EXPECT_EQ(vertex(TypedCubic(c.f).whole), c.expected);
   }
   const struct {
     const char* catches;
@@ -43,7 +43,7 @@ TEST(CubicFormulas, VertexAndInflectionAreExactFractions) {
   };
   for (const auto& c : inflections) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(inflection_x(integer_cubic(c.f)), c.expected);
+    EXPECT_EQ(inflection_x(TypedCubic(c.f).whole), c.expected);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const IntegerCubic p = integer_cubic(c.f);
+    const IntegerCubic p = TypedCubic(c.f).whole;
     EXPECT_EQ(stationary_discriminant(p).sign(), c.discriminant_sign);
     const StationarySurds surds = stationary_surds(p);
     EXPECT_EQ(compare(ExactReal(surds.left), c.left), 0);
@@ -79,14 +79,14 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
     EXPECT_EQ(compare(ExactReal(second), c.report_first < 0 ? c.right : c.left), 0);
   }
   // Irrational turns: x^3 - 2x^2 - x + 1 turns at (2 -+ sqrt 7) / 3, about 0.215 and 1.549.
-  const StationarySurds irrational = stationary_surds(integer_cubic({1, -1, -2, 1}));
+  const StationarySurds irrational = stationary_surds(TypedCubic(Coefficients{1, -1, -2, 1}).whole);
   EXPECT_EQ(compare(ExactReal(irrational.left), ratio(-216, 1000)), 1);
   EXPECT_EQ(compare(ExactReal(irrational.left), ratio(-215, 1000)), -1);
   EXPECT_EQ(compare(ExactReal(irrational.right), ratio(1548, 1000)), 1);
   EXPECT_EQ(compare(ExactReal(irrational.right), ratio(1549, 1000)), -1);
   // A double zero of f' and none.
-  EXPECT_EQ(stationary_discriminant(integer_cubic({0, 3, 3, 1})).sign(), 0);
-  EXPECT_EQ(stationary_discriminant(integer_cubic({0, 1, 0, 1})).sign(), -1);
+  EXPECT_EQ(stationary_discriminant(TypedCubic(Coefficients{0, 3, 3, 1}).whole).sign(), 0);
+  EXPECT_EQ(stationary_discriminant(TypedCubic(Coefficients{0, 1, 0, 1}).whole).sign(), -1);
 }
 
 TEST(CubicFormulas, PqFormulaOfWhatIsLeftToSolve) {
@@ -128,7 +128,7 @@ TEST(CubicFormulas, PqFormulaOfWhatIsLeftToSolve) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const PqFormula pq = pq_formula(integer_cubic(c.f), c.top);
+    const PqFormula pq = pq_formula(TypedCubic(c.f).whole, c.top);
     EXPECT_EQ(pq.p, c.p);
     EXPECT_EQ(pq.q, c.q);
     EXPECT_EQ(pq.half, c.half);

@@ -3,6 +3,7 @@
 // the report prints.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -145,21 +146,21 @@ TEST(CurveFacts, CurvatureAndTheTangentAtTheInflectionPointAreExact) {
     EXPECT_EQ(text_of(curvature.intercept), c.intercept);
     EXPECT_EQ(curvature.before, c.before);
   }
-  EXPECT_FALSE(curvature_of({4, 0, -1, 0}).turns);
-  EXPECT_EQ(curvature_of({4, 0, -1, 0}).before, Bend::Right);
-  EXPECT_EQ(curvature_of({4, 1, 0, 0}).before, Bend::Straight);
+  EXPECT_FALSE(curvature_of(Coefficients{4, 0, -1, 0}).turns);
+  EXPECT_EQ(curvature_of(Coefficients{4, 0, -1, 0}).before, Bend::Right);
+  EXPECT_EQ(curvature_of(Coefficients{4, 1, 0, 0}).before, Bend::Straight);
 }
 
 TEST(CurveFacts, TheRangeOfAParabolaEndsAtItsVertex) {
-  const ValueRange up = value_range_of({1, -2, 1, 0});
+  const ValueRange up = value_range_of(Coefficients{1, -2, 1, 0});
   EXPECT_EQ(up.kind, RangeKind::UpFrom);
   EXPECT_EQ(text_of(up.bound), "0");
-  const ValueRange down = value_range_of({0, 1, -3, 0});  // vertex at 1/6, value 1/12
+  const ValueRange down = value_range_of(Coefficients{0, 1, -3, 0});  // vertex at 1/6, value 1/12
   EXPECT_EQ(down.kind, RangeKind::DownFrom);
   EXPECT_EQ(text_of(down.bound), "0.083333~");
-  EXPECT_EQ(value_range_of({0, -3, 0, 1}).kind, RangeKind::AllReals);
-  EXPECT_EQ(value_range_of({5, 2, 0, 0}).kind, RangeKind::AllReals);
-  EXPECT_EQ(value_range_of({5, 0, 0, 0}).kind, RangeKind::Single);
+  EXPECT_EQ(value_range_of(Coefficients{0, -3, 0, 1}).kind, RangeKind::AllReals);
+  EXPECT_EQ(value_range_of(Coefficients{5, 2, 0, 0}).kind, RangeKind::AllReals);
+  EXPECT_EQ(value_range_of(Coefficients{5, 0, 0, 0}).kind, RangeKind::Single);
 }
 
 TEST(CurveFacts, PrintedValueIsWhatTheReportsWriterPrints) {
@@ -214,31 +215,80 @@ TEST(CurveFacts, ADoubleIsAFractionInLowestTerms) {
   }
 }
 
-// The report's printed points against the true points they stand for.
-TEST(CurveFacts, TheReportsPointsAreExactOnlyWhereTheyAreTheTruePoints) {
+// The report's floating-point points against those of f as typed: each difference the
+// discussion must name once, and none where the report is right.
+TEST(CurveFacts, FindsWhereTheReportDiffersFromTheTypedFunction) {
   const struct {
     const char* catches;
     Coefficients f;
-    bool first_x;
-    bool first_y;
-    bool inflection_x;
-    bool agrees;
+    bool count_right;
+    bool kinds_right;   // every line paired with f's point has f's kind
+    bool digits_right;  // and prints its digits
+    bool inflection_right;
   } cases[] = {
-      {"x^3 - 3x: all exact", {0, -3, 0, 1}, true, true, true, true},
-      {"1 + sqrt(...) is no decimal", {1.5, -2.25, 0.75, 0.125}, false, false, true, true},
-      {"a parabola's vertex", {1, -2, 1, 0}, true, true, false, true},
-      {"a third is rounded, 0 is not", {0, 0, 1, 1}, true, true, false, true},
-      {"a saddle the report rounds to a minimum", {0, 0.27, 0.9, 1}, false, false, false, false},
+      {"x^3 - 3x: all right", {0, -3, 0, 1}, true, true, true, true},
+      {"1 +- sqrt(10) rounded alike", {1.5, -2.25, 0.75, 0.125}, true, true, true, true},
+      {"nicht moeglich is right at a saddle", {0, 0.12, 0.6, 1}, true, true, true, true},
+      {"a saddle the report rounds to a minimum", {0, 0.27, 0.9, 1}, true, false, true, true},
+      {"the doubles' 4.4e-16 at a double zero, 0 as typed",
+       {0, -1.96, 2.8, -1},
+       true,
+       true,
+       true,
+       true},
+      {"a half of a millionth the typed W hits", {976, 3.67, -21, 0.64}, true, true, true, true},
+      {"a y from 10^9 on with the double's digits", {0, -1e18, 0, 1}, true, true, false, true},
+      {"a minimum lost to cancellation", {1e15, 1e15, 1e15, 1e-15}, true, true, false, false},
+      {"a saddle at 0 that overflow hides", {0, 0, 0, 1e308}, false, true, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const Examination e = examine(analyse(c.f));
-    EXPECT_EQ(e.first.x_exact, c.first_x);
-    EXPECT_EQ(e.first.y_exact, c.first_y);
-    EXPECT_EQ(e.inflection.x_exact, c.inflection_x);
-    EXPECT_EQ(e.report_agrees, c.agrees);
+    const ReportCheck& check = e.report;
+    EXPECT_EQ(check.count_right, c.count_right);
+    bool kinds = true;
+    bool digits = true;
+    for (const ReportLine& line : check.lines) {
+      if (!line.truth) continue;
+      kinds = kinds && line.kind_right;
+      digits = digits && line.digits_right;
+    }
+    EXPECT_EQ(kinds, c.kinds_right);
+    EXPECT_EQ(digits, c.digits_right);
+    EXPECT_EQ(check.inflection_right, c.inflection_right);
+    EXPECT_EQ(check.right(),
+              c.count_right && c.kinds_right && c.digits_right && c.inflection_right);
   }
   EXPECT_FALSE(examine(analyse({std::numeric_limits<double>::infinity(), 0, 0, 1})).finite);
+}
+
+// What "%f" prints against an exact value, at the half units and at the sign of a tiny one.
+TEST(CurveFacts, TellsWhetherTheReportsDigitsAreTheTrueValueRounded) {
+  const Rational half_millionth{BigInteger(1), BigInteger(2000000)};
+  const Rational tiny{BigInteger(1), BigInteger::power_of_ten(30)};
+  const struct {
+    const char* catches;
+    double printed;
+    Rational truth;
+    bool right;
+  } cases[] = {
+      {"0.000000 for 0", 0.0, Rational{}, true},
+      {"-0.0 printed without its minus", -0.0, Rational{}, true},
+      {"0.000000 for a tiny negative", 1e-20, -tiny, false},
+      {"-0.000000 for a tiny negative", -1e-20, -tiny, true},
+      {"-0.000000 for 0", -1e-20, Rational{}, false},
+      {"a half rounds away from zero", 0.000001, half_millionth, true},
+      {"a half not down", 0.0, half_millionth, false},
+      {"a negative half away from zero", -0.000001, -half_millionth, true},
+      {"just below a half", 0.0, half_millionth - tiny, true},
+      {"the last digit of a large one", 1e22, Rational{BigInteger::power_of_ten(22), BigInteger(1)},
+       true},
+      {"an infinity for a number", HUGE_VAL, Rational{}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(prints_as(c.printed, c.truth), c.right);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // int64 arithmetic for every small case (and doubles where a root is irrational, far from
 // any tie).
 #include "analysis/exact_real.hpp"
+#include "analysis/typed_cubic.hpp"
+#include "analysis/typed_decimal.hpp"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,8 @@ TEST(ExactReal, SignsEverySmallCubicAtEverySmallFraction) {
   }
 }
 
-// The whole coefficients are f's times one positive number, so they keep f's zeros and signs.
+// The whole coefficients are f's as typed times one positive number, so they keep its zeros
+// and signs.
 TEST(ExactReal, ScalesACubicToWholeCoefficientsByOnePositiveFactor) {
   const struct {
     const char* catches;
@@ -97,26 +100,29 @@ TEST(ExactReal, ScalesACubicToWholeCoefficientsByOnePositiveFactor) {
       {"signs lost", {-3, 1.5, 0, -0.125}, 3},
       {"the largest and the least double, 2^2045 apart", {DBL_MAX, 0, 0, -4.9e-324}, 3},
       {"a subnormal beside an ordinary number", {0x0.0000000000003p-1022, 1, 0, 0}, 1},
+      {"0.1 taken as its double", {0.1, 0.3, 0, 0}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const IntegerCubic p = integer_cubic(c.f);
+    const IntegerCubic p = TypedCubic(c.f).whole;
     EXPECT_EQ(p.degree, c.degree);
     const double values[4] = {c.f.a0, c.f.a1, c.f.a2, c.f.a3};
     if (c.degree < 0) {
       for (const BigInteger& coefficient : p.c) EXPECT_TRUE(coefficient.is_zero());
       continue;
     }
-    const Rational factor = Rational{p.c[c.degree], BigInteger(1)} / Rational::of(values[c.degree]);
+    const Rational factor =
+        Rational{p.c[c.degree], BigInteger(1)} / typed_decimal(values[c.degree]).value();
     EXPECT_GT(factor.sign(), 0);
-    int shortest = 2100;
+    int shortest = 7000;
     for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE((Rational{p.c[i], BigInteger(1)} == Rational::of(values[i]) * factor)) << i;
+      EXPECT_TRUE((Rational{p.c[i], BigInteger(1)} == typed_decimal(values[i]).value() * factor))
+          << i;
       if (!p.c[i].is_zero()) shortest = std::min(shortest, p.c[i].bit_length());
     }
-    // No needless power of two: one coefficient is a double's mantissa itself, as short as
-    // the numbers a school types.
-    EXPECT_LE(shortest, 53);
+    // No needless power of ten: one coefficient is a typed number's digits themselves, at most
+    // 17 of them.
+    EXPECT_LE(shortest, 57);
   }
 }
 
@@ -125,15 +131,16 @@ TEST(ExactReal, ScalesACubicToWholeCoefficientsByOnePositiveFactor) {
 TEST(ExactReal, PlacesAFractionAgainstAnIsolatedZero) {
   // sqrt(2), the zero of x^2 - 2 between 1 and 2; the cube root of 2, the one zero of
   // x^3 - 2, with no bound below, then none above; 1/2, the zero of 2x - 1, on a fraction.
-  IsolatedZero root_two{integer_cubic({-2, 0, 1, 0}), bound_at(fraction(1, 1)),
+  IsolatedZero root_two{TypedCubic(Coefficients{-2, 0, 1, 0}).whole, bound_at(fraction(1, 1)),
                         bound_at(fraction(2, 1)), 1, 1.41};
-  IsolatedZero cube_root{integer_cubic({-2, 0, 0, 1}), Bound{}, bound_at(fraction(2, 1)), 1, 1.26};
-  IsolatedZero cube_root_from_one{integer_cubic({-2, 0, 0, 1}), bound_at(fraction(1, 1)), Bound{},
-                                  1, 1.26};
+  IsolatedZero cube_root{TypedCubic(Coefficients{-2, 0, 0, 1}).whole, Bound{},
+                         bound_at(fraction(2, 1)), 1, 1.26};
+  IsolatedZero cube_root_from_one{TypedCubic(Coefficients{-2, 0, 0, 1}).whole,
+                                  bound_at(fraction(1, 1)), Bound{}, 1, 1.26};
   // 1, the zero of x^2 - x between 0 and 2, where 0 is the other zero.
-  IsolatedZero one{integer_cubic({0, -1, 1, 0}), bound_at(fraction(0, 1)), bound_at(fraction(2, 1)),
-                   1, 1.0};
-  IsolatedZero half{integer_cubic({1, -2, 0, 0}), bound_at(fraction(0, 1)),
+  IsolatedZero one{TypedCubic(Coefficients{0, -1, 1, 0}).whole, bound_at(fraction(0, 1)),
+                   bound_at(fraction(2, 1)), 1, 1.0};
+  IsolatedZero half{TypedCubic(Coefficients{1, -2, 0, 0}).whole, bound_at(fraction(0, 1)),
                     bound_at(fraction(1, 1)), -1, 0.5};
   const struct {
     const char* catches;

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <set>
@@ -55,10 +56,6 @@ bool holds_word(const std::string& text, const std::string& word) {
   return false;
 }
 
-std::string digits_of(double value) {
-  return std::string(format_fixed(value).view());
-}
-
 // The zeros' data as the page reads it: "N1 -1.732051 1, N2 ...".
 std::string zeros_data(const XmlElement& root) {
   std::string text;
@@ -69,6 +66,16 @@ std::string zeros_data(const XmlElement& root) {
             e->attribute("data-multiplicity");
   }
   return text;
+}
+
+// Data digits that stand for the coefficient as typed: within half of their last place of
+// the double, six decimals or six significant digits.
+bool near_the_typed(const std::string& data, double value) {
+  const double read = std::strtod(data.c_str(), nullptr);
+  const std::size_t e = data.find('e');
+  const double unit =
+      e == std::string::npos ? 1e-6 : std::pow(10.0, std::stoi(data.substr(e + 1)) - 5);
+  return std::fabs(read - value) <= 0.5 * unit * (1 + 1e-9);
 }
 
 void expect_contract(Coefficients f) {
@@ -104,14 +111,15 @@ void expect_contract(Coefficients f) {
   ASSERT_EQ(limits.size(), 1u);
   for (const char* key : {"data-plus-infinity", "data-minus-infinity"}) {
     const std::string limit = limits.front()->attribute(key);
-    EXPECT_TRUE(limit == "+inf" || limit == "-inf" || limit == digits_of(f.a0)) << limit;
+    EXPECT_TRUE(limit == "+inf" || limit == "-inf" || near_the_typed(limit, f.a0)) << limit;
   }
   const auto intercepts = with_attribute(root, "data-name");
   bool intercept_found = false;
   for (const XmlElement* e : intercepts) {
     if (e->attribute("data-name") != "Sy") continue;
     intercept_found = true;
-    EXPECT_EQ(e->attribute("data-y"), digits_of(f.a0));
+    EXPECT_TRUE(near_the_typed(e->attribute("data-y"), f.a0)) << e->attribute("data-y");
+    EXPECT_EQ(e->attribute("data-x"), "0.000000");
   }
   EXPECT_TRUE(intercept_found);
   const ZerosResult zeros = find_zeros(f);

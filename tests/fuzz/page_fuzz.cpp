@@ -125,13 +125,22 @@ void check_page(const kurve::Analysis& analysis, const kurve::Examination& exami
   check(holds_no_float_word(all_text(discussion)));
   if (!finite) return;
 
-  const std::string a0 = std::string(kurve::format_fixed(f.a0).view());
-  bool intercept = false;
+  // Every point the graph marks is one the discussion shows, with the same data.
+  std::vector<const XmlElement*> shown = of_class(elements_named(discussion, "span"), "point");
   for (const XmlElement* e : of_class(elements_named(discussion, "p"), "intercept")) {
-    check(e->attribute("data-name") == "Sy" && e->attribute("data-y") == a0);
-    intercept = true;
+    shown.push_back(e);
   }
-  check(intercept);
+  for (const XmlElement* e : of_class(elements_named(discussion, "li"), "zero")) shown.push_back(e);
+  for (const XmlElement* mark : elements_named(graph, "circle")) {
+    bool found = false;
+    for (const XmlElement* point : shown) {
+      if (point->attribute("data-name") != mark->attribute("data-name")) continue;
+      check(point->attribute("data-x") == mark->attribute("data-x"));
+      check(point->attribute("data-y") == mark->attribute("data-y"));
+      found = true;
+    }
+    check(found);
+  }
   const std::vector<const XmlElement*> listed = of_class(elements_named(discussion, "li"), "zero");
   check(listed.size() ==
         (examination.zeros.set == kurve::ZeroSet::Listed ? examination.zeros.zeros.size() : 0));

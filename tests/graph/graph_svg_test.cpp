@@ -1,4 +1,5 @@
 #include "graph/graph_svg.hpp"
+#include "markup/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,31 @@ std::map<std::string, std::pair<std::string, std::string>> report_points(Coeffic
                     line.substr(bar + 3, line.size() - bar - 4)};
   }
   return points;
+}
+
+// The points of f as typed that the graph marks, as the discussion names them, with their
+// exact digits: the report's points where the report is right, and otherwise f's own.
+std::map<std::string, std::pair<std::string, std::string>> typed_points(Coefficients f) {
+  const Analysis analysis = analyse(f);
+  const Examination e = examine(analysis);
+  std::map<std::string, std::pair<std::string, std::string>> points;
+  for (const ExaminedPoint& p : e.points) {
+    if (p.kind == PointKind::Undecided) continue;
+    const std::string name = std::string(p.kind == PointKind::Minimum ? "T" : "H") +
+                             (p.number == 0 ? "" : std::to_string(p.number));
+    points[name] = {exact_data(p.x), exact_data(p.y)};
+  }
+  if (e.curvature.turns) points["W"] = {exact_data(e.curvature.x), exact_data(e.curvature.y)};
+  return points;
+}
+
+bool below_a_billion(const std::map<std::string, std::pair<std::string, std::string>>& points) {
+  for (const auto& [name, xy] : points) {
+    if (xy.first.find('e') != std::string::npos || xy.second.find('e') != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The curve's path "M x y" followed by "C x1 y1 x2 y2 x y" and "L x y" as its pieces, each
@@ -215,7 +241,7 @@ void expect_exact_curve(Coefficients f, const Drawn& drawn) {
 }
 
 // The curve is f, it passes through every marked point, every point lies in the frame, and
-// the points are the report's, with its digits.
+// the points are f's as typed, with their exact digits: the report's where it is right.
 void expect_exact_graph(Coefficients f, const Drawn& drawn) {
   expect_exact_curve(f, drawn);
   const std::vector<std::vector<Point>> pieces = curve_pieces(drawn);
@@ -240,7 +266,11 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
     }
     EXPECT_LE(nearest, 0.01) << name << " is not on the curve";
   }
-  EXPECT_EQ(marked, report_points(f));
+  EXPECT_EQ(marked, typed_points(f));
+  // Where the report is right its lines print the same digits: the marks are its points.
+  if (examine(analyse(f)).report.right() && below_a_billion(marked)) {
+    EXPECT_EQ(marked, report_points(f));
+  }
 }
 
 std::string describe(Coefficients f) {
@@ -409,7 +439,8 @@ TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
     }
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
-  EXPECT_GT(drawn_count, 400);
+  // Fewer than half are notes: those whose points of f as typed lie beyond the doubles.
+  EXPECT_GT(drawn_count, 350);
 }
 
 }  // namespace

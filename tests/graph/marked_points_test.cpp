@@ -132,7 +132,7 @@ TEST(MarkedPoints, DrawEachZeroWithinHalfALastPlaceOfItsProvenDigits) {
     for (std::size_t i = 0; i < marked.count; ++i) {
       const MarkedPoint& p = marked.points[i];
       if (p.kind != MarkKind::Zero) continue;
-      const std::string digits(p.digits);
+      const std::string digits(p.x_digits);
       // "-1.732051": a millionth; "1.23457e200": a hundred-thousandth of the leading power.
       const std::size_t e = digits.find('e');
       const double unit =

@@ -26,12 +26,19 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
       {"the point kept on a whole number", printed_number(-2.0, true), "\u22122", true},
       {"a hyphen for the minus sign", printed_number(-0.25, true), "\u22120.25", true},
       {"rounded digits cut short", printed_number(1.0 / 3, false), "0.333333", false},
-      {"0.1 said to be exact", coefficient_number(0.1), "0.100000", false},
+      {"0.1 as its double's digits", coefficient_number(0.1), "0.1", true},
       {"0.5 said to be rounded", coefficient_number(0.5), "0.5", true},
-      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9),
-       "1.0\u00b710\u207b\u2079", false},
+      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9), "1\u00b710\u207b\u2079",
+       true},
       {"a third rounded up", exact_number(fraction(-1, 3)), "\u22120.333333", false},
-      {"a tie rounded to even", exact_number(fraction(1, 2000000)), "0.000001", false},
+      {"a finite decimal rounded", exact_number(fraction(1, 2000000)), "0.0000005", true},
+      {"a tie rounded to even", exact_number(fraction(1, 2000000) + fraction(1, 3000000000000)),
+       "0.000001", false},
+      {"a finite decimal of many places written plainly", exact_number(fraction(1, 1 << 20)),
+       "9.5367431640625\u00b710\u207b\u2077", true},
+      {"a few places given a power", exact_number(fraction(1, 1 << 3)), "0.125", true},
+      {"eighteen digits taken for a finite decimal", exact_number(fraction(1, 3) + fraction(2, 3)),
+       "1", true},
       {"a tiny fraction shown as 0", exact_number(fraction(1, 3000000000)),
        "3.3\u00b710\u207b\u00b9\u2070", false},
       {"a huge number in digits", exact_number(fraction(3000000000000, 1)), "3\u00b710\u00b9\u00b2",
@@ -105,40 +112,68 @@ TEST(NumberText, ChangesToSignificantDigitsAtExactlyTenToTheNine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const RoundedDecimal rounded = round_fixed(ExactReal(c.value));
-    const ShownNumber shown = exact_number(c.value);
+    const ShownNumber shown = rounded_number(rounded);
     EXPECT_EQ(shown.text(), c.text);
     EXPECT_EQ(shown.exact, c.exact);
-    EXPECT_EQ(rounded_number(rounded).text(), c.text);
     EXPECT_EQ(data_digits(rounded), c.data);
+    EXPECT_EQ(exact_data(c.value), c.data);
   }
 }
 
-// A coefficient or value too small for six decimals gets two significant digits: the test is
-// |value| < 5e-7, the double, which lies just below 5·10^-7 and so itself rounds to 0.000000.
-TEST(NumberText, GivesTwoDigitsBelowTheDouble5eMinus7) {
-  const double half_unit = 5e-7;  // 4.99999999999999977...e-7
+// A number that is not 0 but rounds to 0.000000 gets two significant digits; the test is on
+// the exact value, so half a millionth itself rounds up to 0.000001.
+TEST(NumberText, GivesTwoDigitsOnlyWhereSixDecimalsShowNothing) {
+  const BigInteger third(3);
+  const BigInteger e20 = BigInteger::power_of_ten(20);
+  const BigInteger e6 = BigInteger::power_of_ten(6);
+  const Rational below_half{BigInteger(150000000000000) - BigInteger(1), third * e20};
+  const Rational above_half{BigInteger(150000000000000) + BigInteger(1), third * e20};
+  const struct {
+    const char* catches;
+    Rational value;
+    const char* text;
+  } cases[] = {
+      {"a third of a millionth written as 0.000000",
+       {BigInteger(1), third * e6},
+       "3.3\u00b710\u207b\u2077"},
+      {"just below half a millionth written as 0.000000", below_half, "5.0\u00b710\u207b\u2077"},
+      {"just above half a millionth given two digits (<= for <)", above_half, "0.000001"},
+      {"a tiny negative written as \u22120.000000", -Rational{BigInteger(1), third * e6},
+       "\u22123.3\u00b710\u207b\u2077"},
+      {"just above minus half a millionth given two digits", -above_half, "\u22120.000001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const ShownNumber shown = exact_number(c.value);
+    EXPECT_EQ(shown.text(), c.text);
+    EXPECT_FALSE(shown.exact);
+  }
+}
+
+// A coefficient is what the student typed, written with all its digits and "=": the
+// shortest decimal of its double, never the double's binary value rounded.
+TEST(NumberText, WritesACoefficientAsTyped) {
   const struct {
     const char* catches;
     double value;
     const char* text;
-    bool exact;
   } cases[] = {
-      {"4.9e-7 written as 0.000000", 4.9e-7, "4.9\u00b710\u207b\u2077", false},
-      {"the double below 5e-7 written as 0.000000", std::nextafter(half_unit, 0.0),
-       "5.0\u00b710\u207b\u2077", false},
-      {"the double 5e-7 given two digits (<= for <)", half_unit, "0.000000", false},
-      {"the double above 5e-7 given two digits", std::nextafter(half_unit, 1.0), "0.000001", false},
-      {"-4.9e-7 written as \u22120.000000", -4.9e-7, "\u22124.9\u00b710\u207b\u2077", false},
-      {"-5e-7 given two digits (<= for <)", -half_unit, "\u22120.000000", false},
-      {"the double below -5e-7 given two digits", std::nextafter(-half_unit, -1.0),
-       "\u22120.000001", false},
+      {"0.12 rounded from its double", 0.12, "0.12"},
+      {"0.1 + 0.2 shortened to 0.3", 0.1 + 0.2, "0.30000000000000004"},
+      {"half a millionth rounded to six decimals", 5e-7, "0.0000005"},
+      {"a tiny coefficient written as 0.000000", 1e-300, "1\u00b710\u207b\u00b3\u2070\u2070"},
+      {"the least subnormal's sign lost", -4.9e-324, "\u22125\u00b710\u207b\u00b3\u00b2\u2074"},
+      {"a large one with the double's 23 digits", 1e22, "1\u00b710\u00b2\u00b2"},
+      {"ten digits cut to six significant ones", 1234567891, "1.234567891\u00b710\u2079"},
+      {"decimals cut below 10^9", 123456789.5, "123456789.5"},
+      {"-0 written with a minus", -0.0, "0"},
+      {"an infinity not written as the report does", -HUGE_VAL, "\u2212inf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const ShownNumber coefficient = coefficient_number(c.value);
     EXPECT_EQ(coefficient.text(), c.text);
-    EXPECT_EQ(coefficient.exact, c.exact);
-    EXPECT_EQ(small_number(c.value, false).text(), c.text);
+    EXPECT_EQ(coefficient.exact, std::isfinite(c.value));
   }
 }
 
@@ -155,8 +190,9 @@ TEST(NumberText, WritesTextAndDataFromOneValue) {
       {"data trimmed like the text", printed_number(-1.5, true), "\u22121.5", "-1.500000", false},
       {"a hyphen in the text or a typographic minus in the data", printed_number(-0.25, false),
        "\u22120.250000", "-0.250000", false},
-      {"the power lost in the data", exact_number({BigInteger(3000000000000), BigInteger(1)}),
-       "3\u00b710\u00b9\u00b2", "3.00000e12", false},
+      {"the power lost in the data",
+       exact_number(Rational{BigInteger(3000000000000), BigInteger(1)}), "3\u00b710\u00b9\u00b2",
+       "3.00000e12", false},
       {"a tiny negative's minus dropped",
        rounded_number({.negative = true, .digits = 0, .exponent = -6, .exact = false}),
        "\u22120.000000", "-0.000000", false},
@@ -165,7 +201,7 @@ TEST(NumberText, WritesTextAndDataFromOneValue) {
        "-1.000000", true},
       {"a rounded 1.000000 taken for 1", printed_number(1.0000001, false), "1.000000", "1.000000",
        false},
-      {"10^9 written as 1 before x", exact_number({BigInteger(1000000000), BigInteger(1)}),
+      {"10^9 written as 1 before x", exact_number(Rational{BigInteger(1000000000), BigInteger(1)}),
        "1\u00b710\u2079", "1.00000e9", false},
       {"no number shown as a number", unknown_number(), "nicht darstellbar", "", false},
   };
@@ -204,11 +240,14 @@ TEST(FormulaText, WritesPolynomialsAsATeacherDoes) {
       {"1x and \u22121x", {term(-1, 2), term(1, 1), term(4, 0)}, "\u2212x\u00b2 + x + 4", true},
       {"a lone constant lost", {term(0, 1), term(7, 0)}, "7", true},
       {"nothing written for f = 0", {term(0, 3), term(0, 0)}, "0", true},
-      {"a rounded coefficient taken as exact", {term(0.1, 2)}, "0.100000x\u00b2", false},
+      {"a rounded coefficient taken as exact",
+       {{exact_number(Rational{BigInteger(1), BigInteger(3)}), false, 2}},
+       "0.333333x\u00b2",
+       false},
       {"no dot between a power of ten and x",
        {term(1e-9, 1)},
-       "1.0\u00b710\u207b\u2079\u00b7x",
-       false},
+       "1\u00b710\u207b\u2079\u00b7x",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -1,5 +1,5 @@
-// The zeros of random cubics checked along a second route: the coefficients scaled to whole
-// numbers in base 10^9 by powers of ten (the program scales by powers of two, in binary), the
+// The zeros of random cubics checked along a second route: the coefficients as typed (the
+// shortest decimals of std::to_chars) scaled to whole numbers in base 10^9, the
 // count and multiplicities against the sign of the discriminant, each zero's digits against
 // the sign of f (or of f' or f'' for a double or triple zero) at the ends of its rounding cell.
 #include <gtest/gtest.h>
@@ -12,95 +12,19 @@
 #include <vector>
 
 #include "analysis/zeros.hpp"
-#include "support/decimal_integer.hpp"
+#include "support/decimal_cells.hpp"
 
 namespace kurve {
 namespace {
 
 using test_support::DecimalInteger;
-using Polynomial = std::vector<DecimalInteger>;  // coefficients, the constant first
-
-DecimalInteger power_of_ten(int n) {
-  return DecimalInteger::power(10, n);
-}
-
-// f times 10^K, K the most decimals any coefficient has: m 2^e is m 5^-e / 10^-e.
-Polynomial scaled(Coefficients f) {
-  const double values[4] = {f.a0, f.a1, f.a2, f.a3};
-  int decimals = 0;
-  std::int64_t mantissas[4];
-  int exponents[4];
-  for (int i = 0; i < 4; ++i) {
-    int e = 0;
-    const double fraction = std::frexp(values[i], &e);
-    mantissas[i] = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-    exponents[i] = values[i] == 0 ? 0 : e - 53;
-    decimals = std::max(decimals, -exponents[i]);
-  }
-  Polynomial p;
-  for (int i = 0; i < 4; ++i) {
-    const int e = exponents[i];
-    p.push_back(e >= 0 ? DecimalInteger(mantissas[i]) * DecimalInteger::power(2, e) *
-                             power_of_ten(decimals)
-                       : DecimalInteger(mantissas[i]) * DecimalInteger::power(5, -e) *
-                             power_of_ten(decimals + e));
-  }
-  while (!p.empty() && p.back().sign() == 0) p.pop_back();
-  return p;
-}
-
-Polynomial derivative(const Polynomial& p) {
-  Polynomial d;
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    d.push_back(p[i] * DecimalInteger(static_cast<std::int64_t>(i)));
-  }
-  return d;
-}
-
-// The sign of p(x / 10^decimals).
-int sign_at(const Polynomial& p, const DecimalInteger& x, int decimals) {
-  DecimalInteger sum;
-  DecimalInteger x_power(1);
-  const int degree = static_cast<int>(p.size()) - 1;
-  for (int i = 0; i <= degree; ++i) {
-    sum = sum + p[static_cast<std::size_t>(i)] * x_power * power_of_ten((degree - i) * decimals);
-    x_power = x_power * x;
-  }
-  return sum.sign();
-}
-
-// A point of the decimal grid: whole * 10^-decimals.
-struct GridPoint {
-  DecimalInteger whole;
-  int decimals;
-};
-
-// (2 digits + offset) / 2 * 10^exponent with the sign, offset -1, 0 or 1.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the formula above
-GridPoint grid_point(std::uint64_t digits, int offset, int exponent, bool negative) {
-  DecimalInteger whole(static_cast<std::int64_t>(2 * digits) + offset);
-  whole = whole * DecimalInteger(5);  // halves in tenths
-  if (negative) whole = whole.negated();
-  if (exponent - 1 >= 0) return {whole * power_of_ten(exponent - 1), 0};
-  return {whole, 1 - exponent};
-}
-
-// Whether p has its zero in the cell of the rounded digits: [low, high) for a zero above 0,
-// (low, high] below it, and [0, half) or (-half, 0) for the digits 0.
-bool zero_in_cell(const Polynomial& p, const RoundedDecimal& d) {
-  const bool at_zero = d.digits == 0;
-  const GridPoint low = d.negative ? grid_point(d.digits, 1, d.exponent, true)
-                                   : grid_point(d.digits, at_zero ? 0 : -1, d.exponent, false);
-  const GridPoint high = d.negative ? grid_point(d.digits, at_zero ? 0 : -1, d.exponent, true)
-                                    : grid_point(d.digits, 1, d.exponent, false);
-  const int at_low = sign_at(p, low.whole, low.decimals);
-  const int at_high = sign_at(p, high.whole, high.decimals);
-  if (d.negative) {
-    if (at_zero && at_high == 0) return false;  // the zero is 0 itself: no minus sign
-    return at_high == 0 || at_low * at_high < 0;
-  }
-  return at_low == 0 || at_low * at_high < 0;
-}
+using test_support::derivative;
+using test_support::grid_point;
+using test_support::GridPoint;
+using test_support::Polynomial;
+using test_support::sign_at;
+using test_support::typed_scaled;
+using test_support::zero_in_cell;
 
 // The multiplicities that the discriminant's sign allows, in ascending order.
 std::vector<int> expected_multiplicities(const Polynomial& p) {
@@ -138,7 +62,7 @@ std::string describe(Coefficients f) {
 void expect_true_zeros(Coefficients f) {
   SCOPED_TRACE(describe(f));
   const ZerosResult result = find_zeros(f);
-  const Polynomial p = scaled(f);
+  const Polynomial p = typed_scaled(f).p;
   if (p.empty()) {
     EXPECT_EQ(result.set, ZeroSet::Everywhere);
     return;

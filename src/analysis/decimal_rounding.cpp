@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "console/fixed_format.hpp"
 
@@ -72,9 +73,9 @@ std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
 }
 
 // Rounds |x| in units of 10^exponent to a whole number between low and high (both ends
-// known to hold it), starting next to guess.
+// known to hold it), starting next to 10^log10_guess.
 std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std::int64_t low,
-                            std::int64_t high, double guess) {
+                            std::int64_t high, double log10_guess) {
   const Halfways halfway(exponent);
   // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
   const auto below_halfway_after = [&](std::int64_t m) {
@@ -82,7 +83,7 @@ std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std
     return negative ? compare(x, -h) > 0 : compare(x, h) < 0;
   };
   // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.
-  const double scaled = std::pow(10.0, std::log10(std::fabs(guess)) - exponent);
+  const double scaled = std::pow(10.0, log10_guess - exponent);
   const std::int64_t start = std::isfinite(scaled) && scaled < 9e18
                                  ? static_cast<std::int64_t>(std::llround(scaled))
                                  : low;
@@ -106,13 +107,12 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
   const int sign = compare(x, Rational{});
   assert(sign != 0 && "0 has no significant digits");
   const bool negative = sign < 0;
-  const double guess = approximate(x);
+  const double log = magnitude_log10(x);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {
     const Rational p = power_of_ten(static_cast<int>(e));
     return negative ? compare(x, -p) > 0 : compare(x, p) < 0;
   };
-  const double log = std::log10(std::fabs(guess));
   const std::int64_t start =
       std::isfinite(log) ? static_cast<std::int64_t>(std::floor(log)) + 1 : 0;
   const int e = static_cast<int>(first_true(-kReach, kReach, start, below_power)) - 1;
@@ -120,12 +120,27 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
   std::int64_t smallest = 1;
   for (int i = 1; i < significant; ++i) smallest *= 10;
   const int exponent = e - (significant - 1);
-  std::uint64_t digits = rounded_units(x, negative, exponent, smallest - 1, smallest * 10, guess);
+  std::uint64_t digits = rounded_units(x, negative, exponent, smallest - 1, smallest * 10, log);
   if (digits == static_cast<std::uint64_t>(smallest * 10)) {  // 9.999996 -> 10.0000
     return {negative, static_cast<std::uint64_t>(smallest), exponent + 1,
             equals(x, negative, static_cast<std::uint64_t>(smallest), exponent + 1)};
   }
   return {negative, digits, exponent, equals(x, negative, digits, exponent)};
+}
+
+RoundedReal round_shown(ExactReal x) {
+  RoundedReal r;
+  r.fixed = round_fixed(x);
+  r.text = r.fixed;
+  if (!r.fixed.exact && x.kind == ExactReal::Kind::Fraction) {
+    const RoundedDecimal all = round_significant(x, 17);
+    r.all_digits = all.exact;
+    if (all.exact) r.text = all;
+  }
+  // Not 0, yet no digit in six decimals: two significant digits say what it is.
+  if (!r.all_digits && r.fixed.digits == 0 && !r.fixed.exact) r.text = round_significant(x, 2);
+  r.value = std::move(x);
+  return r;
 }
 
 RoundedDecimal round_fixed(const ExactReal& x) {
@@ -142,7 +157,7 @@ RoundedDecimal round_fixed(const ExactReal& x) {
   // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
   constexpr auto kMost =
       static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
-  const std::uint64_t digits = rounded_units(x, negative, kExponent, -1, kMost, approximate(x));
+  const std::uint64_t digits = rounded_units(x, negative, kExponent, -1, kMost, magnitude_log10(x));
   return {negative, digits, kExponent, equals(x, negative, digits, kExponent)};
 }
 

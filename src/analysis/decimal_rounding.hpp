@@ -34,4 +34,18 @@ RoundedDecimal round_fixed(const ExactReal& x);
 //   2.2e-16 (the double), 2 -> 22 * 10^-17
 RoundedDecimal round_significant(const ExactReal& x, int significant);
 
+// An exact number with the roundings the page shows of it, worked out once: each costs a
+// search of exact comparisons, and a point's digits are written in several places.
+struct RoundedReal {
+  ExactReal value{Rational{}};
+  RoundedDecimal fixed{false, 0, -6, true};  // round_fixed: the data's digits
+  // What the text shows: fixed; or every digit of a finite decimal of up to 17 significant
+  // digits (all_digits); or two significant digits of a number that is not 0 but whose
+  // fixed digits are all 0.
+  RoundedDecimal text{false, 0, -6, true};
+  bool all_digits = false;
+};
+//   1/3 -> 0.333333 both     3/128 -> 0.023438, text 0.0234375     1/3000000 -> text 3.3e-7
+RoundedReal round_shown(ExactReal x);
+
 }  // namespace kurve

@@ -94,6 +94,49 @@ double approximate(const QuadraticSurd& s) {
   return (s.a.approximate() + s.b.approximate() * root) / s.w.approximate();
 }
 
+namespace {
+
+constexpr double kLog10Of2 = 0.30102999566398119521;
+
+// log10 |n|: its top bits as a double, scaled by the power of two of the rest.
+double log10_of(const BigInteger& n) {
+  if (n.is_zero()) return -std::numeric_limits<double>::infinity();
+  const int scale = std::max(0, n.bit_length() - 64);
+  return std::log10(std::fabs(n.approximate(scale))) + scale * kLog10Of2;
+}
+
+// log10 |x + y|, given the logs of |x| and |y| and whether their signs agree.
+double log10_of_sum(double lx, double ly, bool same_sign) {
+  const double high = std::max(lx, ly);
+  const double ratio = std::pow(10.0, std::min(lx, ly) - high);
+  return high + std::log10(same_sign ? 1 + ratio : 1 - ratio);
+}
+
+}  // namespace
+
+double magnitude_log10(const ExactReal& x) {
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return log10_of(x.fraction.numerator) - log10_of(x.fraction.denominator);
+    case ExactReal::Kind::Surd: {
+      const QuadraticSurd& s = x.surd;
+      const double root = s.v.is_zero() || s.b.is_zero() ? -std::numeric_limits<double>::infinity()
+                                                         : log10_of(s.b) + log10_of(s.v) / 2;
+      const double whole = log10_of(s.a);
+      const bool same = s.a.sign() * s.b.sign() >= 0;
+      // Where a and b sqrt(v) nearly cancel, through a^2 - b^2 v = (a + b sqrt v)(a - b sqrt v).
+      if (!same && std::fabs(whole - root) < 1) {
+        const BigInteger product = s.a * s.a - s.b * s.b * s.v;
+        return log10_of(product) - log10_of_sum(whole, root, true) - log10_of(s.w);
+      }
+      return log10_of_sum(whole, root, same) - log10_of(s.w);
+    }
+    case ExactReal::Kind::Zero:
+      break;
+  }
+  return std::log10(std::fabs(x.zero.guess));
+}
+
 double approximate(const ExactReal& x) {
   switch (x.kind) {
     case ExactReal::Kind::Fraction:

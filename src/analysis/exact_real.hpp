@@ -79,4 +79,8 @@ int compare(const ExactReal& x, const Rational& g);
 double approximate(const QuadraticSurd& s);
 double approximate(const ExactReal& x);
 
+// About log10 |x|, for a first guess where x lies beyond the doubles (10^-1587, 10^999):
+// NaN when not known, -inf for 0.
+double magnitude_log10(const ExactReal& x);
+
 }  // namespace kurve

@@ -32,20 +32,23 @@ QuadraticSurd linear_at(const BigInteger& m, const BigInteger& n, const BigInteg
 ExaminedPoint stationary_at(const TypedCubic& f, const Examination& e, ExactReal x, int number) {
   ExaminedPoint p;
   p.number = number;
+  std::optional<ExactReal> y;
+  std::optional<ExactReal> curvature;
   if (x.kind == ExactReal::Kind::Surd) {
     const BigInteger* c = f.whole.c;
-    p.y =
-        linear_at(BigInteger(6) * c[1] * c[3] - BigInteger(2) * c[2] * c[2],
+    y = linear_at(BigInteger(6) * c[1] * c[3] - BigInteger(2) * c[2] * c[2],
                   BigInteger(9) * c[0] * c[3] - c[1] * c[2], BigInteger(9) * c[3], f.unit, x.surd);
-    p.curvature =
+    curvature =
         linear_at(BigInteger(6) * c[3], BigInteger(2) * c[2], BigInteger(1), f.unit, x.surd);
   } else {
-    p.y = value_at(e.derivatives[0], x);
-    p.curvature = value_at(e.derivatives[2], x);
+    y = value_at(e.derivatives[0], x);
+    curvature = value_at(e.derivatives[2], x);
   }
-  const int bend = compare(p.curvature, Rational{});
+  const int bend = compare(*curvature, Rational{});
   p.kind = bend > 0 ? PointKind::Minimum : (bend < 0 ? PointKind::Maximum : PointKind::Undecided);
-  p.x = std::move(x);
+  p.x = round_shown(std::move(x));
+  p.y = round_shown(std::move(*y));
+  p.curvature = round_shown(std::move(*curvature));
   return p;
 }
 
@@ -79,8 +82,8 @@ void check_report(const Analysis& analysis, Examination& e) {
       line.truth = i;
       line.kind_right = truth.kind == report[i].kind;
       line.digits_right =
-          report[i].kind == PointKind::Undecided ||
-          (prints_as(report[i].point.x, truth.x) && prints_as(report[i].point.y, truth.y));
+          report[i].kind == PointKind::Undecided || (prints_as(report[i].point.x, truth.x.value) &&
+                                                     prints_as(report[i].point.y, truth.y.value));
     }
     check.lines.push_back(line);
   }
@@ -159,6 +162,18 @@ Examination examine(const Analysis& analysis) {
   result.curvature = curvature_of(typed);
   result.range = value_range_of(typed);
   check_report(analysis, result);
+  if (result.curvature.turns) {
+    const Curvature& c = result.curvature;
+    result.inflection_x = round_shown(c.x);
+    result.inflection_y = round_shown(c.y);
+    result.slope = round_shown(c.slope);
+    result.intercept = round_shown(c.intercept);
+  }
+  for (const ExactReal& turn : result.monotonicity.turns) {
+    result.turns.push_back(round_shown(turn));
+  }
+  if (result.range.kind != RangeKind::AllReals)
+    result.range_bound = round_shown(result.range.bound);
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/analysis.hpp"
 #include "analysis/cubic_formulas.hpp"
 #include "analysis/curvature.hpp"
+#include "analysis/decimal_rounding.hpp"
 #include "analysis/end_behaviour.hpp"
 #include "analysis/exact_values.hpp"
 #include "analysis/monotonicity.hpp"
@@ -28,9 +29,9 @@ struct ExaminedPoint {
   // As the report numbers its stationary points: 1 and 2, 0 for the only one. The first is
   // the zero of f' with +sqrt of its discriminant, always the minimum.
   int number = 0;
-  ExactReal x{Rational{}};
-  ExactReal y{Rational{}};
-  ExactReal curvature{Rational{}};  // f'' there
+  RoundedReal x;
+  RoundedReal y;
+  RoundedReal curvature;  // f'' there
 };
 
 // One stationary point of the report against f's own.
@@ -73,6 +74,15 @@ struct Examination {
   Curvature curvature;
   ValueRange range{};
   ReportCheck report;
+
+  // The numbers the page shows, each rounded once: W, the tangent, the turns of f' and a
+  // parabola's lowest or highest value.
+  RoundedReal inflection_x;
+  RoundedReal inflection_y;
+  RoundedReal slope;
+  RoundedReal intercept;
+  std::vector<RoundedReal> turns;
+  RoundedReal range_bound;
 };
 
 // Whether what "%f" prints for printed is truth rounded to six decimals, halves away from

@@ -109,8 +109,8 @@ void monotonicity_step(Markup& out, const Facts& facts) {
                                   : "f\u2032 wechselt an den Extremstellen das Vorzeichen:"});
   out.open("ul").line();
   for (std::size_t i = 0; i < m.directions.size(); ++i) {
-    const std::string from = i == 0 ? "-inf" : exact_data(m.turns[i - 1]);
-    const std::string to = i == m.turns.size() ? "+inf" : exact_data(m.turns[i]);
+    const std::string from = i == 0 ? "-inf" : exact_data(facts.exam.turns[i - 1]);
+    const std::string to = i == m.turns.size() ? "+inf" : exact_data(facts.exam.turns[i]);
     out.open("li", {{"class", "interval"},
                     {"data-from", from},
                     {"data-to", to},
@@ -123,13 +123,13 @@ void monotonicity_step(Markup& out, const Facts& facts) {
         out.text("]\u2212\u221e");
       } else {
         out.text("[");
-        number(out, exact_number(m.turns[i - 1]));
+        number(out, exact_number(facts.exam.turns[i - 1]));
       }
       out.text("; ");
       if (i == m.turns.size()) {
         out.text("\u221e[");
       } else {
-        number(out, exact_number(m.turns[i]));
+        number(out, exact_number(facts.exam.turns[i]));
         out.text("]");
       }
     }

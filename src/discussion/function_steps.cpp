@@ -62,8 +62,7 @@ void symmetry_step(Markup& out, const Facts& facts) {
     out.open("p").text(
         "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
         "Wendepunkt ");
-    const Curvature& c = facts.exam.curvature;
-    point(out, "W", exact_number(c.x), exact_number(c.y));
+    point(out, "W", exact_number(facts.exam.inflection_x), exact_number(facts.exam.inflection_y));
     out.text(".").close("p").line();
   } else if (facts.exam.ends.degree == 2) {
     const ShownNumber x = exact_number(facts.exam.points.front().x);

@@ -35,7 +35,7 @@ void inflection_step(Markup& out, const Facts& facts) {
     close_step(out);
     return;
   }
-  const ShownNumber x = exact_number(c.x);
+  const ShownNumber x = exact_number(e.inflection_x);
   const ShownNumber third = exact_number(e.derivatives[3].c[0]);
   paragraph(out, {"Notwendige Bedingung: f\u2033(x) = 0 \u21d4 ", second.text, " = 0 \u21d2 x ",
                   relation_sign(x.exact), x.text()});
@@ -43,18 +43,18 @@ void inflection_step(Markup& out, const Facts& facts) {
   // after a rounded number, so its argument is x itself.
   out.open("p").text({"Hinreichende Bedingung: f\u2034(", x.exact ? x.text() : "x", ") ",
                       relation_sign(third.exact), third.text(), " \u2260 0 \u21d2 Wendepunkt "});
-  named_point(out, "W", "W", c.x, c.y);
+  named_point(out, "W", "W", e.inflection_x, e.inflection_y);
   out.close("p").line();
   out.open("p").text("Kr\u00fcmmung: f\u00fcr x < ");
   number(out, x);
   out.text({" ist der Graph ", bend_words(c.before), ", f\u00fcr x > "});
   number(out, x);
   out.text({" ", bend_words(c.after), "."}).close("p").line();
-  const Formula tangent = formula_of({{exact_number(c.slope), c.slope.sign() == 0, 1},
-                                      {exact_number(c.intercept), c.intercept.sign() == 0, 0}});
+  const Formula tangent = formula_of({{exact_number(e.slope), c.slope.sign() == 0, 1},
+                                      {exact_number(e.intercept), c.intercept.sign() == 0, 0}});
   out.open("p", {{"class", "tangent"},
-                 {"data-slope", exact_data(c.slope)},
-                 {"data-intercept", exact_data(c.intercept)}})
+                 {"data-slope", exact_data(e.slope)},
+                 {"data-intercept", exact_data(e.intercept)}})
       .text({"Wendetangente: t(x) ", relation_sign(tangent.exact), tangent.text})
       .close("p")
       .line();

@@ -92,7 +92,7 @@ void report_note(Markup& out, const Facts& facts) {
     out.text("sein Wendepunkt ");
     report_point(out, "W", facts.analysis.inflection.w);
     out.text(" liegt exakt gerechnet bei ");
-    point(out, "W", exact_number(facts.exam.curvature.x), exact_number(facts.exam.curvature.y));
+    point(out, "W", exact_number(facts.exam.inflection_x), exact_number(facts.exam.inflection_y));
   }
   out.text(". Die Kurvendiskussion rechnet exakt mit den eingegebenen Zahlen.").close("p").line();
 }

@@ -6,7 +6,7 @@ namespace kurve {
 void value_range_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Wertebereich);
   const ValueRange& range = facts.exam.range;
-  const std::string bound = exact_data(range.bound);
+  const std::string bound = exact_data(facts.exam.range_bound);
   const bool up = range.kind == RangeKind::UpFrom;
   const bool all = range.kind == RangeKind::AllReals;
   out.open("p", {{"class", "range"},
@@ -30,13 +30,13 @@ void value_range_step(Markup& out, const Facts& facts) {
           .text("W")
           .element("sub", {}, "f")
           .text(up ? " = [" : " = ]\u2212\u221e; ");
-      number(out, exact_number(range.bound));
+      number(out, exact_number(facts.exam.range_bound));
       out.text(up ? "; \u221e[." : "].");
       break;
     }
     case RangeKind::Single:
       out.text("f ist konstant: W").element("sub", {}, "f").text(" = {");
-      number(out, exact_number(range.bound));
+      number(out, exact_number(facts.exam.range_bound));
       out.text("}.");
       break;
   }

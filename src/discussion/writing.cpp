@@ -37,8 +37,8 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
   out.text(")");
 }
 
-void named_point(Markup& out, std::string_view data_name, std::string_view name, const ExactReal& x,
-                 const ExactReal& y) {
+void named_point(Markup& out, std::string_view data_name, std::string_view name,
+                 const RoundedReal& x, const RoundedReal& y) {
   out.open("span", {{"class", "point"},
                     {"data-name", data_name},
                     {"data-x", exact_data(x)},

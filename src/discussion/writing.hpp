@@ -42,8 +42,8 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
 
 // A point the page's data names: an element with data-name, data-x and data-y, the digits
 // rounded as the report rounds, holding the point as point() writes it.
-void named_point(Markup& out, std::string_view data_name, std::string_view name, const ExactReal& x,
-                 const ExactReal& y);
+void named_point(Markup& out, std::string_view data_name, std::string_view name,
+                 const RoundedReal& x, const RoundedReal& y);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);

@@ -82,7 +82,7 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
   if (!examination.finite) return marked_points(analysis);
   MarkedPoints marked;
   // A point with its digits and words, kept in the texts of its place.
-  const auto add = [&](MarkedPoint point, const ExactReal& x, const ExactReal& y) {
+  const auto add = [&](MarkedPoint point, const RoundedReal& x, const RoundedReal& y) {
     if (marked.count < kMostMarkedPoints) {
       const std::size_t i = marked.count;
       texts.x_digits[i] = exact_data(x);
@@ -95,8 +95,8 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
     add_point(marked, point);
   };
   // Drawn on the curve, which is the doubles' f: at the true x, f there in doubles.
-  const auto on_curve = [&](const ExactReal& x) {
-    const double at = approximate(x);
+  const auto on_curve = [&](const RoundedReal& x) {
+    const double at = approximate(x.value);
     return Point{at, evaluate_cubic(analysis.coefficients, at)};
   };
   for (const ExaminedPoint& p : examination.points) {
@@ -110,16 +110,18 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
   }
   const Curvature& c = examination.curvature;
   if (c.turns) {
-    add({MarkKind::Inflection, "W", on_curve(c.x)}, c.x, c.y);
+    add({MarkKind::Inflection, "W", on_curve(examination.inflection_x)}, examination.inflection_x,
+        examination.inflection_y);
   }
   static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
   static_assert(std::size(kZeroNames) == most_marked(MarkKind::Zero));
   const std::vector<Zero>& zeros = examination.zeros.zeros;
   for (std::size_t i = 0; i < zeros.size() && i < std::size(kZeroNames); ++i) {
-    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}}, zeros[i].x, Rational{});
+    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}}, round_shown(zeros[i].x),
+        RoundedReal{});
   }
   const Rational& a0 = examination.derivatives[0].c[0];
-  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, Rational{}, a0);
+  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, RoundedReal{}, round_shown(a0));
   return marked;
 }
 

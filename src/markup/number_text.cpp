@@ -120,17 +120,18 @@ ShownNumber decimal_number(RoundedDecimal all) {
 
 }  // namespace
 
+ShownNumber exact_number(const RoundedReal& value) {
+  if (value.fixed.exact && value.fixed.digits == 0) return zero_number();
+  if (value.all_digits) return decimal_number(value.text);
+  return rounded_number(value.text);
+}
+
 ShownNumber exact_number(const ExactReal& value) {
-  if (compare(value, Rational{}) == 0) return zero_number();
-  const RoundedDecimal rounded = round_fixed(value);
-  if (rounded.exact) return rounded_number(rounded);
-  if (value.kind == ExactReal::Kind::Fraction) {
-    const RoundedDecimal all = round_significant(value, 17);
-    if (all.exact) return decimal_number(all);
-  }
-  // Not 0, yet no digit in six decimals: two significant digits say what it is.
-  if (rounded.digits == 0) return rounded_number(round_significant(value, 2));
-  return rounded_number(rounded);
+  return exact_number(round_shown(value));
+}
+
+std::string exact_data(const RoundedReal& value) {
+  return data_digits(value.fixed);
 }
 
 std::string exact_data(const ExactReal& value) {

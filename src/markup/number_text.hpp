@@ -61,10 +61,12 @@ ShownNumber rounded_number(const RoundedDecimal& rounded);
 // decimals gets two significant digits, so nothing but 0 is written 0.000000.
 //   1/3 -> ≈ 0.333333     -1/1000000000 -> ≈ −1.0·10⁻⁹     3/2 -> = 1.5
 ShownNumber exact_number(const ExactReal& value);
+ShownNumber exact_number(const RoundedReal& value);
 
 // An exact number's digits as data for the page: rounded as the report rounds, "-1.732051",
 // "0.000000", "1.23457e200".
 std::string exact_data(const ExactReal& value);
+std::string exact_data(const RoundedReal& value);
 
 // Where the report prints inf or nan and no exact value is known either.
 ShownNumber unknown_number();

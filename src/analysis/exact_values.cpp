@@ -21,15 +21,15 @@ Rational printed_value(double value) {
   return {value < 0 ? -millionths : millionths, scale};
 }
 
-ExactPolynomial exact_derivative(const ExactPolynomial& f, int order) {
-  ExactPolynomial p;
+ExactPolynomial exact_derivative(const ExactPolynomial& p, int order) {
+  ExactPolynomial derivative;
   for (int i = order; i < 4; ++i) {
     // d^order/dx^order of x^i is i (i - 1) ... (i - order + 1) x^(i - order).
     std::int64_t factor = 1;
     for (int k = 0; k < order; ++k) factor *= i - k;
-    p.c[i - order] = Rational{BigInteger(factor), BigInteger(1)} * f.c[i];
+    derivative.c[i - order] = Rational{BigInteger(factor), BigInteger(1)} * p.c[i];
   }
-  return p;
+  return derivative;
 }
 
 Rational value_at(const ExactPolynomial& p, const Rational& x) {

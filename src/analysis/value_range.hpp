@@ -20,6 +20,6 @@ struct ValueRange {
 
 // f must be finite.
 //   x^2 - 2x -> UpFrom -1     4 - x^2 -> DownFrom 4     5 -> Single 5
-ValueRange value_range_of(const TypedCubic& f);
+ValueRange value_range_of(const TypedCubic& typed);
 
 }  // namespace kurve

@@ -49,6 +49,6 @@ struct ZerosResult {
 //   1 - 3x + 3x^2 - x^3   -> 1, triple
 //   -1 + 2000000x         -> 0.0000005 exactly, shown 0.000001
 //   x^3 - 3x              -> -1.732051, 0, 1.732051
-ZerosResult find_zeros(const TypedCubic& f);
+ZerosResult find_zeros(const TypedCubic& typed);
 
 }  // namespace kurve

@@ -37,6 +37,7 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
   out.text(")");
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's name, then the text's
 void named_point(Markup& out, std::string_view data_name, std::string_view name,
                  const RoundedReal& x, const RoundedReal& y) {
   out.open("span", {{"class", "point"},

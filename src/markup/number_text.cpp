@@ -113,7 +113,8 @@ ShownNumber decimal_number(RoundedDecimal all) {
     shown.digits =
         "0." + std::string(static_cast<std::size_t>(-all.exponent - count), '0') + shown.digits;
   } else {
-    shown.digits.insert(static_cast<std::size_t>(count + all.exponent), ".");
+    const int before_point = count + all.exponent;
+    shown.digits.insert(static_cast<std::size_t>(before_point), ".");
   }
   return shown;
 }

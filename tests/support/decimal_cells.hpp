@@ -85,11 +85,11 @@ struct GridPoint {
 // (2 digits + offset) / 2 * 10^exponent with the sign, offset -1, 0 or 1.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the formula above
 inline GridPoint grid_point(std::uint64_t digits, int offset, int exponent, bool negative) {
-  DecimalInteger whole(static_cast<std::int64_t>(2 * digits) + offset);
-  whole = whole * DecimalInteger(5);  // halves in tenths
-  if (negative) whole = whole.negated();
-  if (exponent - 1 >= 0) return {whole * power_of_ten(exponent - 1), 0};
-  return {whole, 1 - exponent};
+  DecimalInteger tenths(static_cast<std::int64_t>(2 * digits) + offset);
+  tenths = tenths * DecimalInteger(5);  // halves in tenths
+  if (negative) tenths = tenths.negated();
+  if (exponent - 1 >= 0) return {tenths * power_of_ten(exponent - 1), 0};
+  return {tenths, 1 - exponent};
 }
 
 // Whether p has its zero in the cell of the rounded digits: [low, high) for a zero above 0,

@@ -2,9 +2,12 @@
 #include "analysis/big_integer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <compare>
+#include <cstdlib>
+#include <utility>
 
 #include "console/decimal_digits.hpp"
 
@@ -46,6 +49,103 @@ Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
     difference[i] = static_cast<std::uint32_t>(d);
   }
   return difference;
+}
+
+// The magnitude shifted left by bits < 32 into one more limb than it has.
+Limbs shifted_left_by_bits(const Limbs& a, int bits) {
+  Limbs result(a.size() + 1);
+  std::uint32_t carry = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    result[i] = (a[i] << bits) | carry;
+    carry = bits == 0 ? 0 : a[i] >> (32 - bits);
+  }
+  result[a.size()] = carry;
+  return result;
+}
+
+// u = quotient * v + remainder for magnitudes, v without leading zero limbs and not 0:
+// Knuth's long division (TAOCP 4.3.1, algorithm D) in 32-bit limbs with 64-bit steps, as
+// Hacker's Delight writes it. Each quotient limb is guessed from the top two limbs of the
+// rest and the top limb of v, shifted so that its top bit is set; the guess is at most two
+// too large, which the test against the second limb and the add-back put right.
+void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& remainder) {
+  if (std::is_lt(compare_magnitudes(u, v))) {
+    quotient.clear();
+    remainder = u;
+    return;
+  }
+  const std::size_t n = v.size();
+  const std::size_t m = u.size() - n;
+  quotient.assign(m + 1, 0);
+  if (n == 1) {
+    std::uint64_t rest = 0;
+    for (std::size_t i = u.size(); i-- > 0;) {
+      const std::uint64_t current = (rest << 32) | u[i];
+      quotient[i] = static_cast<std::uint32_t>(current / v[0]);
+      rest = current % v[0];
+    }
+    remainder.assign(1, static_cast<std::uint32_t>(rest));
+    return;
+  }
+  const int shift = std::countl_zero(v.back());
+  Limbs vn = shifted_left_by_bits(v, shift);
+  vn.pop_back();  // v's top bit set leaves the extra limb 0
+  Limbs un = shifted_left_by_bits(u, shift);
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  for (std::size_t j = m + 1; j-- > 0;) {
+    const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
+    std::uint64_t guess = top / vn[n - 1];
+    std::uint64_t rest = top % vn[n - 1];
+    while (guess >= kBase || guess * vn[n - 2] > ((rest << 32) | un[j + n - 2])) {
+      --guess;
+      rest += vn[n - 1];
+      if (rest >= kBase) break;
+    }
+    // un[j .. j + n] -= guess * vn.
+    std::uint64_t carry = 0;
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t product = guess * vn[i] + carry;
+      carry = product >> 32;
+      const std::int64_t d =
+          std::int64_t{un[i + j]} - static_cast<std::int64_t>(product & 0xffffffff) - borrow;
+      un[i + j] = static_cast<std::uint32_t>(d);
+      borrow = d < 0 ? 1 : 0;
+    }
+    const std::int64_t d = std::int64_t{un[j + n]} - static_cast<std::int64_t>(carry) - borrow;
+    un[j + n] = static_cast<std::uint32_t>(d);
+    if (d < 0) {
+      // One too many: add v back once.
+      --guess;
+      std::uint64_t sum = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        sum += std::uint64_t{un[i + j]} + vn[i];
+        un[i + j] = static_cast<std::uint32_t>(sum);
+        sum >>= 32;
+      }
+      un[j + n] += static_cast<std::uint32_t>(sum);
+    }
+    quotient[j] = static_cast<std::uint32_t>(guess);
+  }
+  remainder.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t pair = (std::uint64_t{un[i + 1]} << 32) | un[i];
+    remainder[i] = static_cast<std::uint32_t>(pair >> shift);
+  }
+}
+
+// 32 bits of the magnitude from bit `shift` up.
+std::uint64_t bits_from(const Limbs& a, int shift) {
+  const std::size_t word = static_cast<std::size_t>(shift / 32);
+  std::uint64_t pair = word < a.size() ? a[word] : 0;
+  if (word + 1 < a.size()) pair |= std::uint64_t{a[word + 1]} << 32;
+  return (pair >> (shift % 32)) & 0xffffffff;
+}
+
+std::uint64_t low_word(const Limbs& a) {
+  std::uint64_t value = a.empty() ? 0 : a[0];
+  if (a.size() > 1) value |= std::uint64_t{a[1]} << 32;
+  return value;
 }
 
 }  // namespace
@@ -193,6 +293,100 @@ double BigInteger::approximate(int scale) const {
   const int rest = static_cast<int>(32 * (n >= 2 ? n - 2 : n - 1));
   const double magnitude = std::ldexp(top, rest - scale);
   return negative_ ? -magnitude : magnitude;
+}
+
+Division divide(const BigInteger& n, const BigInteger& d) {
+  assert(!d.is_zero() && "a whole number divided by 0");
+  if (d.is_zero()) std::abort();
+  Division result;
+  divide_magnitudes(n.limbs_, d.limbs_, result.quotient.limbs_, result.remainder.limbs_);
+  result.quotient.negative_ = n.negative_ != d.negative_;
+  result.remainder.negative_ = n.negative_;
+  result.quotient.trim();
+  result.remainder.trim();
+  return result;
+}
+
+std::uint32_t BigInteger::magnitude_remainder(std::uint32_t divisor) const {
+  assert(divisor != 0 && "a remainder of a division by 0");
+  std::uint64_t rest = 0;
+  for (std::size_t i = limbs_.size(); i-- > 0;) rest = ((rest << 32) | limbs_[i]) % divisor;
+  return static_cast<std::uint32_t>(rest);
+}
+
+BigInteger gcd(const BigInteger& a, const BigInteger& b) {
+  BigInteger x = a;
+  BigInteger y = b;
+  x.negative_ = false;
+  y.negative_ = false;
+  if (x < y) std::swap(x, y);
+  // Lehmer's gcd (TAOCP 4.5.2, algorithm L): the Euclidean steps that the top 32 bits of x
+  // and y decide are run in 64-bit words, and x and y then take them all at once as two
+  // combinations; only a step the top bits cannot decide is a long division. Some twenty
+  // times fewer passes over the limbs than Euclid's divisions, for the thousands of bits
+  // that fractions of huge and tiny doubles have.
+  while (!y.is_zero() && x.limbs_.size() > 2) {
+    const int shift = x.bit_length() - 32;
+    std::int64_t top_x = static_cast<std::int64_t>(bits_from(x.limbs_, shift));
+    std::int64_t top_y = static_cast<std::int64_t>(bits_from(y.limbs_, shift));
+    std::int64_t a0 = 1, b0 = 0, c0 = 0, d0 = 1;  // x' = a0 x + b0 y, y' = c0 x + d0 y
+    while (top_y + c0 > 0 && top_y + d0 > 0 && top_x + a0 >= 0 && top_x + b0 >= 0) {
+      const std::int64_t q = (top_x + a0) / (top_y + c0);
+      if (q != (top_x + b0) / (top_y + d0)) break;
+      std::int64_t t = a0 - q * c0;
+      a0 = c0;
+      c0 = t;
+      t = b0 - q * d0;
+      b0 = d0;
+      d0 = t;
+      t = top_x - q * top_y;
+      top_x = top_y;
+      top_y = t;
+    }
+    if (b0 == 0) {
+      Division step = divide(x, y);
+      x = std::move(y);
+      y = std::move(step.remainder);
+    } else {
+      BigInteger next_x = BigInteger(a0) * x + BigInteger(b0) * y;
+      y = BigInteger(c0) * x + BigInteger(d0) * y;
+      x = std::move(next_x);
+    }
+    assert(x.sign() >= 0 && y.sign() >= 0 && "Lehmer's step left the Euclidean sequence");
+  }
+  // What is left fits in 64 bits.
+  std::uint64_t small_x = low_word(x.limbs_);
+  std::uint64_t small_y = low_word(y.limbs_);
+  if (!y.is_zero() && x.limbs_.size() <= 2) {
+    while (small_y != 0) {
+      const std::uint64_t rest = small_x % small_y;
+      small_x = small_y;
+      small_y = rest;
+    }
+    BigInteger result;
+    result.limbs_ = {static_cast<std::uint32_t>(small_x),
+                     static_cast<std::uint32_t>(small_x >> 32)};
+    result.trim();
+    return result;
+  }
+  return x;
+}
+
+BigInteger floor_square_root(const BigInteger& n) {
+  assert(n.sign() >= 0 && "a square root of a negative number");
+  if (n.is_zero()) return n;
+  // A start at or above the root, from the top 53 bits or fewer and their double root (two
+  // more, for the double's rounding); Newton's steps then fall to the root from above.
+  const int bits = n.bit_length();
+  const int dropped = bits > 53 ? ((bits - 53 + 1) / 2) * 2 : 0;
+  const std::uint64_t top = low_word(n.shifted_right(dropped).limbs_);
+  const auto top_root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(top))) + 2;
+  BigInteger root = BigInteger::shifted(top_root, dropped / 2);
+  for (;;) {
+    BigInteger next = (root + divide(n, root).quotient).shifted_right(1);
+    if (!(next < root)) return root;
+    root = std::move(next);
+  }
 }
 
 std::string BigInteger::magnitude_digits() const {

@@ -35,6 +35,8 @@ struct Rational {
   static Rational of(double value);
 
   int sign() const { return numerator.sign(); }
+  // The same number in lowest terms, the denominator above 0: 6/-4 -> -3/2, 0/7 -> 0/1.
+  Rational reduced() const;
   // About the value as a double, for first guesses only: from the top 64 bits of numerator
   // and denominator, of which the top limb may hold a single one, so to some 33 bits.
   double approximate() const;

@@ -144,7 +144,9 @@ Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign) {
 }
 
 Markup& write_exact_form_math(Markup& out, const ExactForm& x, RootSign sign) {
-  out.open("math");
+  // Fractions at the size of the text, as a textbook and a hand set them; inline math would
+  // set numerator and denominator a script size smaller.
+  out.open("math", {{"displaystyle", "true"}});
   return write_exact_form(out, x, sign).close("math");
 }
 

@@ -37,8 +37,9 @@ std::string exact_form_text(const ExactForm& x, RootSign sign = RootSign::AsItIs
 //   5          -> <mn>5</mn>
 Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign = RootSign::AsItIs);
 
-// The same inside its own <math> element, for a form that stands in a sentence:
-//   5 -> <math><mn>5</mn></math>
+// The same inside its own <math> element, for a form that stands in a sentence, its
+// fractions at full size (displaystyle):
+//   5 -> <math displaystyle="true"><mn>5</mn></math>
 Markup& write_exact_form_math(Markup& out, const ExactForm& x, RootSign sign = RootSign::AsItIs);
 
 }  // namespace kurve

@@ -287,7 +287,8 @@ TEST(ExactFormText, SetsMathMLAsOneElementWithTheMinusBeforeTheBar) {
   }
   Markup out;
   write_exact_form_math(out, form(0, 2, 3, 1));
-  EXPECT_EQ(out.str(), "<math><mrow><mn>2</mn><msqrt><mn>3</mn></msqrt></mrow></math>");
+  EXPECT_EQ(out.str(),
+            "<math displaystyle=\"true\"><mrow><mn>2</mn><msqrt><mn>3</mn></msqrt></mrow></math>");
 }
 
 TEST(ExactFormText, WritesBothZerosOfAQuadraticWithPlusMinus) {

@@ -134,12 +134,40 @@ void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& r
   }
 }
 
-// 32 bits of the magnitude from bit `shift` up.
+// 62 bits of the magnitude from bit `shift` up, shift >= 0.
 std::uint64_t bits_from(const Limbs& a, int shift) {
   const std::size_t word = static_cast<std::size_t>(shift / 32);
-  std::uint64_t pair = word < a.size() ? a[word] : 0;
-  if (word + 1 < a.size()) pair |= std::uint64_t{a[word + 1]} << 32;
-  return (pair >> (shift % 32)) & 0xffffffff;
+  const int rest = shift % 32;
+  std::uint64_t bits = 0;
+  for (std::size_t i = 3; i-- > 0;) {
+    const std::uint64_t limb = word + i < a.size() ? a[word + i] : 0;
+    bits |= i == 2 ? (limb << 32 << (32 - rest)) : (limb << (32 * i) >> rest);
+  }
+  return bits & ((std::uint64_t{1} << 62) - 1);
+}
+
+// s u - t v for s, t below 2^32, in one pass and without a product of its own for each
+// term: the combination Lehmer's gcd takes of x and y. The result must not be negative.
+Limbs difference_of_multiples(std::uint64_t s, const Limbs& u, std::uint64_t t, const Limbs& v) {
+  const std::size_t size = std::max(u.size(), v.size());
+  Limbs result(size);
+  std::uint64_t carry_u = 0;  // of s u
+  std::uint64_t carry_v = 0;  // of t v
+  std::int64_t borrow = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    // Below 2^64: (2^32 - 1)^2 + 2^32 - 1. Past the shorter one, its limbs are 0.
+    const std::uint64_t su = s * (i < u.size() ? u[i] : 0) + carry_u;
+    const std::uint64_t tv = t * (i < v.size() ? v[i] : 0) + carry_v;
+    carry_u = su >> 32;
+    carry_v = tv >> 32;
+    const std::int64_t d = static_cast<std::int64_t>(su & 0xffffffff) -
+                           static_cast<std::int64_t>(tv & 0xffffffff) - borrow;
+    result[i] = static_cast<std::uint32_t>(d);
+    borrow = d < 0 ? 1 : 0;
+  }
+  assert(carry_u == carry_v + static_cast<std::uint64_t>(borrow) &&
+         "a combination of Lehmer's gcd is negative or longer than its terms");
+  return result;
 }
 
 std::uint64_t low_word(const Limbs& a) {
@@ -314,32 +342,52 @@ std::uint32_t BigInteger::magnitude_remainder(std::uint32_t divisor) const {
   return static_cast<std::uint32_t>(rest);
 }
 
+BigInteger BigInteger::combination(std::int64_t a, const BigInteger& x, std::int64_t b,
+                                   const BigInteger& y) {
+  assert(((a >= 0 && b <= 0) || (a <= 0 && b >= 0)) &&
+         "a combination of Lehmer's gcd whose signs do not alternate");
+  BigInteger result;
+  const auto magnitude = [](std::int64_t c) { return static_cast<std::uint64_t>(c < 0 ? -c : c); };
+  result.limbs_ = b <= 0 ? difference_of_multiples(magnitude(a), x.limbs_, magnitude(b), y.limbs_)
+                         : difference_of_multiples(magnitude(b), y.limbs_, magnitude(a), x.limbs_);
+  result.trim();
+  return result;
+}
+
 BigInteger gcd(const BigInteger& a, const BigInteger& b) {
   BigInteger x = a;
   BigInteger y = b;
   x.negative_ = false;
   y.negative_ = false;
   if (x < y) std::swap(x, y);
-  // Lehmer's gcd (TAOCP 4.5.2, algorithm L): the Euclidean steps that the top 32 bits of x
+  // Lehmer's gcd (TAOCP 4.5.2, algorithm L): the Euclidean steps that the top 62 bits of x
   // and y decide are run in 64-bit words, and x and y then take them all at once as two
-  // combinations; only a step the top bits cannot decide is a long division. Some twenty
-  // times fewer passes over the limbs than Euclid's divisions, for the thousands of bits
-  // that fractions of huge and tiny doubles have.
+  // combinations; only a step the top bits cannot decide is a long division. Some thirty
+  // bits go each time, where a division takes one or two: the fractions of huge and tiny
+  // doubles have thousands of bits.
+  constexpr std::int64_t kLargestCofactor = (std::int64_t{1} << 31) - 1;
   while (!y.is_zero() && x.limbs_.size() > 2) {
-    const int shift = x.bit_length() - 32;
+    const int shift = x.bit_length() - 62;
     std::int64_t top_x = static_cast<std::int64_t>(bits_from(x.limbs_, shift));
     std::int64_t top_y = static_cast<std::int64_t>(bits_from(y.limbs_, shift));
     std::int64_t a0 = 1, b0 = 0, c0 = 0, d0 = 1;  // x' = a0 x + b0 y, y' = c0 x + d0 y
     while (top_y + c0 > 0 && top_y + d0 > 0 && top_x + a0 >= 0 && top_x + b0 >= 0) {
       const std::int64_t q = (top_x + a0) / (top_y + c0);
-      if (q != (top_x + b0) / (top_y + d0)) break;
-      std::int64_t t = a0 - q * c0;
+      if (q != (top_x + b0) / (top_y + d0) || q > kLargestCofactor) break;
+      // The cofactors stay below 2^31, so that the products below and the combinations'
+      // limbs fit 64 bits. The quotients' agreement keeps them about that small already
+      // (no test reaches these two stops); stopping early is right, as any prefix is.
+      const std::int64_t next_c = a0 - q * c0;
+      const std::int64_t next_d = b0 - q * d0;
+      if (next_c > kLargestCofactor || next_c < -kLargestCofactor || next_d > kLargestCofactor ||
+          next_d < -kLargestCofactor) {
+        break;
+      }
       a0 = c0;
-      c0 = t;
-      t = b0 - q * d0;
+      c0 = next_c;
       b0 = d0;
-      d0 = t;
-      t = top_x - q * top_y;
+      d0 = next_d;
+      const std::int64_t t = top_x - q * top_y;
       top_x = top_y;
       top_y = t;
     }
@@ -348,8 +396,10 @@ BigInteger gcd(const BigInteger& a, const BigInteger& b) {
       x = std::move(y);
       y = std::move(step.remainder);
     } else {
-      BigInteger next_x = BigInteger(a0) * x + BigInteger(b0) * y;
-      y = BigInteger(c0) * x + BigInteger(d0) * y;
+      // The signs of a0, b0 and of c0, d0 alternate with each step: one of each pair is 0
+      // or below, and each combination is a rest of Euclid's, so not negative.
+      BigInteger next_x = BigInteger::combination(a0, x, b0, y);
+      y = BigInteger::combination(c0, x, d0, y);
       x = std::move(next_x);
     }
     assert(x.sign() >= 0 && y.sign() >= 0 && "Lehmer's step left the Euclidean sequence");

@@ -74,6 +74,9 @@ class BigInteger {
   bool negative_ = false;  // never for zero
 
   void trim();
+  // a x + b y, not negative, for a and b of opposite signs below 2^32: Lehmer's step.
+  static BigInteger combination(std::int64_t a, const BigInteger& x, std::int64_t b,
+                                const BigInteger& y);
   // a + b, or a - b where subtract: b's limbs are read, not copied.
   static BigInteger sum(const BigInteger& a, const BigInteger& b, bool subtract);
 };

@@ -13,6 +13,7 @@ constexpr std::string_view kPlusMinus = "\u00b1";
 
 // What stands before the root's term: nothing where it comes first and is positive.
 enum class Joint { None, Plus, Minus, PlusMinus };
+constexpr std::string_view kMathJoints[4] = {"", "+", kMinus, kPlusMinus};
 
 // The parts of a form as every writer sets them, in this order: a minus before all, the
 // whole part with its own minus, the joint, the root's factor and radicand, the
@@ -60,18 +61,48 @@ Pieces pieces_of(const ExactForm& x, RootSign sign) {
   return p;
 }
 
-std::string_view joint_text(Joint joint, bool after_whole) {
-  switch (joint) {
-    case Joint::None:
-      break;
-    case Joint::Plus:
-      return " + ";
-    case Joint::Minus:
-      return " \u2212 ";
-    case Joint::PlusMinus:
-      return after_whole ? " \u00b1 " : kPlusMinus;
+// The signs of one notation: calculator syntax or plain text.
+struct Symbols {
+  std::string_view minus;            // before a number or the whole form
+  std::string_view joints[4];        // by Joint: none, plus, minus, plus-minus after a whole
+  std::string_view lone_plus_minus;  // ± before a root that comes first
+  std::string_view times;            // between the factor and the root
+  std::string_view root_open;
+  std::string_view root_close;
+};
+
+constexpr Symbols kData{"-", {"", "+", "-", "+"}, "", "*", "sqrt(", ")"};
+constexpr Symbols kText{kMinus, {"", " + ", " \u2212 ", " \u00b1 "}, kPlusMinus, "", kRootSign, ""};
+
+// Calculator syntax and plain text alike, by appending only: in the page's program each
+// operator+ of strings is code of its own.
+std::string written(const Pieces& p, const Symbols& symbols) {
+  std::string out;
+  if (p.minus_before) out += symbols.minus;
+  const bool parentheses = p.two_terms() && !p.denominator.empty();
+  if (parentheses) out += '(';
+  if (p.whole_negative) out += symbols.minus;
+  out += p.whole;
+  if (p.root) {
+    if (p.joint == Joint::PlusMinus && p.whole.empty()) {
+      out += symbols.lone_plus_minus;
+    } else {
+      out += symbols.joints[static_cast<int>(p.joint)];
+    }
+    if (!p.factor.empty()) {
+      out += p.factor;
+      out += symbols.times;
+    }
+    out += symbols.root_open;
+    out += p.radicand;
+    out += symbols.root_close;
   }
-  return "";
+  if (parentheses) out += ')';
+  if (!p.denominator.empty()) {
+    out += '/';
+    out += p.denominator;
+  }
+  return out;
 }
 
 // The numerator's parts after each other, for MathML: one child each.
@@ -85,34 +116,11 @@ int numerator_parts(const Pieces& p) {
 }  // namespace
 
 std::string exact_form_data(const ExactForm& x) {
-  const Pieces p = pieces_of(x, RootSign::AsItIs);
-  std::string numerator;
-  if (p.whole_negative) numerator += '-';
-  numerator += p.whole;
-  if (p.root) {
-    if (p.joint != Joint::None) numerator += p.joint == Joint::Minus ? '-' : '+';
-    if (!p.factor.empty()) numerator += p.factor + '*';
-    numerator += "sqrt(" + p.radicand + ')';
-  }
-  std::string data = p.minus_before ? "-" : "";
-  if (p.denominator.empty()) return data + numerator;
-  return data + (p.two_terms() ? '(' + numerator + ')' : numerator) + '/' + p.denominator;
+  return written(pieces_of(x, RootSign::AsItIs), kData);
 }
 
 std::string exact_form_text(const ExactForm& x, RootSign sign) {
-  const Pieces p = pieces_of(x, sign);
-  std::string numerator;
-  if (p.whole_negative) numerator += kMinus;
-  numerator += p.whole;
-  if (p.root) {
-    numerator += joint_text(p.joint, !p.whole.empty());
-    numerator += p.factor;
-    numerator += kRootSign;
-    numerator += p.radicand;
-  }
-  std::string text = p.minus_before ? std::string(kMinus) : std::string();
-  if (p.denominator.empty()) return text + numerator;
-  return text + (p.two_terms() ? '(' + numerator + ')' : numerator) + '/' + p.denominator;
+  return written(pieces_of(x, sign), kText);
 }
 
 Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign) {
@@ -128,12 +136,7 @@ Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign) {
   if (p.whole_negative) out.element("mo", {}, kMinus);
   if (!p.whole.empty()) out.element("mn", {}, p.whole);
   if (p.root) {
-    if (p.joint != Joint::None) {
-      out.element("mo", {},
-                  p.joint == Joint::Plus    ? "+"
-                  : p.joint == Joint::Minus ? kMinus
-                                            : kPlusMinus);
-    }
+    if (p.joint != Joint::None) out.element("mo", {}, kMathJoints[static_cast<int>(p.joint)]);
     if (!p.factor.empty()) out.element("mn", {}, p.factor);
     out.open("msqrt").element("mn", {}, p.radicand).close("msqrt");
   }

@@ -344,6 +344,27 @@ TEST(BigInteger, FindsTheCommonDivisorAsEuclidDoesForNumbersOfOneSize) {
   }
 }
 
+// Neighbouring Fibonacci numbers take Euclid's longest way, every quotient 1: Lehmer's
+// cofactors grow fastest there. gcd(F(m), F(n)) = F(gcd(m, n)).
+TEST(BigInteger, FindsTheCommonDivisorOfFibonacciNumbers) {
+  std::vector<BigInteger> f = {BigInteger(0), BigInteger(1)};
+  while (f.size() <= 3001) f.push_back(f[f.size() - 1] + f[f.size() - 2]);
+  const struct {
+    const char* catches;
+    std::size_t m;
+    std::size_t n;
+    std::size_t common;
+  } cases[] = {
+      {"cofactors beyond 32 bits on a run of quotients 1", 3001, 3000, 1},
+      {"a long run ending in a common factor", 3000, 2000, 1000},
+      {"a Fibonacci number's own divisors", 2997, 1998, 999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_TRUE(gcd(f[c.m], f[c.n]) == f[c.common]);
+  }
+}
+
 TEST(BigInteger, TakesSquareRootsOfHugeNumbers) {
   std::mt19937 random(20261219);
   for (int i = 0; i < 300; ++i) {

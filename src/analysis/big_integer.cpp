@@ -153,19 +153,19 @@ Limbs difference_of_multiples(std::uint64_t s, const Limbs& u, std::uint64_t t, 
   Limbs result(size);
   std::uint64_t carry_u = 0;  // of s u
   std::uint64_t carry_v = 0;  // of t v
-  std::int64_t borrow = 0;
+  std::uint64_t borrow = 0;
   for (std::size_t i = 0; i < size; ++i) {
     // Below 2^64: (2^32 - 1)^2 + 2^32 - 1. Past the shorter one, its limbs are 0.
     const std::uint64_t su = s * (i < u.size() ? u[i] : 0) + carry_u;
     const std::uint64_t tv = t * (i < v.size() ? v[i] : 0) + carry_v;
     carry_u = su >> 32;
     carry_v = tv >> 32;
-    const std::int64_t d = static_cast<std::int64_t>(su & 0xffffffff) -
-                           static_cast<std::int64_t>(tv & 0xffffffff) - borrow;
-    result[i] = static_cast<std::uint32_t>(d);
-    borrow = d < 0 ? 1 : 0;
+    const std::uint64_t low = su & 0xffffffff;
+    const std::uint64_t subtracted = (tv & 0xffffffff) + borrow;
+    result[i] = static_cast<std::uint32_t>(low - subtracted);
+    borrow = low < subtracted ? 1 : 0;
   }
-  assert(carry_u == carry_v + static_cast<std::uint64_t>(borrow) &&
+  assert(carry_u == carry_v + borrow &&
          "a combination of Lehmer's gcd is negative or longer than its terms");
   return result;
 }
@@ -354,6 +354,7 @@ BigInteger BigInteger::combination(std::int64_t a, const BigInteger& x, std::int
   return result;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): gcd(a, b) is gcd(b, a)
 BigInteger gcd(const BigInteger& a, const BigInteger& b) {
   BigInteger x = a;
   BigInteger y = b;

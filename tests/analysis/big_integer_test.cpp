@@ -225,7 +225,7 @@ BigInteger euclid(BigInteger a, BigInteger b) {
   return a.sign() < 0 ? -a : a;
 }
 
-BigInteger magnitude(const BigInteger& x) {
+BigInteger absolute(const BigInteger& x) {
   return x.sign() < 0 ? -x : x;
 }
 
@@ -241,7 +241,7 @@ TEST(BigInteger, DividesRandomOperandsUpToTwentyThousandBits) {
     SCOPED_TRACE(text(n) + " / " + text(d));
     const Division q = divide(n, d);
     ASSERT_TRUE(d * q.quotient + q.remainder == n);
-    ASSERT_TRUE(magnitude(q.remainder) < magnitude(d));
+    ASSERT_TRUE(absolute(q.remainder) < absolute(d));
     ASSERT_TRUE(q.remainder.is_zero() || q.remainder.sign() == n.sign());
     // A multiple and its neighbours: the exact quotient, and one too many or too few.
     const BigInteger product = d * q.quotient;
@@ -288,7 +288,7 @@ TEST(BigInteger, DividesWhereTheQuotientsGuessIsTooLarge) {
     for (const int s : {1, -1}) {
       const Division q = divide(s * n, d);
       EXPECT_TRUE(d * q.quotient + q.remainder == s * n);
-      EXPECT_TRUE(magnitude(q.remainder) < magnitude(d));
+      EXPECT_TRUE(absolute(q.remainder) < absolute(d));
     }
   }
 }
@@ -368,7 +368,7 @@ TEST(BigInteger, FindsTheCommonDivisorOfFibonacciNumbers) {
 TEST(BigInteger, TakesSquareRootsOfHugeNumbers) {
   std::mt19937 random(20261219);
   for (int i = 0; i < 300; ++i) {
-    const BigInteger r = magnitude(random_operand(random, i % 10 == 0 ? 320 : 4).big);
+    const BigInteger r = absolute(random_operand(random, i % 10 == 0 ? 320 : 4).big);
     SCOPED_TRACE(text(r));
     // Just below, at and just above a square: the rounding of the double's start shows.
     const BigInteger square = r * r;

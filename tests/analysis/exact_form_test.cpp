@@ -51,10 +51,10 @@ TEST(ExactForm, SimplifiesAsATextbookDoes) {
       {"no root and a negative denominator: −1/2", {3, 0, 5, -6}, parts(-1, 0, 0, 2)},
       {"zero not 0/1", {0, 0, 5, -6}, parts(0, 0, 0, 1)},
       {"the square of the largest trial divisor's prime missed: 997²·2",
-       {0, 1, 997 * 997 * 2, 1},
+       {0, 1, std::int64_t{997} * 997 * 2, 1},
        parts(0, 997, 2, 1)},
       {"a square beyond the trial divisors missed: 1009²·3",
-       {0, 1, 1009 * 1009 * 3, 1},
+       {0, 1, std::int64_t{1009} * 1009 * 3, 1},
        parts(0, 1009, 3, 1)},
       {"the square of a 61-bit prime left under the root",
        {0, 1, mersenne * mersenne * BigInteger(3), 1},
@@ -64,8 +64,8 @@ TEST(ExactForm, SimplifiesAsATextbookDoes) {
        "(0 + " + text(ten_300) + "√7)/1"},
       // Beyond 10^9 with no prime up to 1,000: left as it is, as the header says.
       {"p²q with both primes beyond 1,000 claimed simplified",
-       {0, 1, 1009 * 1009 * 1013, 1},
-       parts(0, 1, 1009 * 1009 * 1013, 1)},
+       {0, 1, std::int64_t{1009} * 1009 * 1013, 1},
+       parts(0, 1, std::int64_t{1009} * 1009 * 1013, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

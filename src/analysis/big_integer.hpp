@@ -87,4 +87,9 @@ struct Division {
   BigInteger remainder;
 };
 
+// The friends above, declared where a qualified call (kurve::gcd) finds them too.
+Division divide(const BigInteger& n, const BigInteger& d);
+BigInteger gcd(const BigInteger& a, const BigInteger& b);
+BigInteger floor_square_root(const BigInteger& n);
+
 }  // namespace kurve

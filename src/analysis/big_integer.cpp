@@ -2,9 +2,12 @@
 #include "analysis/big_integer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <compare>
+#include <cstdlib>
+#include <utility>
 
 #include "console/decimal_digits.hpp"
 
@@ -46,6 +49,131 @@ Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
     difference[i] = static_cast<std::uint32_t>(d);
   }
   return difference;
+}
+
+// The magnitude shifted left by bits < 32 into one more limb than it has.
+Limbs shifted_left_by_bits(const Limbs& a, int bits) {
+  Limbs result(a.size() + 1);
+  std::uint32_t carry = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    result[i] = (a[i] << bits) | carry;
+    carry = bits == 0 ? 0 : a[i] >> (32 - bits);
+  }
+  result[a.size()] = carry;
+  return result;
+}
+
+// u = quotient * v + remainder for magnitudes, v without leading zero limbs and not 0:
+// Knuth's long division (TAOCP 4.3.1, algorithm D) in 32-bit limbs with 64-bit steps, as
+// Hacker's Delight writes it. Each quotient limb is guessed from the top two limbs of the
+// rest and the top limb of v, shifted so that its top bit is set; the guess is at most two
+// too large, which the test against the second limb and the add-back put right.
+void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& remainder) {
+  if (std::is_lt(compare_magnitudes(u, v))) {
+    quotient.clear();
+    remainder = u;
+    return;
+  }
+  const std::size_t n = v.size();
+  const std::size_t m = u.size() - n;
+  quotient.assign(m + 1, 0);
+  if (n == 1) {
+    std::uint64_t rest = 0;
+    for (std::size_t i = u.size(); i-- > 0;) {
+      const std::uint64_t current = (rest << 32) | u[i];
+      quotient[i] = static_cast<std::uint32_t>(current / v[0]);
+      rest = current % v[0];
+    }
+    remainder.assign(1, static_cast<std::uint32_t>(rest));
+    return;
+  }
+  const int shift = std::countl_zero(v.back());
+  Limbs vn = shifted_left_by_bits(v, shift);
+  vn.pop_back();  // v's top bit set leaves the extra limb 0
+  Limbs un = shifted_left_by_bits(u, shift);
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  for (std::size_t j = m + 1; j-- > 0;) {
+    const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
+    std::uint64_t guess = top / vn[n - 1];
+    std::uint64_t rest = top % vn[n - 1];
+    while (guess >= kBase || guess * vn[n - 2] > ((rest << 32) | un[j + n - 2])) {
+      --guess;
+      rest += vn[n - 1];
+      if (rest >= kBase) break;
+    }
+    // un[j .. j + n] -= guess * vn.
+    std::uint64_t carry = 0;
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t product = guess * vn[i] + carry;
+      carry = product >> 32;
+      const std::int64_t d =
+          std::int64_t{un[i + j]} - static_cast<std::int64_t>(product & 0xffffffff) - borrow;
+      un[i + j] = static_cast<std::uint32_t>(d);
+      borrow = d < 0 ? 1 : 0;
+    }
+    const std::int64_t d = std::int64_t{un[j + n]} - static_cast<std::int64_t>(carry) - borrow;
+    un[j + n] = static_cast<std::uint32_t>(d);
+    if (d < 0) {
+      // One too many: add v back once.
+      --guess;
+      std::uint64_t sum = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        sum += std::uint64_t{un[i + j]} + vn[i];
+        un[i + j] = static_cast<std::uint32_t>(sum);
+        sum >>= 32;
+      }
+      un[j + n] += static_cast<std::uint32_t>(sum);
+    }
+    quotient[j] = static_cast<std::uint32_t>(guess);
+  }
+  remainder.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t pair = (std::uint64_t{un[i + 1]} << 32) | un[i];
+    remainder[i] = static_cast<std::uint32_t>(pair >> shift);
+  }
+}
+
+// 62 bits of the magnitude from bit `shift` up, shift >= 0.
+std::uint64_t bits_from(const Limbs& a, int shift) {
+  const std::size_t word = static_cast<std::size_t>(shift / 32);
+  const int rest = shift % 32;
+  std::uint64_t bits = 0;
+  for (std::size_t i = 3; i-- > 0;) {
+    const std::uint64_t limb = word + i < a.size() ? a[word + i] : 0;
+    bits |= i == 2 ? (limb << 32 << (32 - rest)) : (limb << (32 * i) >> rest);
+  }
+  return bits & ((std::uint64_t{1} << 62) - 1);
+}
+
+// s u - t v for s, t below 2^32, in one pass and without a product of its own for each
+// term: the combination Lehmer's gcd takes of x and y. The result must not be negative.
+Limbs difference_of_multiples(std::uint64_t s, const Limbs& u, std::uint64_t t, const Limbs& v) {
+  const std::size_t size = std::max(u.size(), v.size());
+  Limbs result(size);
+  std::uint64_t carry_u = 0;  // of s u
+  std::uint64_t carry_v = 0;  // of t v
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    // Below 2^64: (2^32 - 1)^2 + 2^32 - 1. Past the shorter one, its limbs are 0.
+    const std::uint64_t su = s * (i < u.size() ? u[i] : 0) + carry_u;
+    const std::uint64_t tv = t * (i < v.size() ? v[i] : 0) + carry_v;
+    carry_u = su >> 32;
+    carry_v = tv >> 32;
+    const std::uint64_t low = su & 0xffffffff;
+    const std::uint64_t subtracted = (tv & 0xffffffff) + borrow;
+    result[i] = static_cast<std::uint32_t>(low - subtracted);
+    borrow = low < subtracted ? 1 : 0;
+  }
+  assert(carry_u == carry_v + borrow &&
+         "a combination of Lehmer's gcd is negative or longer than its terms");
+  return result;
+}
+
+std::uint64_t low_word(const Limbs& a) {
+  std::uint64_t value = a.empty() ? 0 : a[0];
+  if (a.size() > 1) value |= std::uint64_t{a[1]} << 32;
+  return value;
 }
 
 }  // namespace
@@ -195,6 +323,123 @@ double BigInteger::approximate(int scale) const {
   const int rest = static_cast<int>(32 * (n - top_limbs));
   const double magnitude = std::ldexp(top, rest - scale);
   return negative_ ? -magnitude : magnitude;
+}
+
+Division divide(const BigInteger& n, const BigInteger& d) {
+  assert(!d.is_zero() && "a whole number divided by 0");
+  if (d.is_zero()) std::abort();
+  Division result;
+  divide_magnitudes(n.limbs_, d.limbs_, result.quotient.limbs_, result.remainder.limbs_);
+  result.quotient.negative_ = n.negative_ != d.negative_;
+  result.remainder.negative_ = n.negative_;
+  result.quotient.trim();
+  result.remainder.trim();
+  return result;
+}
+
+std::uint32_t BigInteger::magnitude_remainder(std::uint32_t divisor) const {
+  assert(divisor != 0 && "a remainder of a division by 0");
+  std::uint64_t rest = 0;
+  for (std::size_t i = limbs_.size(); i-- > 0;) rest = ((rest << 32) | limbs_[i]) % divisor;
+  return static_cast<std::uint32_t>(rest);
+}
+
+BigInteger BigInteger::combination(std::int64_t a, const BigInteger& x, std::int64_t b,
+                                   const BigInteger& y) {
+  assert(((a >= 0 && b <= 0) || (a <= 0 && b >= 0)) &&
+         "a combination of Lehmer's gcd whose signs do not alternate");
+  BigInteger result;
+  const auto magnitude = [](std::int64_t c) { return static_cast<std::uint64_t>(c < 0 ? -c : c); };
+  result.limbs_ = b <= 0 ? difference_of_multiples(magnitude(a), x.limbs_, magnitude(b), y.limbs_)
+                         : difference_of_multiples(magnitude(b), y.limbs_, magnitude(a), x.limbs_);
+  result.trim();
+  return result;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): gcd(a, b) is gcd(b, a)
+BigInteger gcd(const BigInteger& a, const BigInteger& b) {
+  BigInteger x = a;
+  BigInteger y = b;
+  x.negative_ = false;
+  y.negative_ = false;
+  if (x < y) std::swap(x, y);
+  // Lehmer's gcd (TAOCP 4.5.2, algorithm L): the Euclidean steps that the top 62 bits of x
+  // and y decide are run in 64-bit words, and x and y then take them all at once as two
+  // combinations; only a step the top bits cannot decide is a long division. Some thirty
+  // bits go each time, where a division takes one or two: the fractions of huge and tiny
+  // doubles have thousands of bits.
+  constexpr std::int64_t kLargestCofactor = (std::int64_t{1} << 31) - 1;
+  while (!y.is_zero() && x.limbs_.size() > 2) {
+    const int shift = x.bit_length() - 62;
+    std::int64_t top_x = static_cast<std::int64_t>(bits_from(x.limbs_, shift));
+    std::int64_t top_y = static_cast<std::int64_t>(bits_from(y.limbs_, shift));
+    std::int64_t a0 = 1, b0 = 0, c0 = 0, d0 = 1;  // x' = a0 x + b0 y, y' = c0 x + d0 y
+    while (top_y + c0 > 0 && top_y + d0 > 0 && top_x + a0 >= 0 && top_x + b0 >= 0) {
+      const std::int64_t q = (top_x + a0) / (top_y + c0);
+      if (q != (top_x + b0) / (top_y + d0) || q > kLargestCofactor) break;
+      // The cofactors stay below 2^31, so that the products below and the combinations'
+      // limbs fit 64 bits. The quotients' agreement keeps them about that small already
+      // (no test reaches these two stops); stopping early is right, as any prefix is.
+      const std::int64_t next_c = a0 - q * c0;
+      const std::int64_t next_d = b0 - q * d0;
+      if (next_c > kLargestCofactor || next_c < -kLargestCofactor || next_d > kLargestCofactor ||
+          next_d < -kLargestCofactor) {
+        break;
+      }
+      a0 = c0;
+      c0 = next_c;
+      b0 = d0;
+      d0 = next_d;
+      const std::int64_t t = top_x - q * top_y;
+      top_x = top_y;
+      top_y = t;
+    }
+    if (b0 == 0) {
+      Division step = divide(x, y);
+      x = std::move(y);
+      y = std::move(step.remainder);
+    } else {
+      // The signs of a0, b0 and of c0, d0 alternate with each step: one of each pair is 0
+      // or below, and each combination is a rest of Euclid's, so not negative.
+      BigInteger next_x = BigInteger::combination(a0, x, b0, y);
+      y = BigInteger::combination(c0, x, d0, y);
+      x = std::move(next_x);
+    }
+    assert(x.sign() >= 0 && y.sign() >= 0 && "Lehmer's step left the Euclidean sequence");
+  }
+  // What is left fits in 64 bits.
+  std::uint64_t small_x = low_word(x.limbs_);
+  std::uint64_t small_y = low_word(y.limbs_);
+  if (!y.is_zero() && x.limbs_.size() <= 2) {
+    while (small_y != 0) {
+      const std::uint64_t rest = small_x % small_y;
+      small_x = small_y;
+      small_y = rest;
+    }
+    BigInteger result;
+    result.limbs_ = {static_cast<std::uint32_t>(small_x),
+                     static_cast<std::uint32_t>(small_x >> 32)};
+    result.trim();
+    return result;
+  }
+  return x;
+}
+
+BigInteger floor_square_root(const BigInteger& n) {
+  assert(n.sign() >= 0 && "a square root of a negative number");
+  if (n.is_zero()) return n;
+  // A start at or above the root, from the top 53 bits or fewer and their double root (two
+  // more, for the double's rounding); Newton's steps then fall to the root from above.
+  const int bits = n.bit_length();
+  const int dropped = bits > 53 ? ((bits - 53 + 1) / 2) * 2 : 0;
+  const std::uint64_t top = low_word(n.shifted_right(dropped).limbs_);
+  const auto top_root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(top))) + 2;
+  BigInteger root = BigInteger::shifted(top_root, dropped / 2);
+  for (;;) {
+    BigInteger next = (root + divide(n, root).quotient).shifted_right(1);
+    if (!(next < root)) return root;
+    root = std::move(next);
+  }
 }
 
 std::string BigInteger::magnitude_digits() const {

@@ -9,6 +9,8 @@
 
 namespace kurve {
 
+struct Division;
+
 // A signed whole number. Only what exact sign decisions need: sums, differences, products,
 // shifts, powers of ten, and its decimal digits. Sizes grow as needed: the products the
 // curve discussion forms of doubles from 2^-1074 to 2^1024 reach some 17,000 bits. Each
@@ -52,14 +54,42 @@ class BigInteger {
   // The decimal digits of |this|, "0" for zero.
   std::string magnitude_digits() const;
 
+  // n / d truncated toward zero, as C++ divides int: the remainder has n's sign (or is 0)
+  // and |remainder| < |d|, so n == d * quotient + remainder. d must not be 0.
+  //   7, 2 -> 3 rest 1;  -7, 2 -> -3 rest -1;  7, -2 -> -3 rest 1
+  friend Division divide(const BigInteger& n, const BigInteger& d);
+  // The greatest common divisor of |a| and |b|, never negative; gcd(0, 0) = 0.
+  //   -12, 18 -> 6;  0, -5 -> 5
+  friend BigInteger gcd(const BigInteger& a, const BigInteger& b);
+  // The largest whole number whose square is at most n; n >= 0.
+  //   15 -> 3;  16 -> 4;  0 -> 0
+  friend BigInteger floor_square_root(const BigInteger& n);
+  // |this| mod divisor, for the trial divisions that need no quotient; divisor > 0.
+  //   -7, 3 -> 1
+  std::uint32_t magnitude_remainder(std::uint32_t divisor) const;
+
  private:
   // |this| = sum of limbs_[i] * 2^(32 i); no leading zero limb, so zero has none.
   std::vector<std::uint32_t> limbs_;
   bool negative_ = false;  // never for zero
 
   void trim();
+  // a x + b y, not negative, for a and b of opposite signs below 2^32: Lehmer's step.
+  static BigInteger combination(std::int64_t a, const BigInteger& x, std::int64_t b,
+                                const BigInteger& y);
   // a + b, or a - b where subtract: b's limbs are read, not copied.
   static BigInteger sum(const BigInteger& a, const BigInteger& b, bool subtract);
 };
+
+// What divide() gives: n == d * quotient + remainder.
+struct Division {
+  BigInteger quotient;
+  BigInteger remainder;
+};
+
+// The friends above, declared where a qualified call (kurve::gcd) finds them too.
+Division divide(const BigInteger& n, const BigInteger& d);
+BigInteger gcd(const BigInteger& a, const BigInteger& b);
+BigInteger floor_square_root(const BigInteger& n);
 
 }  // namespace kurve

@@ -55,6 +55,15 @@ double Rational::approximate() const {
   return numerator.approximate(shift) / denominator.approximate(shift);
 }
 
+Rational Rational::reduced() const {
+  assert(!denominator.is_zero() && "a fraction with the denominator 0");
+  if (numerator.is_zero()) return {};
+  const BigInteger common = gcd(numerator, denominator);
+  Rational result{divide(numerator, common).quotient, divide(denominator, common).quotient};
+  if (result.denominator.sign() < 0) return {-result.numerator, -result.denominator};
+  return result;
+}
+
 Rational operator+(const Rational& a, const Rational& b) {
   assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
   if (a.denominator == b.denominator) return {a.numerator + b.numerator, a.denominator};

@@ -35,6 +35,8 @@ struct Rational {
   static Rational of(double value);
 
   int sign() const { return numerator.sign(); }
+  // The same number in lowest terms, the denominator above 0: 6/-4 -> -3/2, 0/7 -> 0/1.
+  Rational reduced() const;
   // About the value as a double, for first guesses and for drawing, never for a decision:
   // from the top 65 bits or more of numerator and denominator, to a few units of the last
   // place.

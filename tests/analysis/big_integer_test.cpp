@@ -9,8 +9,10 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "support/decimal_integer.hpp"
 
@@ -191,14 +193,204 @@ TEST(BigInteger, ApproximatesInTheDoublesRange) {
   }
 }
 
+TEST(BigInteger, DividesAndFindsCommonDivisorsAsInt64DoesForEverySmallPair) {
+  for (std::int64_t a = -60; a <= 60; ++a) {
+    for (std::int64_t b = -60; b <= 60; ++b) {
+      SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+      ASSERT_EQ(text(gcd(BigInteger(a), BigInteger(b))), std::to_string(std::gcd(a, b)));
+      if (b == 0) continue;
+      const Division d = divide(BigInteger(a), BigInteger(b));
+      // C++ truncates toward zero: the remainder takes the dividend's sign.
+      ASSERT_EQ(text(d.quotient), std::to_string(a / b));
+      ASSERT_EQ(text(d.remainder), std::to_string(a % b));
+    }
+    if (a >= 0) {
+      std::int64_t root = 0;
+      while ((root + 1) * (root + 1) <= a * a * 7) ++root;
+      ASSERT_EQ(text(floor_square_root(BigInteger(a * a * 7))), std::to_string(root)) << a;
+      ASSERT_EQ(text(floor_square_root(BigInteger(a * a))), std::to_string(a));
+      ASSERT_EQ(BigInteger(a * 7).magnitude_remainder(5), static_cast<std::uint32_t>(a * 7 % 5));
+    }
+  }
+  EXPECT_EQ(BigInteger(-7).magnitude_remainder(3), 1u);
+}
+
+// Euclid's gcd by divide() alone: what Lehmer's shortcut must agree with.
+BigInteger euclid(BigInteger a, BigInteger b) {
+  while (!b.is_zero()) {
+    BigInteger rest = divide(a, b).remainder;
+    a = std::move(b);
+    b = std::move(rest);
+  }
+  return a.sign() < 0 ? -a : a;
+}
+
+BigInteger absolute(const BigInteger& x) {
+  return x.sign() < 0 ? -x : x;
+}
+
+TEST(BigInteger, DividesRandomOperandsUpToTwentyThousandBits) {
+  std::mt19937 random(20261218);
+  for (int i = 0; i < 2000; ++i) {
+    // Mostly a few limbs, where the quotient's guess meets the ends; some of the sizes of
+    // cubes of 10^308 and 4.9e-324 (some 20,000 bits).
+    const std::uint32_t most_limbs = i % 100 == 0 ? 640 : (i % 10 == 0 ? 60 : 6);
+    const BigInteger n = random_operand(random, most_limbs).big;
+    BigInteger d = random_operand(random, i % 3 == 0 ? most_limbs : 4).big;
+    if (d.is_zero()) d = BigInteger(i % 2 == 0 ? 1 : -1);
+    SCOPED_TRACE(text(n) + " / " + text(d));
+    const Division q = divide(n, d);
+    ASSERT_TRUE(d * q.quotient + q.remainder == n);
+    ASSERT_TRUE(absolute(q.remainder) < absolute(d));
+    ASSERT_TRUE(q.remainder.is_zero() || q.remainder.sign() == n.sign());
+    // A multiple and its neighbours: the exact quotient, and one too many or too few.
+    const BigInteger product = d * q.quotient;
+    ASSERT_TRUE(divide(product, d).quotient == q.quotient);
+    ASSERT_TRUE(divide(product, d).remainder.is_zero());
+    if (i % 10 == 0) {
+      const BigInteger g = gcd(n, d);
+      ASSERT_TRUE(g == euclid(n, d));
+      if (!g.is_zero()) {
+        ASSERT_TRUE(divide(n, g).remainder.is_zero());
+        ASSERT_TRUE(divide(d, g).remainder.is_zero());
+      }
+    }
+  }
+}
+
+TEST(BigInteger, DividesWhereTheQuotientsGuessIsTooLarge) {
+  // The limbs Hacker's Delight gives for each correction of Knuth's long division, and
+  // the like: rests whose top two limbs over the divisor's top limb guess 1 or 2 too many.
+  const struct {
+    const char* catches;
+    std::vector<std::uint32_t> n;  // limbs, lowest first
+    std::vector<std::uint32_t> d;
+  } cases[] = {
+      {"the add-back step missing or wrong", {0, 0, 0x80000000, 0x7fffffff}, {1, 0, 0x80000000}},
+      {"the add-back's carry into the top limb lost", {0, 0xfffe, 0, 0x8000}, {0xffff, 0, 0x8000}},
+      {"the guess not lowered by the second limb's test",
+       {0x8000, 3, 0xffffffff},
+       {0xfffe, 0x8000}},
+      {"a divisor already normalised shifted by 32 bits (undefined)",
+       {0xffffffff, 0xffffffff, 0xffffffff},
+       {0xffffffff, 0xffffffff}},
+      {"the remainder's shift back losing the bits of the limb above",
+       {0x89abcdef, 0x01234567, 0x00000001},
+       {0x00000001, 0x00000003}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    BigInteger n, d;
+    for (std::size_t i = 0; i < c.n.size(); ++i)
+      n = n + BigInteger::shifted(c.n[i], static_cast<int>(32 * i));
+    for (std::size_t i = 0; i < c.d.size(); ++i)
+      d = d + BigInteger::shifted(c.d[i], static_cast<int>(32 * i));
+    for (const int s : {1, -1}) {
+      const Division q = divide(s * n, d);
+      EXPECT_TRUE(d * q.quotient + q.remainder == s * n);
+      EXPECT_TRUE(absolute(q.remainder) < absolute(d));
+    }
+  }
+}
+
+TEST(BigInteger, FindsCommonDivisorsOfFractionsOfHugeAndTinyDoubles) {
+  // A shared factor of thousands of bits, and numbers a Lehmer step takes far apart.
+  const BigInteger ten_300 = BigInteger::power_of_ten(300);
+  const BigInteger odd_large = BigInteger::shifted(7, 3000) + BigInteger(1);
+  const struct {
+    const char* catches;
+    BigInteger a;
+    BigInteger b;
+    BigInteger expected;
+  } cases[] = {
+      {"the common power of ten lost", ten_300 * BigInteger(12), ten_300 * BigInteger(18),
+       ten_300 * BigInteger(6)},
+      {"a large odd common factor lost", odd_large * BigInteger(35),
+       odd_large * odd_large * BigInteger(-21), odd_large * BigInteger(7)},
+      {"coprime neighbours given a factor", odd_large, odd_large + BigInteger(1), BigInteger(1)},
+      {"a small one against a huge one", BigInteger::shifted(3, 2000), BigInteger(6),
+       BigInteger(6)},
+      {"the sign kept", BigInteger(-4), BigInteger(0), BigInteger(4)},
+      {"a power of two against its neighbour", BigInteger::shifted(1, 9000),
+       BigInteger::shifted(1, 9000) - BigInteger(1), BigInteger(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_TRUE(gcd(c.a, c.b) == c.expected) << text(gcd(c.a, c.b));
+    EXPECT_TRUE(gcd(c.b, c.a) == c.expected);
+  }
+}
+
+// Lehmer's steps run only where both numbers have the same top bits' place: pairs of one
+// size, with and without a common factor, checked against Euclid's divisions.
+TEST(BigInteger, FindsTheCommonDivisorAsEuclidDoesForNumbersOfOneSize) {
+  std::mt19937 random(20261220);
+  for (int i = 0; i < 200; ++i) {
+    const int bits = 65 + static_cast<int>(random() % 3000);
+    BigInteger a = BigInteger::shifted(1, bits);
+    BigInteger b = BigInteger::shifted(1, bits);
+    for (int place = 0; place < bits; place += 32) {
+      a = a + BigInteger::shifted(random(), place);
+      b = b + BigInteger::shifted(random(), place);
+    }
+    if (i % 2 == 1) {
+      const BigInteger common = BigInteger::shifted(random() | 1, 40) + BigInteger(1);
+      a = a * common;
+      b = b * common;
+    }
+    SCOPED_TRACE(text(a) + " and " + text(b));
+    ASSERT_TRUE(gcd(a, b) == euclid(a, b));
+    ASSERT_TRUE(gcd(-b, a) == euclid(a, b));
+  }
+}
+
+// Neighbouring Fibonacci numbers take Euclid's longest way, every quotient 1: Lehmer's
+// cofactors grow fastest there. gcd(F(m), F(n)) = F(gcd(m, n)).
+TEST(BigInteger, FindsTheCommonDivisorOfFibonacciNumbers) {
+  std::vector<BigInteger> f = {BigInteger(0), BigInteger(1)};
+  while (f.size() <= 3001) f.push_back(f[f.size() - 1] + f[f.size() - 2]);
+  const struct {
+    const char* catches;
+    std::size_t m;
+    std::size_t n;
+    std::size_t common;
+  } cases[] = {
+      {"cofactors beyond 32 bits on a run of quotients 1", 3001, 3000, 1},
+      {"a long run ending in a common factor", 3000, 2000, 1000},
+      {"a Fibonacci number's own divisors", 2997, 1998, 999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_TRUE(gcd(f[c.m], f[c.n]) == f[c.common]);
+  }
+}
+
+TEST(BigInteger, TakesSquareRootsOfHugeNumbers) {
+  std::mt19937 random(20261219);
+  for (int i = 0; i < 300; ++i) {
+    const BigInteger r = absolute(random_operand(random, i % 10 == 0 ? 320 : 4).big);
+    SCOPED_TRACE(text(r));
+    // Just below, at and just above a square: the rounding of the double's start shows.
+    const BigInteger square = r * r;
+    ASSERT_TRUE(floor_square_root(square) == r);
+    if (!r.is_zero()) {
+      ASSERT_TRUE(floor_square_root(square - BigInteger(1)) == r - BigInteger(1));
+    }
+    ASSERT_TRUE(floor_square_root(square + r + r) == r);
+    ASSERT_TRUE(floor_square_root(square + r + r + BigInteger(1)) == r + BigInteger(1));
+  }
+}
+
 // The tests' build keeps assertions; elsewhere a negative count is the caller's fault alone.
-TEST(BigInteger, RefusesNegativeShiftsAndPowers) {
+TEST(BigInteger, RefusesNegativeShiftsPowersAndRootsAndDivisionByZero) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
 #else
   EXPECT_DEATH(BigInteger::shifted(1, -1), "negative count");
   EXPECT_DEATH(BigInteger(8).shifted_right(-1), "negative count");
   EXPECT_DEATH(BigInteger::power_of_ten(-1), "negative exponent");
+  EXPECT_DEATH(divide(BigInteger(1), BigInteger()), "divided by 0");
+  EXPECT_DEATH(floor_square_root(BigInteger(-1)), "negative number");
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -164,6 +165,46 @@ TEST(Rational, ApproximatesHugeOverHuge) {
 // Nothing that is not a number becomes one: the tests' build names the broken contract. A
 // build without assertions stops as well (std::abort), but its death tests are not run:
 // qemu-i386 hangs in fork().
+TEST(Rational, ReducesToLowestTermsWithThePositiveDenominator) {
+  const BigInteger ten_400 = BigInteger::power_of_ten(400);
+  const struct {
+    const char* catches;
+    Rational r;
+    const char* numerator;
+    const char* denominator;
+  } cases[] = {
+      {"the common factor left in", {6, 4}, "3", "2"},
+      {"the denominator's minus left below", {6, -4}, "-3", "2"},
+      {"two minuses not cancelled", {-6, -4}, "3", "2"},
+      {"zero not 0/1", {0, -7}, "0", "1"},
+      {"a whole number not over 1", {-12, 3}, "-4", "1"},
+      {"a fraction in lowest terms changed", {-7, 27}, "-7", "27"},
+      {"the typed 0.12 not 3/25", {12, 100}, "3", "25"},
+      {"a power of ten over a power of ten left long",
+       {ten_400 * BigInteger(3), ten_400 * BigInteger(-9)},
+       "-1",
+       "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const Rational reduced = c.r.reduced();
+    EXPECT_EQ(text(reduced.numerator), c.numerator);
+    EXPECT_EQ(text(reduced.denominator), c.denominator);
+  }
+  // Every small fraction: the value kept, and no common factor left.
+  for (std::int64_t p = -30; p <= 30; ++p) {
+    for (std::int64_t q = -30; q <= 30; ++q) {
+      if (q == 0) continue;
+      const Rational reduced = Rational{p, q}.reduced();
+      const std::int64_t n = to_int64(reduced.numerator);
+      const std::int64_t d = to_int64(reduced.denominator);
+      ASSERT_GT(d, 0) << p << "/" << q;
+      ASSERT_EQ(n * q, p * d) << p << "/" << q;
+      ASSERT_EQ(std::gcd(n, d), 1) << p << "/" << q;
+    }
+  }
+}
+
 TEST(Rational, RefusesWhatIsNoFraction) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";

@@ -139,6 +139,7 @@ RoundedReal round_shown(ExactReal x) {
   }
   // Not 0, yet no digit in six decimals: two significant digits say what it is.
   if (!r.all_digits && r.fixed.digits == 0 && !r.fixed.exact) r.text = round_significant(x, 2);
+  r.form = exact_form(x);
   r.value = std::move(x);
   return r;
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include <optional>
+
+#include "analysis/exact_form.hpp"
 #include "analysis/exact_real.hpp"
 
 namespace kurve {
@@ -44,6 +47,8 @@ struct RoundedReal {
   // fixed digits are all 0.
   RoundedDecimal text{false, 0, -6, true};
   bool all_digits = false;
+  // As a textbook writes it, for a fraction or a surd: 2/3, (2 + √7)/3.
+  std::optional<ExactForm> form;
 };
 //   1/3 -> 0.333333 both     3/128 -> 0.023438, text 0.0234375     1/3000000 -> text 3.3e-7
 RoundedReal round_shown(ExactReal x);

@@ -62,9 +62,11 @@ std::vector<ExaminedPoint> stationary_points_of(const TypedCubic& f, const Exami
   const int discriminant = stationary_discriminant(p).sign();
   if (discriminant == 0) points.push_back(stationary_at(f, e, inflection_x(p), 0));
   if (discriminant > 0) {
+    // In the order of x, as a textbook lists them; the numbers stay the report's.
     const StationarySurds surds = stationary_surds(p);
-    points.push_back(stationary_at(f, e, report_stationary(p, surds, 1), 1));
-    points.push_back(stationary_at(f, e, report_stationary(p, surds, 2), 2));
+    const bool first_left = &report_stationary(p, surds, 1) == &surds.left;
+    points.push_back(stationary_at(f, e, surds.left, first_left ? 1 : 2));
+    points.push_back(stationary_at(f, e, surds.right, first_left ? 2 : 1));
   }
   return points;
 }
@@ -77,9 +79,12 @@ void check_report(const Analysis& analysis, Examination& e) {
   for (std::size_t i = 0; i < report.size(); ++i) {
     ReportLine line;
     line.report = report[i];
-    if (check.count_right) {
-      const ExaminedPoint& truth = e.points[i];
-      line.truth = i;
+    // Paired by the report's number: f's points stand in the order of x.
+    std::size_t paired = 0;
+    while (paired < e.points.size() && e.points[paired].number != report[i].number) ++paired;
+    if (check.count_right && paired < e.points.size()) {
+      const ExaminedPoint& truth = e.points[paired];
+      line.truth = paired;
       line.kind_right = truth.kind == report[i].kind;
       line.digits_right =
           report[i].kind == PointKind::Undecided || (prints_as(report[i].point.x, truth.x.value) &&

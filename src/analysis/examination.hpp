@@ -27,7 +27,8 @@ struct ExaminedPoint {
   // for a cubic a saddle point, f' keeps its sign.
   PointKind kind = PointKind::Undecided;
   // As the report numbers its stationary points: 1 and 2, 0 for the only one. The first is
-  // the zero of f' with +sqrt of its discriminant, always the minimum.
+  // the zero of f' with +sqrt of its discriminant, always the minimum; the page's data names
+  // a point by it (T1, H2), its text as a textbook does (T, H).
   int number = 0;
   RoundedReal x;
   RoundedReal y;
@@ -69,7 +70,7 @@ struct Examination {
   Rational pq_divisor{BigInteger(1), BigInteger(1)};
   std::optional<Rational> cube;
   ExactPolynomial derivatives[4];     // f as typed, f', f'' and f'''
-  std::vector<ExaminedPoint> points;  // f's stationary points, in the report's numbering
+  std::vector<ExaminedPoint> points;  // f's stationary points, ascending in x
   Monotonicity monotonicity;
   Curvature curvature;
   ValueRange range{};

@@ -59,21 +59,36 @@ int sign_of(const BigInteger& n) {
   return n.sign();
 }
 
-void quadratic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
-  const BigInteger& a = p.c[2];
-  const BigInteger& b = p.c[1];
-  const BigInteger& c = p.c[0];
+// The zeros of a x^2 + b x + c, a not 0, as the p-q formula gives them: (-b -+ sqrt(D)) / (2a),
+// surds, ascending.
+void quadratic(const BigInteger& a, const BigInteger& b, const BigInteger& c,
+               std::vector<Zero>& zeros) {
   const BigInteger discriminant = b * b - small(4) * a * c;
   if (discriminant.sign() < 0) return;
-  const Rational middle = vertex(p);
+  const bool up = a.sign() > 0;
+  const BigInteger w = up ? small(2) * a : small(-2) * a;
+  const BigInteger centre = up ? -b : b;
   if (discriminant.is_zero()) {
-    zeros.push_back({middle, 2, {}});
+    zeros.push_back({fraction(centre, w), 2, {}});
     return;
   }
-  // The vertex separates the two zeros; f falls towards it from one and rises from it to
-  // the other.
-  zeros.push_back(isolated(f, p, {}, bound_at(middle), -sign_of(a)));
-  zeros.push_back(isolated(f, p, bound_at(middle), {}, sign_of(a)));
+  zeros.push_back({QuadraticSurd{centre, small(-1), discriminant, w}, 1, {}});
+  zeros.push_back({QuadraticSurd{centre, small(1), discriminant, w}, 1, {}});
+}
+
+// x (c3 x^2 + c2 x + c1) with c1 not 0: 0 and the zeros of the quadratic, ascending.
+void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
+  std::vector<Zero> rest;
+  quadratic(p.c[3], p.c[2], p.c[1], rest);
+  bool placed = false;
+  for (Zero& zero : rest) {
+    if (!placed && compare(zero.x, Rational{}) > 0) {
+      zeros.push_back({Rational{}, 1, {}});
+      placed = true;
+    }
+    zeros.push_back(std::move(zero));
+  }
+  if (!placed) zeros.push_back({Rational{}, 1, {}});
 }
 
 void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
@@ -167,10 +182,14 @@ ZerosResult find_zeros(const TypedCubic& typed) {
       result.zeros.push_back({fraction(-p.c[0], p.c[1]), 1, {}});
       break;
     case 2:
-      quadratic(f, p, result.zeros);
+      quadratic(p.c[2], p.c[1], p.c[0], result.zeros);
       break;
     default:
-      cubic(f, p, result.zeros);
+      if (result.method == ZeroMethod::FactorX) {
+        factor_x(p, result.zeros);
+      } else {
+        cubic(f, p, result.zeros);
+      }
       break;
   }
   for (Zero& zero : result.zeros) {

@@ -120,12 +120,16 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
     const Zero& zero = zeros.zeros[i];
     const std::string name = "N" + std::to_string(i + 1);
     rounded = rounded || !zero.shown.exact;
-    out.open("li", {{"class", "zero"},
-                    {"data-name", name},
-                    {"data-x", data_digits(zero.shown)},
-                    {"data-y", exact_data(Rational{})},
-                    {"data-multiplicity", std::to_string(zero.multiplicity)}});
-    point(out, "N" + std::string(kSubscripts[i]), exact_number(zero.x), exact_number(Rational{}));
+    const RoundedReal x = round_shown(zero.x);
+    out.start("li")
+        .attribute("class", "zero")
+        .attribute("data-name", name)
+        .attribute("data-x", exact_data(x))
+        .attribute("data-y", exact_data(Rational{}));
+    exact_attributes(out, "data-exact-x", x);
+    if (x.form) out.attribute("data-exact-y", "0");
+    out.attribute("data-multiplicity", std::to_string(zero.multiplicity)).finish();
+    point(out, "N" + std::string(kSubscripts[i]), exact_number(x), exact_number(Rational{}));
     out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
   }
   out.close("ul").line();
@@ -154,12 +158,16 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
 
 void axes_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Achsen);
-  const Rational& constant = facts.exam.derivatives[0].c[0];
+  const RoundedReal constant = round_shown(facts.exam.derivatives[0].c[0]);
   const ShownNumber a0 = exact_number(constant);
-  out.open("p", {{"class", "intercept"},
-                 {"data-name", "Sy"},
-                 {"data-x", exact_data(Rational{})},
-                 {"data-y", exact_data(constant)}})
+  out.start("p")
+      .attribute("class", "intercept")
+      .attribute("data-name", "Sy")
+      .attribute("data-x", exact_data(Rational{}))
+      .attribute("data-y", exact_data(constant))
+      .attribute("data-exact-x", "0");
+  exact_attributes(out, "data-exact-y", constant);
+  out.finish()
       .text({"Mit der y-Achse: f(0) ", relation_sign(a0.exact), a0.text(), ", also S"})
       .element("sub", {}, "y");
   point(out, "", exact_number(Rational{}), a0);

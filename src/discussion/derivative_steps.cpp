@@ -4,17 +4,22 @@
 namespace kurve {
 namespace {
 
-// "T₁", "H", "S": the point's name as the report names its kind, S for a saddle point.
-std::string name_of(const ExaminedPoint& p) {
+// "T", "H", "S": the point's name as a textbook names it; a cubic has one of each at most.
+std::string_view name_of(const ExaminedPoint& p) {
   switch (p.kind) {
     case PointKind::Minimum:
-      return numbered("T", p.number);
+      return "T";
     case PointKind::Maximum:
-      return numbered("H", p.number);
+      return "H";
     case PointKind::Undecided:
       break;
   }
   return "S";
+}
+
+// x₁ and x₂ in the order of x, x alone for the only one.
+std::string x_name(const Examination& e, std::size_t i) {
+  return e.points.size() == 1 ? "x" : numbered("x", static_cast<int>(i) + 1);
 }
 
 // The same as the page's data names it: "T1", "H", "S".
@@ -25,11 +30,12 @@ std::string data_name_of(const ExaminedPoint& p) {
   return std::string(letter) + (p.number == 0 || letter == "S" ? "" : std::to_string(p.number));
 }
 
-void sufficient_line(Markup& out, const ExaminedPoint& p) {
+void sufficient_line(Markup& out, const Examination& e, std::size_t i) {
+  const ExaminedPoint& p = e.points[i];
   const ShownNumber x = exact_number(p.x);
   const ShownNumber s = exact_number(p.curvature);
   // f''(x1) rather than f''(0.333333) = 2: no "=" after a rounded argument.
-  const std::string argument = x.exact ? x.text() : numbered("x", p.number);
+  const std::string argument = x.exact ? x.text() : x_name(e, i);
   out.open("li").text({"f\u2033(", argument, ") ", relation_sign(s.exact), s.text()});
   switch (p.kind) {
     case PointKind::Undecided:
@@ -84,13 +90,12 @@ void extreme_points_step(Markup& out, const Facts& facts) {
         {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text, " = 0 \u21d2 "});
     for (std::size_t i = 0; i < e.points.size(); ++i) {
       const ShownNumber x = exact_number(e.points[i].x);
-      out.text({i == 0 ? "" : ", ", numbered("x", e.points[i].number), " ", relation_sign(x.exact),
-                x.text()});
+      out.text({i == 0 ? "" : ", ", x_name(e, i), " ", relation_sign(x.exact), x.text()});
     }
     out.close("p").line();
     paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
     out.open("ul").line();
-    for (const ExaminedPoint& p : e.points) sufficient_line(out, p);
+    for (std::size_t i = 0; i < e.points.size(); ++i) sufficient_line(out, e, i);
     out.close("ul").line();
   }
   close_step(out);

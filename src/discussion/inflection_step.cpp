@@ -52,9 +52,13 @@ void inflection_step(Markup& out, const Facts& facts) {
   out.text({" ", bend_words(c.after), "."}).close("p").line();
   const Formula tangent = formula_of({{exact_number(e.slope), c.slope.sign() == 0, 1},
                                       {exact_number(e.intercept), c.intercept.sign() == 0, 0}});
-  out.open("p", {{"class", "tangent"},
-                 {"data-slope", exact_data(e.slope)},
-                 {"data-intercept", exact_data(e.intercept)}})
+  out.start("p")
+      .attribute("class", "tangent")
+      .attribute("data-slope", exact_data(e.slope))
+      .attribute("data-intercept", exact_data(e.intercept));
+  exact_attributes(out, "data-exact-slope", e.slope);
+  exact_attributes(out, "data-exact-intercept", e.intercept);
+  out.finish()
       .text({"Wendetangente: t(x) ", relation_sign(tangent.exact), tangent.text})
       .close("p")
       .line();

@@ -37,13 +37,12 @@ void report_point(Markup& out, std::string_view name, Point p) {
             ")"});
 }
 
-// "T₁ ≈ (−0.5 | 7.5·10¹⁴)": the true point, as the steps below write it.
+// "T ≈ (−0.5 | 7.5·10¹⁴)": the true point, as the steps below write it.
 void true_point(Markup& out, const ExaminedPoint& p) {
   const std::string_view letter = p.kind == PointKind::Minimum   ? "T"
                                   : p.kind == PointKind::Maximum ? "H"
                                                                  : "S";
-  point(out, letter == "S" ? "S" : numbered(letter, p.number), exact_number(p.x),
-        exact_number(p.y));
+  point(out, letter, exact_number(p.x), exact_number(p.y));
 }
 
 std::string_view how_many(std::size_t count) {

@@ -40,12 +40,20 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's name, then the text's
 void named_point(Markup& out, std::string_view data_name, std::string_view name,
                  const RoundedReal& x, const RoundedReal& y) {
-  out.open("span", {{"class", "point"},
-                    {"data-name", data_name},
-                    {"data-x", exact_data(x)},
-                    {"data-y", exact_data(y)}});
+  out.start("span")
+      .attribute("class", "point")
+      .attribute("data-name", data_name)
+      .attribute("data-x", exact_data(x))
+      .attribute("data-y", exact_data(y));
+  exact_attributes(out, "data-exact-x", x);
+  exact_attributes(out, "data-exact-y", y);
+  out.finish();
   point(out, name, exact_number(x), exact_number(y));
   out.close("span");
+}
+
+void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value) {
+  if (value.form) out.attribute(name, exact_form_data(*value.form));
 }
 
 std::string numbered(std::string_view letter, int number) {

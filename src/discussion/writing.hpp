@@ -10,6 +10,7 @@
 #include "analysis/analysis.hpp"
 #include "analysis/examination.hpp"
 #include "discussion/steps.hpp"
+#include "markup/exact_form_text.hpp"
 #include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
 #include "markup/number_text.hpp"
@@ -44,6 +45,10 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
 // rounded as the report rounds, holding the point as point() writes it.
 void named_point(Markup& out, std::string_view data_name, std::string_view name,
                  const RoundedReal& x, const RoundedReal& y);
+
+// name="(2+sqrt(7))/3", the value in calculator syntax, where it is a fraction or a surd; in
+// an element begun with start().
+void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);

@@ -101,26 +101,79 @@ bool no_zero_modulo_a_prime(const IntegerCubic& p) {
   return false;
 }
 
-// The whole number that z is, if it is one: the bit length of |z| by doubling, then halving.
-std::optional<BigInteger> whole_zero(const ExactReal& z) {
+// g(y) and g'(y) for g = y³ + c2 y² + c1 y + c0.
+BigInteger value_of(const IntegerCubic& g, const BigInteger& y) {
+  return ((y + g.c[2]) * y + g.c[1]) * y + g.c[0];
+}
+BigInteger slope_of(const IntegerCubic& g, const BigInteger& y) {
+  return (BigInteger(3) * y + BigInteger(2) * g.c[2]) * y + g.c[1];
+}
+
+BigInteger power_of_two(int k) {
+  return BigInteger::shifted(1, k);
+}
+
+// The whole number that z, a zero of g, is, if it is one. First the bit length of |z|, by
+// doubling the exponent and halving it back; then Newton's steps rounded to whole numbers,
+// each kept only where it lands inside the bracket, with a halving wherever a step has not
+// halved the bracket. So the steps are about log(bits) where Newton converges, and never
+// more than twice the bits.
+std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) {
   const int side = compare(z, whole(BigInteger(0)));
   if (side == 0) return BigInteger(0);
-  // low < |z| < high, all in magnitudes; side gives the sign.
-  BigInteger low(0);
-  BigInteger high(1);
-  const auto at = [side](const BigInteger& m) { return whole(side > 0 ? m : -m); };
-  for (;;) {
-    const int c = compare(z, at(high)) * side;
-    if (c == 0) return side > 0 ? high : -high;
-    if (c < 0) break;
-    low = high;
-    high = high + high;
+  // Whether |z| is above 2^k (1), at it (0) or below it (-1).
+  const auto above = [&](int k) {
+    const BigInteger t = power_of_two(k);
+    return compare(z, whole(side > 0 ? t : -t)) * side;
+  };
+  int low_k = -1;  // |z| > 2^low_k, where -1 stands for 0
+  int high_k = 1;
+  for (int c = above(high_k); c >= 0; c = above(high_k)) {
+    if (c == 0) return side > 0 ? power_of_two(high_k) : -power_of_two(high_k);
+    low_k = high_k;
+    high_k *= 2;
   }
-  while (high - low > BigInteger(1)) {
-    BigInteger middle = (low + high).shifted_right(1);
-    const int c = compare(z, at(middle)) * side;
-    if (c == 0) return side > 0 ? middle : -middle;
-    (c > 0 ? low : high) = std::move(middle);
+  while (high_k - low_k > 1) {
+    const int middle = low_k < 0 ? 0 : low_k + (high_k - low_k) / 2;
+    const int c = above(middle);
+    if (c == 0) return side > 0 ? power_of_two(middle) : -power_of_two(middle);
+    (c > 0 ? low_k : high_k) = middle;
+  }
+  const BigInteger near = low_k < 0 ? BigInteger(0) : power_of_two(low_k);
+  const BigInteger far = power_of_two(high_k);
+  // low < z < high.
+  BigInteger low = side > 0 ? near : -far;
+  BigInteger high = side > 0 ? far : -near;
+  BigInteger y = (low + high).shifted_right(1);
+  const BigInteger one(1);
+  // Moves the bracket to t; true where t is the zero.
+  const auto narrow = [&](const BigInteger& t) {
+    const int c = compare(z, whole(t));
+    if (c == 0) return true;
+    (c > 0 ? low : high) = t;
+    return false;
+  };
+  while (high - low > one) {
+    const BigInteger width = high - low;
+    const BigInteger slope = slope_of(g, y);
+    BigInteger t;
+    if (!slope.is_zero()) {
+      // Newton's step rounded away from zero: towards zero, a step of less than 1 would stop
+      // next to the zero.
+      const BigInteger value = value_of(g, y);
+      WholeDivision step = divide_whole(value, slope);
+      if (!step.remainder.is_zero()) {
+        step.quotient = step.quotient + BigInteger(value.sign() == slope.sign() ? 1 : -1);
+      }
+      t = y - step.quotient;
+    }
+    if (slope.is_zero() || t <= low || t >= high) t = (low + high).shifted_right(1);
+    if (narrow(t)) return t;
+    y = std::move(t);
+    if ((high - low) + (high - low) > width && high - low > one) {
+      const BigInteger middle = (low + high).shifted_right(1);
+      if (narrow(middle)) return middle;
+    }
   }
   return std::nullopt;
 }
@@ -172,7 +225,7 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
                               : isolated(bound_at(inflection), {}, 1));
   }
   for (const ExactReal& z : reals) {
-    if (std::optional<BigInteger> y = whole_zero(z)) zeros.push_back(std::move(*y));
+    if (std::optional<BigInteger> y = whole_zero(z, g)) zeros.push_back(std::move(*y));
   }
   return zeros;
 }

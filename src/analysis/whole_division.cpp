@@ -1,11 +1,20 @@
-// Long division in binary: the divisor shifted up under the dividend, then one bit a step.
+// Long division: quotient digits of some 28 bits estimated from the top bits in doubles, each
+// an underestimate, so the rest never goes below 0.
 #include "analysis/whole_division.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace kurve {
+namespace {
+
+constexpr int kDigitBits = 28;
+
+}  // namespace
 
 BigInteger magnitude(const BigInteger& n) {
   return n.sign() < 0 ? -n : n;
@@ -17,17 +26,26 @@ WholeDivision divide_whole(const BigInteger& n, const BigInteger& d) {
   BigInteger rest = magnitude(n);
   const BigInteger divisor = magnitude(d);
   WholeDivision result;
-  const int shift = rest.bit_length() - divisor.bit_length();
-  if (shift >= 0) {
-    BigInteger step = divisor * BigInteger::shifted(1, shift);
-    for (int i = shift; i >= 0; --i) {
-      result.quotient = result.quotient + result.quotient;
-      if (rest >= step) {
-        rest = rest - step;
-        result.quotient = result.quotient + BigInteger(1);
-      }
-      if (i > 0) step = step.shifted_right(1);  // exact: step is divisor * 2^i
+  const int divisor_scale = std::max(0, divisor.bit_length() - 64);
+  const double divisor_top = divisor.approximate(divisor_scale);
+  while (rest >= divisor) {
+    // Some 28 bits of the quotient a step, from the top bits of both, each known to better
+    // than 2^-32 of itself: the estimate less 2 is never above the true digit.
+    const int difference = rest.bit_length() - divisor.bit_length();
+    const int shift = std::max(0, difference - kDigitBits);
+    const int rest_scale = std::max(0, rest.bit_length() - 64);
+    const double estimate = std::ldexp(rest.approximate(rest_scale) / divisor_top,
+                                       rest_scale - divisor_scale - shift);
+    std::uint64_t digit = estimate > 3 ? static_cast<std::uint64_t>(estimate) - 2 : 0;
+    int at = shift;
+    if (digit == 0) {
+      // Too close to tell: one bit, where the divisor surely fits.
+      digit = 1;
+      at = std::max(0, difference - 1);
     }
+    const BigInteger part = BigInteger::shifted(digit, at);
+    rest = rest - divisor * part;
+    result.quotient = result.quotient + part;
   }
   if ((n.sign() < 0) != (d.sign() < 0)) result.quotient = -result.quotient;
   result.remainder = n.sign() < 0 ? -rest : rest;

@@ -1,7 +1,6 @@
-// Division of whole numbers by shifts and subtractions, for the few places where the curve
-// discussion needs a quotient: a textbook's candidates p/q in lowest terms and the whole
-// coefficients of a quotient polynomial. One bit of the quotient per step, so the cost grows
-// with the quotient's length, which stays short where it is used.
+// Division of whole numbers, for the few places where the curve discussion needs a quotient:
+// a textbook's candidates p/q in lowest terms, Newton's steps towards a whole zero and the
+// coefficients of a quotient polynomial. Schoolbook long division in digits of some 28 bits.
 #pragma once
 
 #include "analysis/big_integer.hpp"

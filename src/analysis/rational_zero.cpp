@@ -53,6 +53,9 @@ bool comes_before(const Rational& a, const Rational& b) {
   return a.numerator.sign() > b.numerator.sign();
 }
 
+// Newton's steps are taken to at least this many bits.
+constexpr int kLeastStepBits = 32;
+
 // The small primes for the test modulo l: for an irreducible cubic some third of all primes
 // (or two thirds) leave f without a zero, so a few dozen of them almost always prove it.
 constexpr std::uint32_t kPrimes[] = {2,  3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,
@@ -109,12 +112,35 @@ BigInteger slope_of(const IntegerCubic& g, const BigInteger& y) {
   return (BigInteger(3) * y + BigInteger(2) * g.c[2]) * y + g.c[1];
 }
 
+// About value / slope, rounded away from zero, for a step from y: to as many bits as the step
+// can be right, which is about bits(y) − bits(step) where Newton converges (its error is of
+// the order of step² / y), so the division stays short while the steps are long. Only where
+// to look next: the exact comparison then places the point. Away from zero, so that a step
+// below 1 does not stop next to the zero.
+BigInteger newton_step(const BigInteger& value, const BigInteger& slope, const BigInteger& y) {
+  if (value.is_zero()) return BigInteger(0);
+  const int length = value.bit_length() - slope.bit_length();  // of the step, about
+  const int precision = std::max(kLeastStepBits, y.bit_length() - length + kLeastStepBits);
+  const int slope_shift = std::max(0, slope.bit_length() - precision - 4);
+  const int value_shift = slope_shift + std::max(0, length - precision);
+  WholeDivision step =
+      divide_whole(value.shifted_right(value_shift), slope.shifted_right(slope_shift));
+  BigInteger whole_step = std::move(step.quotient);
+  if (value_shift > slope_shift) {
+    whole_step = whole_step * BigInteger::shifted(1, value_shift - slope_shift);
+  }
+  if (!step.remainder.is_zero() || value_shift > 0) {
+    whole_step = whole_step + BigInteger(value.sign() == slope.sign() ? 1 : -1);
+  }
+  return whole_step;
+}
+
 BigInteger power_of_two(int k) {
   return BigInteger::shifted(1, k);
 }
 
 // The whole number that z, a zero of g, is, if it is one. First the bit length of |z|, by
-// doubling the exponent and halving it back; then Newton's steps rounded to whole numbers,
+// doubling the exponent and halving it back; then Newton's steps, about, in whole numbers,
 // each kept only where it lands inside the bracket, with a halving wherever a step has not
 // halved the bracket. So the steps are about log(bits) where Newton converges, and never
 // more than twice the bits.
@@ -157,16 +183,7 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
     const BigInteger width = high - low;
     const BigInteger slope = slope_of(g, y);
     BigInteger t;
-    if (!slope.is_zero()) {
-      // Newton's step rounded away from zero: towards zero, a step of less than 1 would stop
-      // next to the zero.
-      const BigInteger value = value_of(g, y);
-      WholeDivision step = divide_whole(value, slope);
-      if (!step.remainder.is_zero()) {
-        step.quotient = step.quotient + BigInteger(value.sign() == slope.sign() ? 1 : -1);
-      }
-      t = y - step.quotient;
-    }
+    if (!slope.is_zero()) t = y - newton_step(value_of(g, y), slope, y);
     if (slope.is_zero() || t <= low || t >= high) t = (low + high).shifted_right(1);
     if (narrow(t)) return t;
     y = std::move(t);

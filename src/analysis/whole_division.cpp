@@ -34,8 +34,8 @@ WholeDivision divide_whole(const BigInteger& n, const BigInteger& d) {
     const int difference = rest.bit_length() - divisor.bit_length();
     const int shift = std::max(0, difference - kDigitBits);
     const int rest_scale = std::max(0, rest.bit_length() - 64);
-    const double estimate = std::ldexp(rest.approximate(rest_scale) / divisor_top,
-                                       rest_scale - divisor_scale - shift);
+    const double estimate =
+        std::ldexp(rest.approximate(rest_scale) / divisor_top, rest_scale - divisor_scale - shift);
     std::uint64_t digit = estimate > 3 ? static_cast<std::uint64_t>(estimate) - 2 : 0;
     int at = shift;
     if (digit == 0) {
@@ -70,6 +70,8 @@ BigInteger common_divisor(const BigInteger& a, const BigInteger& b) {
 }
 
 Rational lowest_terms(const Rational& r) {
+  const BigInteger one(1);
+  if (r.denominator == one) return r;  // the common case of whole coefficients, at no cost
   const BigInteger divisor = common_divisor(r.numerator, r.denominator);
   BigInteger numerator = exact_quotient(r.numerator, divisor);
   BigInteger denominator = exact_quotient(r.denominator, divisor);

@@ -10,6 +10,7 @@
 namespace kurve {
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\u00a0";
 constexpr std::string_view kPowers[4] = {"", "x", "x\u00b2", "x\u00b3"};
 
 // |c| as digits, "p/q" for a fraction.
@@ -53,7 +54,7 @@ class Row {
   }
   void last(std::string_view text) {
     for (; column_ < 4; ++column_) out_.element("td", {}, "");
-    out_.element("td", {}, text);
+    out_.element("td", {{"class", "quotient"}}, text);
     ++column_;
   }
 
@@ -62,20 +63,27 @@ class Row {
   int column_ = 0;
 };
 
+// ": (x − 1) = x² − x − 6", with no-break spaces inside each half, so that a narrow screen
+// breaks the line only before "=".
 std::string quotient_text(const PolynomialDivision& division) {
-  std::string text = ": (x ";
   const Rational& r = division.zero;
+  std::string text = ": (x ";
   text += r.sign() > 0 ? std::string(kMinus) + " " : std::string("+ ");
-  text += magnitude_text(r) + ") = ";
+  text += magnitude_text(r) + ") =";
   bool first = true;
   for (int power = 2; power >= 0; --power) {
     const Rational& c = division.quotient[power];
     if (c.sign() == 0) continue;
-    if (!first) text += " ";
-    text += term(c, power, first);
+    text += " " + term(c, power, first);
     first = false;
   }
-  return text;
+  // Every space a no-break space but the one before "=".
+  std::string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool before_equals = i + 1 < text.size() && text[i + 1] == '=';
+    kept += text[i] == ' ' && !before_equals ? std::string(kNoBreakSpace) : text.substr(i, 1);
+  }
+  return kept;
 }
 
 void product_row(Markup& out, const DivisionStep& step) {

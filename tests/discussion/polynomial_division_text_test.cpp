@@ -25,9 +25,10 @@ std::string rows_of(const std::string& html) {
     std::string line = row.find("class=\"product\"") != std::string::npos ? "*" : "";
     std::size_t cell = 0;
     bool first = true;
-    while ((cell = row.find("<td>", cell)) != std::string::npos) {
-      const std::size_t close = row.find("</td>", cell);
-      line += (first ? "" : "|") + row.substr(cell + 4, close - cell - 4);
+    while ((cell = row.find("<td", cell)) != std::string::npos) {
+      const std::size_t open = row.find('>', cell) + 1;
+      const std::size_t close = row.find("</td>", open);
+      line += (first ? "" : "|") + row.substr(open, close - open);
       first = false;
       cell = close;
     }
@@ -35,6 +36,7 @@ std::string rows_of(const std::string& html) {
     at = end;
   }
   for (std::size_t m; (m = rows.find("\u2212")) != std::string::npos;) rows.replace(m, 3, "-");
+  for (std::size_t m; (m = rows.find("\u00a0")) != std::string::npos;) rows.replace(m, 2, " ");
   return rows;
 }
 
@@ -89,7 +91,10 @@ TEST(PolynomialDivisionText, SetsEachTermInTheColumnOfItsPower) {
 TEST(PolynomialDivisionText, WritesANegativeZeroAsAPlusAndFractionsWithADot) {
   // 2x³ − 3x² − 11x + 6 : (x + 2), and 0.5x³ − 1.5x + 1 : (x − 1) as typed.
   const std::string html = written({number(6), number(-11), number(-3), number(2)}, number(-2));
-  EXPECT_NE(html.find(": (x + 2) = 2x\u00b2 \u2212 7x + 3"), std::string::npos) << html;
+  // The line breaks only before "=": every other space is a no-break one.
+  EXPECT_NE(html.find(":\u00a0(x\u00a0+\u00a02) =\u00a02x\u00b2\u00a0\u2212\u00a07x\u00a0+\u00a03"),
+            std::string::npos)
+      << html;
   const std::string half = written({number(1), number(-3, 2), number(0), number(1, 2)}, number(1));
   EXPECT_NE(half.find("1/2\u00b7x\u00b3"), std::string::npos) << half;
 }

@@ -139,6 +139,20 @@ BigInteger power_of_two(int k) {
   return BigInteger::shifted(1, k);
 }
 
+// Whole numbers low < z < high.
+struct Bracket {
+  BigInteger low;
+  BigInteger high;
+};
+
+// Moves the bracket's end to t; true where t is z.
+bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
+  const int c = compare(z, whole(t));
+  if (c == 0) return true;
+  (c > 0 ? bracket.low : bracket.high) = t;
+  return false;
+}
+
 // The whole number that z, a zero of g, is, if it is one. First the bit length of |z|, by
 // doubling the exponent and halving it back; then Newton's steps, about, in whole numbers,
 // each kept only where it lands inside the bracket, with a halving wherever a step has not
@@ -168,28 +182,21 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
   const BigInteger near = low_k < 0 ? BigInteger(0) : power_of_two(low_k);
   const BigInteger far = power_of_two(high_k);
   // low < z < high.
-  BigInteger low = side > 0 ? near : -far;
-  BigInteger high = side > 0 ? far : -near;
-  BigInteger y = (low + high).shifted_right(1);
+  Bracket b{side > 0 ? near : -far, side > 0 ? far : -near};
+  BigInteger y = (b.low + b.high).shifted_right(1);
   const BigInteger one(1);
-  // Moves the bracket to t; true where t is the zero.
-  const auto narrow = [&](const BigInteger& t) {
-    const int c = compare(z, whole(t));
-    if (c == 0) return true;
-    (c > 0 ? low : high) = t;
-    return false;
-  };
-  while (high - low > one) {
-    const BigInteger width = high - low;
+  while (b.high - b.low > one) {
+    const BigInteger width = b.high - b.low;
     const BigInteger slope = slope_of(g, y);
     BigInteger t;
     if (!slope.is_zero()) t = y - newton_step(value_of(g, y), slope, y);
-    if (slope.is_zero() || t <= low || t >= high) t = (low + high).shifted_right(1);
-    if (narrow(t)) return t;
+    if (slope.is_zero() || t <= b.low || t >= b.high) t = (b.low + b.high).shifted_right(1);
+    if (narrow(z, t, b)) return t;
     y = std::move(t);
-    if ((high - low) + (high - low) > width && high - low > one) {
-      const BigInteger middle = (low + high).shifted_right(1);
-      if (narrow(middle)) return middle;
+    const BigInteger left = b.high - b.low;
+    if (left > one && left + left > width) {
+      const BigInteger middle = (b.low + b.high).shifted_right(1);
+      if (narrow(z, middle, b)) return middle;
     }
   }
   return std::nullopt;
@@ -247,12 +254,17 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
   return zeros;
 }
 
+// c3 and c0, short enough to factor.
+struct ShortEnds {
+  std::int64_t lead;
+  std::int64_t constant;
+};
+
 // Tries the candidates ±n/q in order; false, with nothing decided, where the zero is not
 // among the first kMostTried and more candidates remain.
-bool tried_in_order(const IntegerCubic& p, std::int64_t lead, std::int64_t constant,
-                    RationalZeroSearch& search) {
-  const std::vector<std::int64_t> qs = divisors(lead < 0 ? -lead : lead);
-  const std::vector<std::int64_t> ps = divisors(constant < 0 ? -constant : constant);
+bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& search) {
+  const std::vector<std::int64_t> qs = divisors(ends.lead < 0 ? -ends.lead : ends.lead);
+  const std::vector<std::int64_t> ps = divisors(ends.constant < 0 ? -ends.constant : ends.constant);
   std::size_t count = 0;
   for (const std::int64_t q : qs) {
     for (const std::int64_t n : ps) count += gcd64(n, q) == 1 ? 2 : 0;
@@ -322,7 +334,7 @@ RationalZeroSearch find_rational_zero(const IntegerCubic& p) {
   const auto listable = [](const std::optional<std::int64_t>& v) {
     return v && *v >= -kLargestFactored && *v <= kLargestFactored;
   };
-  if (listable(lead) && listable(constant) && tried_in_order(p, *lead, *constant, search)) {
+  if (listable(lead) && listable(constant) && tried_in_order(p, {*lead, *constant}, search)) {
     return search;
   }
   search.route = RationalZeroRoute::Isolation;

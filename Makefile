@@ -154,6 +154,7 @@ bench:
 	bench/startup
 	bench/blanks
 	bench/zeros
+	bench/rational_zeros
 	bench/page
 
 clean:

@@ -6,15 +6,13 @@
 #include <cassert>
 #include <utility>
 
-#include "analysis/whole_division.hpp"
-
 namespace kurve {
 
 PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, const Rational& zero) {
   assert(f[3].sign() != 0 && "a division of a cubic");
   PolynomialDivision division;
-  for (int i = 0; i < 4; ++i) division.dividend[i] = lowest_terms(f[i]);
-  division.zero = lowest_terms(zero);
+  for (int i = 0; i < 4; ++i) division.dividend[i] = f[i].reduced();
+  division.zero = zero.reduced();
   const Rational& r = division.zero;
   Rational leading = division.dividend[3];  // the highest coefficient of what remains
   for (int step = 0; step < 3; ++step) {
@@ -23,10 +21,10 @@ PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, con
     line.power = power;
     division.quotient[power - 1] = leading;
     line.product[0] = leading;
-    line.product[1] = lowest_terms(-(leading * r));
+    line.product[1] = (-(leading * r)).reduced();
     // What stood at x^(power − 1) was the dividend's coefficient (or, after the first step,
     // the rest brought down, which is the same number).
-    line.rest[0] = lowest_terms(division.dividend[power - 1] - line.product[1]);
+    line.rest[0] = (division.dividend[power - 1] - line.product[1]).reduced();
     if (power >= 2) line.rest[1] = division.dividend[power - 2];
     leading = line.rest[0];
   }

@@ -9,10 +9,20 @@
 #include <utility>
 
 #include "analysis/cubic_formulas.hpp"
-#include "analysis/whole_division.hpp"
 
 namespace kurve {
 namespace {
+
+BigInteger magnitude(const BigInteger& n) {
+  return n.sign() < 0 ? -n : n;
+}
+
+// n / d where d divides n.
+BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
+  Division division = divide(n, d);
+  assert(division.remainder.is_zero() && "a quotient that is not whole");
+  return std::move(division.quotient);
+}
 
 // n as an int64 where |n| < 2^53, which approximate() gives exactly.
 std::optional<std::int64_t> short_value(const BigInteger& n) {
@@ -123,8 +133,7 @@ BigInteger newton_step(const BigInteger& value, const BigInteger& slope, const B
   const int precision = std::max(kLeastStepBits, y.bit_length() - length + kLeastStepBits);
   const int slope_shift = std::max(0, slope.bit_length() - precision - 4);
   const int value_shift = slope_shift + std::max(0, length - precision);
-  WholeDivision step =
-      divide_whole(value.shifted_right(value_shift), slope.shifted_right(slope_shift));
+  Division step = divide(value.shifted_right(value_shift), slope.shifted_right(slope_shift));
   BigInteger whole_step = std::move(step.quotient);
   if (value_shift > slope_shift) {
     whole_step = whole_step * BigInteger::shifted(1, value_shift - slope_shift);
@@ -214,7 +223,7 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
   std::vector<BigInteger> zeros;
   const auto add_fraction = [&zeros](const Rational& r) {
     // A rational zero of g is whole: its denominator divides its numerator.
-    zeros.push_back(exact_quotient(r.numerator, r.denominator));
+    zeros.push_back(whole_quotient(r.numerator, r.denominator));
   };
   if (discriminant.is_zero()) {
     // Every zero is then rational (a double one and a simple one, or a triple one).
@@ -305,8 +314,8 @@ std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   std::optional<Rational> first;
   for (const BigInteger& y : whole_zeros(g)) {
     // x = y / a, in lowest terms.
-    const BigInteger divisor = common_divisor(y, a);
-    Rational x = fraction(exact_quotient(y, divisor), exact_quotient(a, divisor));
+    const BigInteger divisor = gcd(y, a);
+    Rational x = fraction(whole_quotient(y, divisor), whole_quotient(a, divisor));
     if (!first || comes_before(x, *first)) first = std::move(x);
   }
   return first;

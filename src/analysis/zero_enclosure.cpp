@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "analysis/cubic_formulas.hpp"
-#include "analysis/whole_division.hpp"
 
 namespace kurve {
 namespace {
@@ -52,7 +51,7 @@ bool alone(const std::vector<ExactReal>& zeros, std::size_t index, const Rationa
 Rational value_at(const std::array<Rational, 4>& coefficients, const Rational& x) {
   Rational value = coefficients[3];
   for (int i = 2; i >= 0; --i) value = value * x + coefficients[i];
-  return lowest_terms(value);
+  return value.reduced();
 }
 
 std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coefficients,
@@ -78,8 +77,8 @@ std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coeffici
       enclosure.decimals = decimals;
       enclosure.value_left = value_at(coefficients, left);
       enclosure.value_right = value_at(coefficients, right);
-      enclosure.left = lowest_terms(left);
-      enclosure.right = lowest_terms(right);
+      enclosure.left = left.reduced();
+      enclosure.right = right.reduced();
       enclosure.status = enclosure.value_left.sign() * enclosure.value_right.sign() < 0
                              ? ZeroEnclosure::Status::Enclosed
                              : ZeroEnclosure::Status::NoSignChange;

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/whole_division.hpp"
-
 namespace kurve {
 namespace {
 
@@ -256,7 +254,7 @@ TEST(RationalZero, FindsTheLinearFactorOfLongRandomCubics) {
     EXPECT_EQ(sign_at(f, *s.zero), 0);
     // The same number as p/q, in lowest terms.
     EXPECT_TRUE(*s.zero == (Rational{p, q}));
-    EXPECT_EQ(common_divisor(s.zero->numerator, s.zero->denominator), BigInteger(1));
+    EXPECT_EQ(gcd(s.zero->numerator, s.zero->denominator), BigInteger(1));
     // One more in c0: whatever is claimed then must still be a zero.
     IntegerCubic g = f;
     g.c[0] = g.c[0] + BigInteger(1);

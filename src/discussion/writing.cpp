@@ -48,7 +48,7 @@ void named_point(Markup& out, std::string_view data_name, std::string_view name,
   exact_attributes(out, "data-exact-x", x);
   exact_attributes(out, "data-exact-y", y);
   out.finish();
-  point(out, name, exact_number(x), exact_number(y));
+  exact_point(out, name, x, y);
   out.close("span");
 }
 

@@ -50,6 +50,28 @@ void named_point(Markup& out, std::string_view data_name, std::string_view name,
 // an element begun with start().
 void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value);
 
+// Whether the text shows v as a fraction or a root, as a textbook does: it has such a form,
+// short enough to read, and is not a finite decimal that its digits give in full.
+bool shows_form(const RoundedReal& v);
+
+// v where it stands alone: "2", "2/3" and "−√3" as MathML, "≈ 1.324718".
+void value(Markup& out, const RoundedReal& v);
+
+// v after its name: "= 2", "= 2/3 ≈ 0.666667", "= −√3 ≈ −1.732051", "≈ 1.324718".
+void is_value(Markup& out, const RoundedReal& v);
+
+// "T(1 | −2)", "N₁(1 − √3 | 0) ≈ (−0.732051 | 0)", "W(2/3 | −7/27) ≈ (0.666667 | −0.259259)",
+// "N₁(≈ 1.324718 | 0)".
+void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y);
+
+// A polynomial with exact coefficients as a textbook sets it, fractions as MathML:
+// "−7/3x + 35/27", "x² − 2x + 1"; terms in descending powers, those of 0 left out.
+struct ExactTerm {
+  RoundedReal coefficient;
+  int power;
+};
+void write_formula(Markup& out, const std::vector<ExactTerm>& terms);
+
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);
 

@@ -25,8 +25,4 @@ std::vector<ReportPoint> report_points(const ExtremaResult& extrema) {
   return points;
 }
 
-double report_x(const StationaryPoints& stationary, const ReportPoint& point) {
-  return point.number == 2 ? stationary.x2 : stationary.x1;
-}
-
 }  // namespace kurve

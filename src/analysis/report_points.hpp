@@ -18,7 +18,4 @@ struct ReportPoint {
 //   x^3 - 3x -> T1 (1 | -2), H2 (-1 | 2)
 std::vector<ReportPoint> report_points(const ExtremaResult& extrema);
 
-// Where the report found the point: its x1 or x2 of f' = 0, also for an undecided point.
-double report_x(const StationaryPoints& stationary, const ReportPoint& point);
-
 }  // namespace kurve

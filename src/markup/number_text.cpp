@@ -17,14 +17,13 @@ std::string trimmed(std::string digits) {
 }
 
 std::string ShownNumber::magnitude() const {
-  if (form == Form::Unknown) return "nicht darstellbar";
   std::string written = exact ? trimmed(digits) : digits;
   if (scientific) written += "\u00b710" + superscript(power);
   return written;
 }
 
 std::string ShownNumber::text() const {
-  return (negative && form == Form::Decimal ? std::string(kMinus) : std::string()) + magnitude();
+  return (negative ? std::string(kMinus) : std::string()) + magnitude();
 }
 
 std::string ShownNumber::data() const {
@@ -34,7 +33,7 @@ std::string ShownNumber::data() const {
 }
 
 bool ShownNumber::is_one() const {
-  return form == Form::Decimal && exact && !scientific && trimmed(digits) == "1";
+  return exact && !scientific && trimmed(digits) == "1";
 }
 
 std::string superscript(int exponent) {
@@ -137,13 +136,6 @@ std::string exact_data(const RoundedReal& value) {
 
 std::string exact_data(const ExactReal& value) {
   return data_digits(round_fixed(value));
-}
-
-ShownNumber unknown_number() {
-  ShownNumber unknown;
-  unknown.form = ShownNumber::Form::Unknown;
-  unknown.exact = true;
-  return unknown;
 }
 
 std::string_view relation_sign(bool exact) {

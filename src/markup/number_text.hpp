@@ -18,18 +18,13 @@ inline constexpr std::string_view kMinus = "\u2212";
 // whole value. Its text is written by text() for the page and by data() for attributes, in
 // one place, so no caller reads a sign or a power back out of a string.
 struct ShownNumber {
-  enum class Form {
-    Decimal,  // digits, and ·10^power when scientific
-    Unknown,  // no number to show: the report printed inf or nan, and nothing exact is known
-  };
-  Form form = Form::Decimal;
   bool negative = false;    // a minus is written, before 0.000000 too
   std::string digits;       // ASCII, untrimmed: "1.500000", "0.333333", "1.23457", "inf"
   int power = 0;            // of ten, written when scientific
   bool scientific = false;  // from 10^9 on, and for the tiny: 1.23457·10²⁰⁰, 2.2·10⁻¹⁶
   bool exact = false;       // the digits are the whole value
 
-  // "−1.5", "0.333333", "1.23457·10²⁰⁰", "nicht darstellbar"
+  // "−1.5", "0.333333", "1.23457·10²⁰⁰"
   std::string text() const;
   // The text without its sign.
   std::string magnitude() const;
@@ -67,9 +62,6 @@ ShownNumber exact_number(const RoundedReal& value);
 // "0.000000", "1.23457e200".
 std::string exact_data(const ExactReal& value);
 std::string exact_data(const RoundedReal& value);
-
-// Where the report prints inf or nan and no exact value is known either.
-ShownNumber unknown_number();
 
 // "= 1.5" or "≈ 1.732051".
 std::string relation(const ShownNumber& number);

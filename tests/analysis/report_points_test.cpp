@@ -10,10 +10,9 @@
 namespace kurve {
 namespace {
 
-// "T1(1|-2) H2(-1|2) @x1 x2": kind, number and point of each, then where the report found them.
+// "T1(1|-2) H2(-1|2)": kind, number and point of each.
 std::string listed(Coefficients f) {
   const Analysis analysis = analyse(f);
-  const StationaryPoints stationary = stationary_points(f);
   std::string text;
   for (const ReportPoint& p : report_points(analysis.extrema)) {
     const char* kind = p.kind == PointKind::Minimum   ? "T"
@@ -21,8 +20,7 @@ std::string listed(Coefficients f) {
                                                       : "?";
     text += std::string(kind) + (p.number == 0 ? "" : std::to_string(p.number)) + "(" +
             std::to_string(static_cast<int>(p.point.x)) + "|" +
-            std::to_string(static_cast<int>(p.point.y)) + ")@" +
-            std::to_string(static_cast<int>(report_x(stationary, p))) + " ";
+            std::to_string(static_cast<int>(p.point.y)) + ") ";
   }
   return text;
 }
@@ -33,10 +31,10 @@ TEST(ReportPoints, AreTheReportsSlotsInItsOrder) {
     Coefficients f;
     const char* expected;
   } cases[] = {
-      {"two points swapped or numbered alike", {0, -3, 0, 1}, "T1(1|-2)@1 H2(-1|2)@-1 "},
-      {"the slots of a maximum and a minimum mixed up", {0, 3, 0, -1}, "T1(-1|-2)@-1 H2(1|2)@1 "},
-      {"the only point numbered", {4, 0, -1, 0}, "H(0|4)@0 "},
-      {"an undecided point left out or given a slot", {0, 0, 0, 1}, "?(0|0)@0 "},
+      {"two points swapped or numbered alike", {0, -3, 0, 1}, "T1(1|-2) H2(-1|2) "},
+      {"the slots of a maximum and a minimum mixed up", {0, 3, 0, -1}, "T1(-1|-2) H2(1|2) "},
+      {"the only point numbered", {4, 0, -1, 0}, "H(0|4) "},
+      {"an undecided point left out or given a slot", {0, 0, 0, 1}, "?(0|0) "},
       {"a point listed where f' = 0 has no solution", {0, 1, 0, 1}, ""},
       {"a point listed where f' = 0 everywhere", {5, 0, 0, 0}, ""},
   };

@@ -203,14 +203,11 @@ TEST(NumberText, WritesTextAndDataFromOneValue) {
        false},
       {"10^9 written as 1 before x", exact_number(Rational{BigInteger(1000000000), BigInteger(1)}),
        "1\u00b710\u2079", "1.00000e9", false},
-      {"no number shown as a number", unknown_number(), "nicht darstellbar", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     EXPECT_EQ(c.shown.text(), c.text);
-    if (c.shown.form == ShownNumber::Form::Decimal) {
-      EXPECT_EQ(c.shown.data(), c.data);
-    }
+    EXPECT_EQ(c.shown.data(), c.data);
     EXPECT_EQ(c.shown.is_one(), c.one);
   }
   EXPECT_EQ(trimmed("2.000000"), "2");

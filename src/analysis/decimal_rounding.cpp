@@ -2,6 +2,7 @@
 // at a floating-point guess and widened until it brackets the number.
 #include "analysis/decimal_rounding.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -128,6 +129,25 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
   return {negative, digits, exponent, equals(x, negative, digits, exponent)};
 }
 
+namespace {
+
+// The whole numbers a fraction or a surd is made of, at their longest: what simplifying it
+// costs (a gcd of numbers that long).
+int exact_bits(const ExactReal& x) {
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return std::max(x.fraction.numerator.bit_length(), x.fraction.denominator.bit_length());
+    case ExactReal::Kind::Surd:
+      return std::max({x.surd.a.bit_length(), x.surd.b.bit_length(), x.surd.v.bit_length(),
+                       x.surd.w.bit_length()});
+    case ExactReal::Kind::Zero:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
 RoundedReal round_shown(ExactReal x) {
   RoundedReal r;
   r.fixed = round_fixed(x);
@@ -139,7 +159,7 @@ RoundedReal round_shown(ExactReal x) {
   }
   // Not 0, yet no digit in six decimals: two significant digits say what it is.
   if (!r.all_digits && r.fixed.digits == 0 && !r.fixed.exact) r.text = round_significant(x, 2);
-  r.form = exact_form(x);
+  if (exact_bits(x) <= kLongestExactBits) r.form = exact_form(x);
   r.value = std::move(x);
   return r;
 }

@@ -47,9 +47,15 @@ struct RoundedReal {
   // fixed digits are all 0.
   RoundedDecimal text{false, 0, -6, true};
   bool all_digits = false;
-  // As a textbook writes it, for a fraction or a surd: 2/3, (2 + √7)/3.
+  // As a textbook writes it, for a fraction or a surd made of whole numbers of at most
+  // kLongestExactBits: 2/3, (2 + √7)/3. Longer ones, which only coefficients near the ends of
+  // the doubles make, are not simplified: a form of a thousand digits tells a reader nothing
+  // its rounded digits do not, and simplifying it costs a gcd of that length.
   std::optional<ExactForm> form;
 };
+
+// About 600 decimal digits: every number of a school function, and 10^±300 as typed.
+inline constexpr int kLongestExactBits = 2048;
 //   1/3 -> 0.333333 both     3/128 -> 0.023438, text 0.0234375     1/3000000 -> text 3.3e-7
 RoundedReal round_shown(ExactReal x);
 

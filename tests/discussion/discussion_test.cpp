@@ -17,6 +17,7 @@
 
 #include "console/fixed_format.hpp"
 #include "discussion/steps.hpp"
+#include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -204,7 +205,7 @@ TEST(Discussion, KeepsItsContractForRandomCoefficientsOfEverySize) {
     if (kind < 0.65) return std::ldexp(uniform() - 0.5, static_cast<int>(uniform() * 2000) - 1000);
     return (uniform() * 20 - 10) * std::pow(10.0, static_cast<int>(uniform() * 13) - 6);
   };
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < test_support::random_runs(2000); ++i) {
     const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
     std::ostringstream trace;
     trace.precision(17);

@@ -14,6 +14,7 @@
 
 #include "discussion/discussion.hpp"
 #include "support/decimal_cells.hpp"
+#include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -112,7 +113,7 @@ TEST(ExactPointsProperty, AreTheTypedFunctionsForSchoolAndWideCoefficients) {
     text << pick(2000) - 1000 << "e" << pick(41) - 20;
     return std::strtod(text.str().c_str(), nullptr);
   };
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < test_support::random_runs(600); ++i) {
     const bool wide = i % 3 == 2;
     const Coefficients f{coefficient(wide), coefficient(wide), coefficient(wide), 0.0};
     expect_true_points({f.a0, f.a1, f.a2, pick(2) == 0 ? 1.0 : coefficient(wide)});

@@ -21,6 +21,7 @@
 #include "console/number_reader.hpp"
 #include "graph/plot_window.hpp"
 #include "support/memory_files.hpp"
+#include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -327,7 +328,8 @@ TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {
     return value;
   };
   int drawn_count = 0;
-  for (int i = 0; i < 3000; ++i) {
+  const int runs = test_support::random_runs(3000);
+  for (int i = 0; i < runs; ++i) {
     const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
     SCOPED_TRACE(describe(f));
     const Drawn drawn = draw(f);
@@ -337,7 +339,7 @@ TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {
     expect_exact_graph(f, drawn);
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
-  EXPECT_GT(drawn_count, 2900);
+  EXPECT_GT(drawn_count, runs - runs / 30);
 }
 
 // The hard cases of tests/cases, by name: their input as the program reads it.
@@ -428,7 +430,8 @@ TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
     }
   };
   int drawn_count = 0;
-  for (int i = 0; i < 800; ++i) {
+  const int runs = test_support::random_runs(800);
+  for (int i = 0; i < runs; ++i) {
     const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
     SCOPED_TRACE(describe(f));
     const Drawn drawn = draw(f);
@@ -440,7 +443,7 @@ TEST(GraphSvg, EveryNumberOfTheGeometryLiesNearThePicture) {
     if (::testing::Test::HasFailure()) break;  // one case's report is enough
   }
   // Fewer than half are notes: those whose points of f as typed lie beyond the doubles.
-  EXPECT_GT(drawn_count, 350);
+  EXPECT_GT(drawn_count, runs * 7 / 16);
 }
 
 }  // namespace

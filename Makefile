@@ -118,8 +118,12 @@ check-fuzz:
 	  fuzz_page page_seed
 	tests/fuzz/run $(FUZZ_SECONDS)
 
+# The Debian package built from debian/ as Debian builds it (pbuilder in a clean Debian 12
+# chroot), judged by lintian --pedantic, tested by autopkgtest, rebuilt by reprotest with
+# its variations to the same bytes; as root (tools/package/check).
 check-package:
-	packaging/check-deb
+	@tools/setup package
+	tools/package/check
 
 # The program's work grows with its input, counted in instructions under callgrind.
 check-cost:
@@ -141,7 +145,8 @@ check-bare-debian:
 	tools/bare-debian/check
 
 # The downloads: static programs for every download machine of cmake/machines.txt, the
-# browser page, the Debian package, SHA256SUMS; the same bytes for everyone (tools/dist).
+# browser page, the Debian package (built in a clean chroot: as root), SHA256SUMS; the same
+# bytes for everyone (tools/dist).
 dist:
 	tools/dist
 

@@ -1,6 +1,7 @@
 # Installs the build in BUILD_DIR under PREFIX and checks what arrives: the program, its
-# copyright and changelog, and a compressed manual page that man renders without warnings,
-# in plain ASCII, with all its sections.
+# copyright and changelog (unless INSTALL_DOCS is off, as in the Debian package's build,
+# where debhelper installs them), and a compressed manual page that man renders without
+# warnings, in plain ASCII, with all its sections.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -9,8 +10,18 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/kurvendiskussion share/man/man1/kurvendiskussion.1.gz
-    share/doc/kurvendiskussion/copyright share/doc/kurvendiskussion/changelog.gz)
+set(expected bin/kurvendiskussion share/man/man1/kurvendiskussion.1.gz)
+set(docs share/doc/kurvendiskussion/copyright share/doc/kurvendiskussion/changelog.gz)
+if(INSTALL_DOCS)
+  list(APPEND expected ${docs})
+else()
+  foreach(path IN LISTS docs)
+    if(EXISTS ${PREFIX}/${path})
+      message(FATAL_ERROR "installed although INSTALL_DOCS is off: ${path}")
+    endif()
+  endforeach()
+endif()
+foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

@@ -18,6 +18,9 @@ const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
 const download = document.getElementById('download');
 const discussionArea = document.getElementById('discussion-area');
+const functionLink = document.getElementById('link');
+const linkNote = document.getElementById('link-note');
+const commaWarning = document.getElementById('comma');
 
 // The program, unpacked and compiled once for every run when the first run starts: at its
 // size, compiling at once is faster than handing it to the browser's background compiler
@@ -63,6 +66,8 @@ let graphPlaced = false;
 
 function clearChannels() {
   received = { graph: '', discussion: '' };
+  functionLink.hidden = true;
+  functionLink.removeAttribute('href');
   graphArea.hidden = true;
   graphBox.replaceChildren();
   download.removeAttribute('href');
@@ -84,6 +89,7 @@ function placeGraph(text) {
   download.download = svg.getAttribute('data-file') ?? 'kurvendiskussion-graph.svg';
   graphArea.hidden = false;
   graphPlaced = true;
+  showLink(svg.getAttribute('data-file'));
 }
 
 // Places the curve discussion: the program's section#discussion, as it wrote it.
@@ -156,13 +162,28 @@ function echoOf(line) {
   return `${line.slice(0, 100)} … (eine Zeile von ${line.length.toLocaleString('de-DE')} Zeichen)`;
 }
 
-function sendLine() {
-  if (composing || terminal === null) return;
-  show(echoOf(input.value) + '\n', 'echo');
-  terminal.send(input.value);
-  input.value = '';
+// Sends a line as typed: echoed, then to the program with its line end.
+function send(line) {
+  show(echoOf(line) + '\n', 'echo');
+  typed.push(line);
+  terminal.send(line);
   say('Das Programm läuft.');
 }
+
+function sendLine() {
+  if (composing || terminal === null) return;
+  send(input.value);
+  input.value = '';
+  warnOfComma();
+}
+
+// A decimal comma reads as the number before it, and the rest of the line rushes through
+// the later questions: said beside the input while the line holds one. What is sent stays
+// what was typed.
+function warnOfComma() {
+  commaWarning.hidden = !input.value.includes(',');
+}
+input.addEventListener('input', warnOfComma);
 
 // ENTER sends the line (a held ENTER repeats: only its first press). Taken here rather than
 // by the form, whose submission some browsers prepare for a long while when the field holds
@@ -177,6 +198,56 @@ form.addEventListener('submit', (event) => {
   event.preventDefault();
   sendLine();
 });
+
+// A link to a function: the page's address and `#a0,a1,a2,a3`, "#0,-3,0,1" for x³ − 3x.
+// Opened, it types the four numbers, one a line, as a student would; the closing ENTER is
+// the student's. A number is what the program reads whole: digits with a point, a sign, an
+// exponent.
+const NUMBER = /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?$/;
+
+// The lines the address's fragment types, or why it types none.
+function linkedLines(hash) {
+  if (hash === '' || hash === '#') return { lines: [] };
+  let text;
+  try {
+    text = decodeURIComponent(hash.slice(1));
+  } catch {
+    return { why: 'Der Link ist nicht lesbar' };
+  }
+  const parts = text.split(',');
+  if (parts.length !== 4) return { why: `Der Link nennt ${parts.length} statt vier Zahlen` };
+  const wrong = parts.find((part) => !NUMBER.test(part));
+  if (wrong !== undefined) {
+    const shown = wrong.length > 30 ? `${wrong.slice(0, 30)}…` : wrong;
+    return { why: `„${shown}“ im Link ist keine Zahl` };
+  }
+  return { lines: parts };
+}
+
+// What the link of this page's address still types, and what was typed in this run.
+let linked = [];
+let typed = [];
+
+function readLink() {
+  const { lines, why } = linkedLines(location.hash);
+  linked = lines ?? [];
+  linkNote.hidden = why === undefined;
+  linkNote.textContent = why === undefined ? ''
+    : `${why}: nichts wurde eingegeben. Ein Link zu einer Funktion endet auf #a0,a1,a2,a3, für f(x) = x³ − 3x auf #0,-3,0,1.`;
+}
+
+// After the report: the link to what was typed, when its first four words are numbers;
+// otherwise to the coefficients the program read, as the graph's file name has them.
+function showLink(file) {
+  const words = typed.join(' ').split(/\s+/).filter((word) => word !== '').slice(0, 4);
+  const read = /^kurvendiskussion_(.+)\.svg$/.exec(file ?? '')?.[1].split('_') ?? [];
+  const numbers = [words, read].find((list) => list.length === 4 && list.every((word) => NUMBER.test(word)));
+  if (numbers === undefined) return;
+  const address = new URL(location.href);
+  address.hash = numbers.join(',');
+  functionLink.href = address.href;
+  functionLink.hidden = false;
+}
 
 // A trap while it runs, or a program that could not be compiled or started.
 function failureText(error) {
@@ -201,6 +272,7 @@ function end(text) {
 
 async function run() {
   if (ahead === '') output.replaceChildren();
+  typed = [];
   clearChannels();
   say('Das Programm läuft.');
   restart.hidden = true;
@@ -212,6 +284,14 @@ async function run() {
         received[name] += text;
       }])),
       waiting: () => {
+        // The next line of a link, sent once this read waits for it.
+        if (linked.length > 0) {
+          const line = linked.shift();
+          const waiting = terminal;
+          setTimeout(() => {
+            if (terminal === waiting) send(line);
+          });
+        }
         graphPlaced = false;
         placeReceived();
         say('Das Programm wartet auf Ihre Eingabe.');
@@ -242,7 +322,14 @@ restart.addEventListener('click', run);
 // no frames).
 function start() {
   program = compile();
+  readLink();
   run();
 }
+// A link opened on the page itself ("Link zu dieser Funktion", or a fragment typed into the
+// address) starts a run with its function.
+window.addEventListener('hashchange', () => {
+  readLink();
+  if (linked.length > 0 && program !== null) run();
+});
 if (document.hidden) setTimeout(start);
 else requestAnimationFrame(() => setTimeout(start));

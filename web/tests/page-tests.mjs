@@ -446,6 +446,99 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // A link to a function: the page's address and #a0,a1,a2,a3.
+    const echoes = (page) => page.evaluate(() =>
+      [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+    const functionLink = (page) => page.evaluate(() => {
+      const link = document.getElementById('link');
+      return [link.textContent, link.hidden ? null : link.href];
+    });
+
+    for (const [from, url] of [['from disk', () => fileUrl], ['from a web server', () => http.url('/kurvendiskussion.html')]]) {
+      test(`a link #0,-3,0,1 ${from} types the four lines as a student would, who answers the closing ENTER`, async () => {
+        await session(`${url()}#0,-3,0,1`, async (page) => {
+          await page.waitFor(() => document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+          await waitsForInput(page);
+          assert.deepEqual(await echoes(page), ['0\n', '-3\n', '0\n', '1\n']);
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'input');
+          assert.equal(await page.evaluate(() => document.getElementById('input').disabled), false,
+            'the link answered the closing ENTER');
+          assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', `${url()}#0,-3,0,1`]);
+          await page.press('Enter');
+          await ended(page);
+          assert.equal(await programOutput(page), consoleProgram('0\n-3\n0\n1\n\n'));
+        });
+      });
+    }
+
+    test('the link after a run holds what was typed, and opened on the page it types that', async () => {
+      await session(fileUrl, async (page) => {
+        assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null], 'a link before any report');
+        // Spaces and lines as a student types them, digits the program's rounding would change.
+        await typeLines(page, ['', '1.50   -3', '0', '1e0'], { toTheEnd: false });
+        await waitsForInput(page);
+        const [, href] = await functionLink(page);
+        assert.equal(href, `${fileUrl}#1.50,-3,0,1e0`);
+        await page.click('#link');
+        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+          && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        assert.deepEqual(await echoes(page), ['1.50\n', '-3\n', '0\n', '1e0\n']);
+        await page.press('Enter');
+        await ended(page);
+        assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
+        // What is not four numbers links to the function the program read.
+        await page.click('#restart');
+        await typeLines(page, ['4,5'], { toTheEnd: false });
+        await waitsForInput(page);
+        assert.equal((await functionLink(page))[1], `${fileUrl}#4,0,0,0`);
+      });
+    });
+
+    for (const [fragment, why, catches] of [
+      ['#1,2', 'Der Link nennt 2 statt vier Zahlen', 'typing the numbers there are'],
+      ['#0,-3,0,1,', 'Der Link nennt 5 statt vier Zahlen', 'a fifth line left for the closing ENTER'],
+      ['#0,abc,0,1', '„abc“ im Link ist keine Zahl', 'typing the numbers before the word'],
+      ['#1e,0,0,1', '„1e“ im Link ist keine Zahl', 'a number the program reads only in part'],
+      ['#0,%E0%A4,0,1', 'Der Link ist nicht lesbar', 'an exception thrown by a broken escape'],
+    ]) {
+      test(`a link ${fragment} types nothing and says why; the student types as ever (catches ${catches})`, async () => {
+        await session(`${fileUrl}${fragment}`, async (page) => {
+          await waitsForInput(page);
+          const note = await page.evaluate(() => {
+            const element = document.getElementById('link-note');
+            return element.hidden ? null : element.textContent;
+          });
+          assert.ok(note?.startsWith(`${why}: nichts wurde eingegeben.`), note);
+          assert.deepEqual(await echoes(page), []);
+          await typeLines(page, ['0 -3 0 1', '']);
+          assert.equal(await programOutput(page), consoleProgram('0 -3 0 1\n\n'));
+        });
+      });
+    }
+
+    test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const warning = () => page.evaluate(() => {
+          const element = document.getElementById('comma');
+          const box = element.getBoundingClientRect();
+          const field = document.getElementById('input').getBoundingClientRect();
+          return element.hidden || box.height === 0 ? null
+            : [element.textContent, Math.round(box.top - field.bottom) <= 16];
+        });
+        await page.type('4');
+        assert.equal(await warning(), null, 'a warning without a comma');
+        await page.type(',5');
+        assert.deepEqual(await warning(), ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true]);
+        await page.press('Enter');
+        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 1);
+        assert.equal(await warning(), null, 'the warning stays for the empty field');
+        assert.deepEqual(await echoes(page), ['4,5\n']);
+        await typeLines(page, ['']);
+        assert.equal(await programOutput(page), consoleProgram('4,5\n\n'));
+      }, { width: 360, height: 640 });
+    });
+
     // The graph: after the report, under #output, the report's points on the curve; the
     // same bytes as graph_of gives natively (the golden files), saved by the link as well.
     const reportPoints = (text) => [...text.matchAll(/ ([TWH][12]?)\((-?[0-9.]+) \| (-?[0-9.]+)\)\n/g)]

@@ -5,6 +5,7 @@
 //   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -69,6 +70,31 @@ export function pdfPages(pdf) {
     }
   }
   return texts.join('\n').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0;
+}
+
+// How far the ink of each of a PDF's first `count` pages keeps from the paper's edges, in
+// mm: its pages drawn in grey at 30 dpi by poppler's pdftoppm (tools/setup check installs
+// it), a dot darker than a light grey taken as ink.
+export function printedMargins(pdf, count) {
+  const sides = [];
+  for (let number = 1; number <= count; number += 1) {
+    const pgm = execFileSync('pdftoppm', ['-gray', '-r', '30', '-f', `${number}`, '-l', `${number}`, '-'], { input: pdf });
+    const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+\d+\s/.exec(pgm.toString('latin1', 0, 32)).map(Number);
+    const dots = pgm.subarray(pgm.length - width * height);
+    const ink = { left: width, right: 0, top: height, bottom: 0 };
+    dots.forEach((grey, at) => {
+      if (grey >= 240) return;
+      const [x, y] = [at % width, Math.floor(at / width)];
+      Object.assign(ink, { left: Math.min(ink.left, x), right: Math.max(ink.right, x),
+        top: Math.min(ink.top, y), bottom: Math.max(ink.bottom, y) });
+    });
+    const mm = 25.4 / 30;
+    for (const [side, dotsOff] of [['left', ink.left], ['top', ink.top], ['right', width - 1 - ink.right],
+      ['bottom', height - 1 - ink.bottom]]) {
+      sides.push({ page: number, side, mm: Math.round(dotsOff * mm * 10) / 10 });
+    }
+  }
+  return sides;
 }
 
 // A static web server on loopback, as a school's would serve the file; it notes every
@@ -767,23 +793,30 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    test('printed, the report and the graph fill one A4 page, the discussion at most one more, without the input', async (t) => {
+    // The printed functions: x³ − 3x, −x³ + 3x² − 4 with its double zero, and a function
+    // whose zeros are found by bisection, which takes the discussion's longest working.
+    const printed = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4'];
+    test('printed, the report and the graph fill one A4 page, the discussion at most one more, within 15 mm margins, without the input', async (t) => {
       await session(fileUrl, async (page) => {
-        await typeLines(page, ['0 -3 0 1', '']);
-        await graphShown(page);
-        await discussionShown(page);
-        const pdf = await page.pdf();
-        if (pdf === null) {
-          t.skip(`${engine}'s driver cannot print`);
-          return;
+        for (const input of printed) {
+          await typeLines(page, [input, '']);
+          await graphShown(page);
+          await discussionShown(page);
+          const pdf = await page.pdf();
+          if (pdf === null) {
+            t.skip(`${engine}'s driver cannot print`);
+            return;
+          }
+          assert.equal(pdfPages(pdf), 2, `pages of ${input}`);
+          assert.deepEqual(printedMargins(pdf, 2).filter((side) => side.mm < 13.5), [], `margins of ${input}`);
+          await page.click('#restart');
         }
-        assert.equal(pdfPages(pdf), 2, 'pages');
         const hidden = await page.evaluate(() => {
           const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
             .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
-          return ['#line', '#restart', '#download', '#help'].every((id) => printed.includes(id));
+          return ['#line', '#restart', '#download', '#link', '#help'].every((id) => printed.includes(id));
         });
-        assert.ok(hidden, 'the print style sheet leaves the input, the buttons and the help out');
+        assert.ok(hidden, 'the print style sheet leaves the input, the buttons, the link and the help out');
       });
     });
 

@@ -92,6 +92,70 @@ function placeGraph(text) {
   showLink(svg.getAttribute('data-file'));
 }
 
+// What a line never breaks inside, on a phone either: a point "T₁(1 | −2)" or "W ≈ (−0.25 | 0.0625)", an interval
+// "]−∞; −1]", and a formula, its terms joined by a relation or an operation ("f″(x) ≠ 0",
+// "x² − 3 = 0"); a line may break between words and at ⇔ and ⇒, as an exercise book does.
+// The report keeps its points and "f(x) = a0" whole.
+const POINT = /[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/.source;
+const INTERVAL = /[\][][^\s\][]*; [^\s\][]*[\][]/.source;
+const FORMULA = /\S+(?: (?:[=≠≈<>≤≥+−±·→] )+\S+)+/.source;
+const RELATION = /\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/.source;
+const UNBROKEN = {
+  report: [new RegExp([POINT, RELATION].join('|'), 'g')],
+  // A formula too long for a line breaks only between its relations' sides.
+  discussion: [new RegExp([POINT, INTERVAL, FORMULA].join('|'), 'g'), new RegExp(RELATION, 'g')],
+};
+
+// Wraps each match of the first of `patterns` in the text of `block` in a span.unbroken, which
+// CSS keeps on one line; the text stays as it was. A match that would cut an element stays
+// as it is, one wider than the block's line (a span.parts then) is kept together by the next
+// pattern.
+function keepTogether(block, [pattern, ...finer], lineWidth) {
+  const matches = [...block.textContent.matchAll(pattern)];
+  for (const match of matches.reverse()) {
+    const range = document.createRange();
+    let at = 0;
+    const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      const end = at + node.data.length;
+      if (match.index >= at && match.index < end) range.setStart(node, match.index - at);
+      if (match.index + match[0].length <= end) {
+        range.setEnd(node, match.index + match[0].length - at);
+        break;
+      }
+      at = end;
+    }
+    const span = document.createElement('span');
+    span.className = 'unbroken';
+    try {
+      range.surroundContents(span);
+    } catch {
+      continue;  // it would cut an element in two
+    }
+  }
+  for (const span of block.querySelectorAll('.unbroken')) {
+    if (span.getBoundingClientRect().width <= lineWidth) continue;
+    span.className = 'parts';
+    if (finer.length > 0) keepTogether(span, finer, lineWidth);
+  }
+}
+
+// The report's lines since the last typed one, as one span whose points stay whole.
+function keepPointsTogether() {
+  const written = [];
+  for (let node = output.lastChild; node !== null && node.className !== 'echo'; node = node.previousSibling) {
+    written.unshift(node);
+  }
+  if (written.length === 0) return;
+  const span = document.createElement('span');
+  span.textContent = written.map((node) => node.textContent).join('');
+  for (const node of written) node.remove();
+  output.append(span);
+  const style = getComputedStyle(output);
+  keepTogether(span, UNBROKEN.report,
+    output.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
+}
+
 // Places the curve discussion: the program's section#discussion, as it wrote it.
 function placeDiscussion(text) {
   const parsed = new DOMParser().parseFromString(text, 'text/html');
@@ -99,6 +163,9 @@ function placeDiscussion(text) {
   if (section === null) return;
   discussionArea.replaceChildren(document.importNode(section, true));
   discussionArea.hidden = false;
+  for (const block of discussionArea.querySelectorAll('p, li')) {
+    keepTogether(block, UNBROKEN.discussion, block.clientWidth);
+  }
 }
 
 const placers = { graph: placeGraph, discussion: placeDiscussion };
@@ -263,6 +330,7 @@ function failureText(error) {
 function end(text) {
   dropAhead();
   placeReceived();
+  keepPointsTogether();
   terminal = null;
   input.disabled = true;
   say(text);
@@ -294,6 +362,7 @@ async function run() {
         }
         graphPlaced = false;
         placeReceived();
+        keepPointsTogether();
         say('Das Programm wartet auf Ihre Eingabe.');
         // After the report the graph's top comes into view, before it the input: WebKit
         // scrolls to a focused field only in a window that has the focus. The input keeps

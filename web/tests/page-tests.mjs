@@ -584,6 +584,69 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       return !area.hidden && area.querySelector('section#discussion') !== null;
     });
 
+    // Points and relations broken across two lines, in the report and the discussion, as a
+    // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
+    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one.
+    const brokenFormulas = (page) => page.evaluate(() => {
+      const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g, /(?<!\S)(?=(\S+ [=≠≈<>→] (?:≈ )?\S+))/g];
+      // Whether text fits one line of block, set in its font.
+      const fits = (block, text) => {
+        const probe = document.createElement('span');
+        probe.style.whiteSpace = 'pre';
+        probe.textContent = text;
+        block.append(probe);
+        const style = getComputedStyle(block);
+        const line = block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const width = probe.getBoundingClientRect().width;
+        probe.remove();
+        return width <= line;
+      };
+      const broken = [];
+      for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
+        const texts = [];
+        const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(), at = 0; node !== null; at += node.data.length, node = walker.nextNode()) {
+          texts.push({ node, at });
+        }
+        const place = (offset) => {
+          const text = texts.findLast((t) => t.at <= offset);
+          return [text.node, offset - text.at];
+        };
+        for (const pattern of patterns) {
+          for (const match of block.textContent.matchAll(pattern)) {
+            const formula = match[1] ?? match[0];
+            const range = document.createRange();
+            range.setStart(...place(match.index));
+            range.setEnd(...place(match.index + formula.length));
+            const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
+            const [first] = rects;
+            if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, formula)) {
+              broken.push(formula);
+            }
+          }
+        }
+      }
+      return broken;
+    });
+
+    test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
+      const functions = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4', '1.7 -2.3 -0.9 0.4', '0 -12 0 1',
+        ...schoolFunctions(12, randomSequence(35))];
+      await session(fileUrl, async (page) => {
+        const problems = [];
+        for (const input of functions) {
+          await typeLines(page, [input], { toTheEnd: false });
+          await graphShown(page);
+          await discussionShown(page);
+          await waitsForInput(page);
+          for (const formula of await brokenFormulas(page)) problems.push(`${input}: ${formula}`);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+        assert.deepEqual(problems, []);
+      }, { width: 360, height: 640 });
+    });
+
     test('the graph appears under the report, with the report\'s points on an exact curve', async () => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
@@ -653,9 +716,15 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const [label, saved] = await savedGraph(page);
           assert.equal(label, 'Graph speichern (SVG)');
           assert.equal(saved, graph, name);
-          // The discussion as the page holds it, against the golden file read the same way.
+          // The discussion as the page holds it, without the spans that keep formulas on one
+          // line, against the golden file read the same way.
           const [shown, golden] = await page.evaluate((text) => [
-            document.getElementById('discussion').outerHTML,
+            (() => {
+              const copy = document.getElementById('discussion').cloneNode(true);
+              for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+              copy.normalize();
+              return copy.outerHTML;
+            })(),
             new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML,
           ], discussion);
           assert.equal(shown, golden, name);

@@ -501,7 +501,8 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   const std::optional<PlotWindow> window = choose_window(f, marked);
   if (!window) return note();
   const AxisLabels ys = axis_labels(window->y_min, window->y_max, window->y_step);
-  const AxisLabels xs = axis_labels(window->x_min, window->x_max, window->x_step);
+  const AxisLabels xs =
+      axis_labels(window->x_min, window->x_max, window->x_step, window->x_in_unit);
   const double left = frame_left(widest_label(ys, kFont));
   const bool y_titled = ys.from_offset || ys.in_unit;
   const Mapping map{*window, left, y_titled ? kTitledTop : kTop, frame_width(left), kPlotHeight};

@@ -27,11 +27,17 @@ namespace {
 
 constexpr double kWidth = kImageWidth;
 constexpr double kFont = kFontSize;
-constexpr double kSubscriptFont = 11.0;
+// A name's index as high as the tick text, 12 CSS pixels or more on a phone; its letters a
+// little higher, so the lowered index reads as one.
+constexpr double kNameFont = 16.0;
+constexpr double kSubscriptFont = 15.0;
 // The font's ascent, 0.93 em, as browsers measure a text's box, which some round up to whole
 // pixels.
-constexpr double kNameAscent = kFont;
+constexpr double kNameAscent = kNameFont;
 constexpr double kIndexDrop = 4.0;  // how far a name's index is lowered
+// A line of a name as a browser measures it: the font's ascent above the baseline, and the
+// index with its descent below it; a curve outside that box keeps clear of the letters.
+constexpr double kNameLine = kNameAscent + kIndexDrop + kSubscriptFont * 0.24 + 1;
 constexpr double kPlotHeight = 240.0;
 constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
 constexpr double kTitledTop = 40.0;  // and for what the y labels count from or in
@@ -41,6 +47,8 @@ constexpr double kRaise = 6.0;  // how far an exponent is raised
 // edge, reaches 0.65 of the font below it.
 constexpr double kXLabelGap = 11.0;
 constexpr double kMarkRadius = 4.5;
+// Marks closer than this, in both directions, touch: their points share a name.
+constexpr double kTouching = 2 * kMarkRadius + 3;
 constexpr int kCurveSamples = 240;  // where the curve is sampled to keep names off it
 
 constexpr std::string_view kInk = "#1a1a1a";     // 17:1 on white
@@ -341,6 +349,55 @@ Side first_side(const MarkedPoint& p, Coefficients f) {
   return Side::Left;
 }
 
+// What stands before the k-th of a name's points with `per_line` a line: at a line's start
+// "= " for an equal point, nothing after a comma (which ends the line before), else as
+// joined.
+std::string_view joining(const std::vector<std::string_view>& before, std::size_t k,
+                         std::size_t per_line) {
+  if (k == 0 || k % per_line != 0) return before[k];
+  return before[k] == ", " ? "" : "= ";
+}
+
+// A name in its box: each index lowered in a tspan, the text after it raised back to the
+// baseline, `per_line` names a line. data-for lists the names.
+void name_text(Markup& out, const Box& box, const std::vector<std::string_view>& names,
+               const std::vector<std::string_view>& before, std::size_t per_line) {
+  std::string listed;
+  for (const std::string_view name : names)
+    listed += (listed.empty() ? "" : " ") + std::string(name);
+  out.start("text").attribute("class", "point-name").attribute("data-for", listed);
+  out.attribute("x", box.left).attribute("y", box.top + kNameAscent);
+  out.attribute("font-size", kNameFont).finish();
+  bool lowered = false;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string letters =
+        std::string(joining(before, k, per_line)) + std::string(names[k].substr(0, 1));
+    if (k > 0 && k % per_line == 0) {
+      out.start("tspan").attribute("x", box.left);
+      out.attribute("dy", kNameLine - (lowered ? kIndexDrop : 0)).finish();
+      out.text(letters).close("tspan");
+    } else if (lowered) {
+      out.start("tspan").attribute("dy", -kIndexDrop).finish().text(letters).close("tspan");
+    } else {
+      out.text(letters);
+    }
+    lowered = names[k].size() > 1;
+    if (lowered) {
+      out.start("tspan").attribute("dy", kIndexDrop).attribute("font-size", kSubscriptFont);
+      out.finish().text(names[k].substr(1)).close("tspan");
+    }
+    // A comma before the next line's first name ends this line.
+    const bool comma = k + 1 < names.size() && (k + 1) % per_line == 0 && before[k + 1] == ", ";
+    if (comma && lowered) {
+      out.start("tspan").attribute("dy", -kIndexDrop).finish().text(",").close("tspan");
+      lowered = false;
+    } else if (comma) {
+      out.text(",");
+    }
+  }
+  out.close("text").line();
+}
+
 void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coefficients f) {
   Obstacles obstacles;
   obstacles.frame = {map.left, map.top, map.right(), map.bottom()};
@@ -386,40 +443,60 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
   }
   out.close("g").line();
 
-  // The names, the report's points' first: next to each point where nothing else is. A point
-  // drawn where a named one is shares that one's name.
+  // The names, the report's points' first: next to each point where nothing else is. Points
+  // whose marks touch share one name that names them all in the report's order, "W = N₂ = Sᵧ"
+  // where they are one point, "N₂, W" where they only lie close; data-for lists them.
   out.start("g").attribute("class", "point-names").attribute("font-weight", "bold").finish().line();
-  std::vector<Point> named;
+  std::array<bool, kMostMarkedPoints> named{};
   for (std::size_t i = 0; i < marked.count; ++i) {
-    if (w.left_out[i]) continue;
-    const MarkedPoint& p = marked.points[i];
-    const Point at{map.x(p.point.x), map.y(p.point.y)};
-    bool shared = false;
-    for (const Point& other : named) {
-      shared = shared || (std::fabs(other.x - at.x) < 8 && std::fabs(other.y - at.y) < 8);
+    if (w.left_out[i] || named[i]) continue;
+    const Point at{map.x(marked.points[i].point.x), map.y(marked.points[i].point.y)};
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> before;  // what stands before each name
+    for (std::size_t j = i; j < marked.count; ++j) {
+      const Point other{map.x(marked.points[j].point.x), map.y(marked.points[j].point.y)};
+      if (w.left_out[j] || named[j] || std::fabs(other.x - at.x) >= kTouching ||
+          std::fabs(other.y - at.y) >= kTouching) {
+        continue;
+      }
+      const bool same = marked.points[j].point.x == marked.points[i].point.x &&
+                        marked.points[j].point.y == marked.points[i].point.y;
+      named[j] = true;
+      // The points equal to the first follow it, those only close come after them.
+      const std::size_t equal =
+          static_cast<std::size_t>(std::find(before.begin(), before.end(), ", ") - before.begin());
+      const std::size_t at_index = same ? equal : names.size();
+      before.insert(before.begin() + static_cast<std::ptrdiff_t>(at_index),
+                    names.empty() ? "" : (same ? " = " : ", "));
+      names.insert(names.begin() + static_cast<std::ptrdiff_t>(at_index), marked.points[j].name);
     }
-    if (shared) continue;
-    const std::string_view letter = p.name.substr(0, 1);
-    const std::string_view index = p.name.substr(1);
-    const double width = text_width(letter, kFont, true) + text_width(index, kSubscriptFont, true);
-    // As a browser measures the text: the font's ascent above the baseline, and the index with
-    // its descent below it; a curve outside that box keeps clear of the letters.
-    const double height = kNameAscent + kIndexDrop + kSubscriptFont * 0.24 + 1;
-    const std::optional<Box> box = place_name(at, kMarkRadius, {.width = width, .height = height},
-                                              first_side(p, f), obstacles);
-    if (!box) continue;
-    obstacles.boxes.push_back(*box);
-    named.push_back(at);
-    out.start("text").attribute("class", "point-name").attribute("data-for", p.name);
-    out.attribute("x", box->left).attribute("y", box->top + kNameAscent).finish().text(letter);
-    if (!index.empty()) {
-      out.start("tspan")
-          .attribute("dy", kIndexDrop)
-          .attribute("font-size", kSubscriptFont)
-          .finish();
-      out.text(index).close("tspan");
+    // On one line, or where that finds no room, on two or three, each line after the first
+    // beginning with what joins it to the line before.
+    std::vector<Size> shapes;
+    for (std::size_t lines = 1; lines <= std::min<std::size_t>(3, names.size()); ++lines) {
+      const std::size_t per_line = (names.size() + lines - 1) / lines;
+      double width = 0;
+      for (std::size_t first = 0; first < names.size(); first += per_line) {
+        double line_width = 0;
+        const std::size_t last = std::min(names.size(), first + per_line);
+        for (std::size_t k = first; k < last; ++k) {
+          line_width += text_width(joining(before, k, per_line), kNameFont, true) +
+                        text_width(names[k].substr(0, 1), kNameFont, true) +
+                        text_width(names[k].substr(1), kSubscriptFont, true);
+        }
+        if (last < names.size() && before[last] == ", ") {
+          line_width += text_width(",", kNameFont, true);
+        }
+        width = std::max(width, line_width);
+      }
+      shapes.push_back({.width = width, .height = static_cast<double>(lines) * kNameLine});
     }
-    out.close("text").line();
+    const std::optional<Placed> placed =
+        place_name(at, kMarkRadius, shapes, first_side(marked.points[i], f), obstacles);
+    if (!placed) continue;
+    obstacles.boxes.push_back(placed->box);
+    const std::size_t lines = placed->shape + 1;
+    name_text(out, placed->box, names, before, (names.size() + lines - 1) / lines);
   }
   out.close("g").line();
 }

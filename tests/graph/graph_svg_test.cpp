@@ -280,6 +280,44 @@ TEST(GraphSvg, DrawsTheHardCasesOrSaysWhyNot) {
   }
 }
 
+// Points whose marks touch share one name that lists them all: "=" between those that are
+// one point, the equal ones first, "," before those only close.
+TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    // A name's data-for and its text, as "data-for: text", " / " where a line ends.
+    std::vector<std::string> names;
+  } cases[] = {
+      {"W = N₂ = Sᵧ named W alone", {0, -3, 0, 1}, {"W N2 Sy: W = N2 / = Sy"}},
+      {"T₁ = Sᵧ and H₂ = N₂ named by their report point alone",
+       {-4, 0, 3, -1},
+       {"T1 Sy: T1 = Sy", "H2 N2: H2 = N2"}},
+      {"a zero beside W = Sᵧ written as equal to them",
+       {0.45, 6.35, 0, -3.42},
+       {"W Sy N2: W = Sy, / N2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string text = draw(c.f).text;
+    for (const std::string& name : c.names) {
+      const std::string listed = name.substr(0, name.find(':'));
+      const std::size_t at = text.find("data-for=\"" + listed + "\"");
+      ASSERT_NE(at, std::string::npos) << name << "\n" << text;
+      // The text of the name without its tags.
+      std::string shown;
+      bool in_tag = false;
+      for (std::size_t i = text.find('>', at) + 1; text.compare(i, 7, "</text>") != 0; ++i) {
+        if (text[i] == '<') in_tag = true;
+        if (text.compare(i, 9, "<tspan x=") == 0) shown += " / ";
+        if (!in_tag) shown += text[i];
+        if (text[i] == '>') in_tag = false;
+      }
+      EXPECT_EQ(listed + ": " + shown, name);
+    }
+  }
+}
+
 // Random coefficients of the school kind and of every size: every graph parses, is exact,
 // and marks the report's points.
 TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {

@@ -741,8 +741,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     test('every graph, of the hard cases and of 200 school functions, keeps a teacher\'s rules', async () => {
       const program = await pageProgram(pagePath);
+      // With −x³ + 3x² − 4, whose T₁ = Sᵧ lies on the y-axis, and x³ − 10⁹x, whose x labels
+      // are long.
       const functions = [...cases.map((name) => readFileSync(resolve(root, `tests/cases/${name}.in`), 'latin1').trim()),
-        ...schoolFunctions(200, randomSequence(20261224))];
+        '-4 0 3 -1', '0 -1e9 0 1', ...schoolFunctions(200, randomSequence(20261224))];
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
         const problems = [];
@@ -760,6 +762,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           for (const finding of findings(measured, zeros)) problems.push(`${input}: ${finding}`);
           if (!measured.note && measured.fontPixels < 12) {
             problems.push(`${input}: tick text ${measured.fontPixels.toFixed(1)} px`);
+          }
+          if (!measured.note && measured.subscriptPixels !== null && measured.subscriptPixels < 12) {
+            problems.push(`${input}: a name's index ${measured.subscriptPixels.toFixed(1)} px`);
           }
         }
         assert.deepEqual(problems, []);

@@ -21,6 +21,8 @@ const discussionArea = document.getElementById('discussion-area');
 const functionLink = document.getElementById('link');
 const linkNote = document.getElementById('link-note');
 const commaWarning = document.getElementById('comma');
+const worksheet = document.getElementById('worksheet');
+const taskSheet = document.getElementById('task-sheet');
 
 // The program, unpacked and compiled once for every run when the first run starts: at its
 // size, compiling at once is faster than handing it to the browser's background compiler
@@ -68,6 +70,7 @@ function clearChannels() {
   received = { graph: '', discussion: '' };
   functionLink.hidden = true;
   functionLink.removeAttribute('href');
+  worksheet.hidden = true;
   graphArea.hidden = true;
   graphBox.replaceChildren();
   download.removeAttribute('href');
@@ -163,6 +166,7 @@ function placeDiscussion(text) {
   if (section === null) return;
   discussionArea.replaceChildren(document.importNode(section, true));
   discussionArea.hidden = false;
+  worksheet.hidden = false;
   for (const block of discussionArea.querySelectorAll('p, li')) {
     keepTogether(block, UNBROKEN.discussion, block.clientWidth);
   }
@@ -265,6 +269,48 @@ form.addEventListener('submit', (event) => {
   event.preventDefault();
   sendLine();
 });
+
+// The task sheet of a worksheet, for the function of the discussion shown: its formula,
+// squared paper of 5 mm squares for the graph, and the discussion's steps, each heading with
+// room to write. Printed before today's solution sheet (report, graph, discussion).
+const SVG = 'http://www.w3.org/2000/svg';
+function writeTaskSheet() {
+  const element = (name, text) => {
+    const made = document.createElement(name);
+    if (text !== undefined) made.textContent = text;
+    return made;
+  };
+  const formula = discussionArea.querySelector('.function')?.textContent ?? '';
+  const paper = document.createElementNS(SVG, 'svg');
+  paper.setAttribute('class', 'paper');
+  paper.setAttribute('viewBox', '0 0 180 100');
+  const lines = [];
+  for (let at = 0; at <= 180; at += 5) lines.push(`M${at} 0V100`);
+  for (let at = 0; at <= 100; at += 5) lines.push(`M0 ${at}H180`);
+  const grid = document.createElementNS(SVG, 'path');
+  grid.setAttribute('d', lines.join(''));
+  grid.setAttribute('stroke', '#b4b4b4');
+  grid.setAttribute('stroke-width', '0.15');
+  paper.append(grid);
+  const parts = [element('h1', 'Arbeitsblatt: Kurvendiskussion'),
+    element('p', `Untersuchen Sie ${formula}. Zeichnen Sie den Graphen.`), paper];
+  for (const heading of discussionArea.querySelectorAll('[data-step] > h3')) {
+    const step = element('div');
+    const room = element('div');
+    step.className = 'task-step';
+    room.className = 'room';
+    step.append(element('h2', heading.textContent), room);
+    parts.push(step);
+  }
+  taskSheet.replaceChildren(...parts);
+}
+
+worksheet.addEventListener('click', () => {
+  writeTaskSheet();
+  document.body.classList.add('worksheet');
+  window.print();
+});
+window.addEventListener('afterprint', () => document.body.classList.remove('worksheet'));
 
 // A link to a function: the page's address and `#a0,a1,a2,a3`, "#0,-3,0,1" for x³ − 3x.
 // Opened, it types the four numbers, one a line, as a student would; the closing ENTER is

@@ -894,6 +894,60 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    test('"Arbeitsblatt drucken" prints a task sheet of at most two pages, then the solution on two, within margins', async (t) => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        await discussionShown(page);
+        await page.evaluate(() => {
+          window.print = () => {
+            window.printedWorksheet = document.body.classList.contains('worksheet');
+          };
+        });
+        await page.click('#worksheet');
+        const sheet = await page.evaluate(() => {
+          const task = document.getElementById('task-sheet');
+          const paper = task.querySelector('svg.paper');
+          return {
+            printed: window.printedWorksheet,
+            heading: task.querySelector('h1').textContent,
+            task: task.querySelector('p').textContent,
+            steps: [...task.querySelectorAll('h2')].map((h) => h.textContent),
+            discussed: [...document.querySelectorAll('#discussion [data-step] > h3')].map((h) => h.textContent),
+            rooms: task.querySelectorAll('.room').length,
+            // 180 mm of 96 CSS px an inch in 36 squares of 5 mm.
+            paper: [Math.round(parseFloat(getComputedStyle(paper).width) / 96 * 25.4), paper.getAttribute('viewBox'),
+              paper.querySelector('path').getAttribute('d').match(/M/g).length],
+          };
+        });
+        assert.deepEqual({ ...sheet, discussed: undefined }, {
+          printed: true,
+          heading: 'Arbeitsblatt: Kurvendiskussion',
+          task: 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.',
+          steps: sheet.discussed,
+          discussed: undefined,
+          rooms: 9,
+          paper: [180, '0 0 180 100', 37 + 21],
+        });
+        const pdf = await page.pdf();
+        if (pdf === null) {
+          t.skip(`${engine}'s driver cannot print`);
+          return;
+        }
+        assert.equal(pdfPages(pdf), 4, 'task and solution');
+        assert.deepEqual(printedMargins(pdf, 4).filter((side) => side.mm < 13.5), [], 'margins');
+        // The task sheet alone, and after printing the page as ever.
+        await page.evaluate(() => {
+          document.querySelector('main').style.display = 'none';
+        });
+        assert.ok(pdfPages(await page.pdf()) <= 2, 'the task sheet on more than two pages');
+        await page.evaluate(() => {
+          document.querySelector('main').style.display = '';
+          window.dispatchEvent(new Event('afterprint'));
+        });
+        assert.equal(pdfPages(await page.pdf()), 2, 'a task sheet printed with the page');
+      });
+    });
+
     // Pastes "0." and n digits 3 as the next line and sends it, and waits until the program
     // has read it (its next prompt shows); returns how many characters the field kept. How
     // long that takes is make bench's figure; how much the program reads at a stretch is

@@ -313,7 +313,7 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
         if (!in_tag) shown += text[i];
         if (text[i] == '>') in_tag = false;
       }
-      EXPECT_EQ(listed + ": " + shown, name);
+      EXPECT_EQ(std::string(listed).append(": ").append(shown), name);
     }
   }
 }

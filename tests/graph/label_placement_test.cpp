@@ -66,11 +66,10 @@ TEST(LabelPlacement, TakesTheFirstShapeThatFitsNearest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const std::optional<Placed> placed =
-        place_name({kX, kY}, 4.5, shapes, Side::Below, c.obstacles);
-    ASSERT_TRUE(placed);
-    EXPECT_EQ(placed->shape, c.shape);
-    EXPECT_TRUE(same(placed->box, c.box));
+    const std::optional<Placed> found = place_name({kX, kY}, 4.5, shapes, Side::Below, c.obstacles);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shape, c.shape);
+    EXPECT_TRUE(same(found->box, c.box));
   }
 }
 

@@ -446,5 +446,12 @@ window.addEventListener('hashchange', () => {
   readLink();
   if (linked.length > 0 && program !== null) run();
 });
+// The link to the address already open changes no fragment: it starts the run itself.
+functionLink.addEventListener('click', (event) => {
+  if (new URL(functionLink.href).hash !== location.hash || program === null) return;
+  event.preventDefault();
+  readLink();
+  run();
+});
 if (document.hidden) setTimeout(start);
 else requestAnimationFrame(() => setTimeout(start));

@@ -512,6 +512,14 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await page.press('Enter');
         await ended(page);
         assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
+        // Opened again, the link to the address already open types it again.
+        await page.click('#link');
+        await page.waitFor(() => !document.getElementById('input').disabled
+          && document.querySelectorAll('#output .echo').length === 4
+          && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        await page.press('Enter');
+        await ended(page);
+        assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
         // What is not four numbers links to the function the program read.
         await page.click('#restart');
         await typeLines(page, ['4,5'], { toTheEnd: false });

@@ -16,6 +16,7 @@ const status = document.getElementById('status');
 const restart = document.getElementById('restart');
 const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
+const paperBox = document.getElementById('paper-box');
 const download = document.getElementById('download');
 const discussionArea = document.getElementById('discussion-area');
 const functionLink = document.getElementById('link');
@@ -61,13 +62,15 @@ function show(text, className) {
 
 // What the program sends on each channel, until it is placed; and the address of the saved
 // copy of the graph that the download link offers.
-let received = { graph: '', discussion: '' };
+let received = { graph: '', discussion: '', paper: '' };
 let graphUrl = null;
 // The graph came with the last of the program's writes: its top is brought into view.
 let graphPlaced = false;
 
 function clearChannels() {
-  received = { graph: '', discussion: '' };
+  received = { graph: '', discussion: '', paper: '' };
+  paperBox.replaceChildren();
+  graphArea.classList.remove('paper');
   functionLink.hidden = true;
   functionLink.removeAttribute('href');
   worksheet.hidden = true;
@@ -80,19 +83,42 @@ function clearChannels() {
   discussionArea.replaceChildren();
 }
 
-// Places the graph, parsed as the SVG file it also is; the link saves those very bytes,
-// under the name the graph gives itself (it holds the coefficients).
-function placeGraph(text) {
+// The SVG document of text, or null.
+function parsedSvg(text) {
   const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
   const svg = parsed.documentElement;
-  if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return;
-  graphBox.replaceChildren(document.importNode(svg, true));
+  if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return null;
+  return svg;
+}
+
+// The link saves the bytes of a graph as they came, under the name the graph gives itself
+// (it holds the coefficients).
+function offer(text, svg) {
+  if (graphUrl !== null) URL.revokeObjectURL(graphUrl);
   graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   download.href = graphUrl;
   download.download = svg.getAttribute('data-file') ?? 'kurvendiskussion-graph.svg';
+}
+
+// Places the graph, parsed as the SVG file it also is, and offers it until its copy on
+// squared paper comes.
+function placeGraph(text) {
+  const svg = parsedSvg(text);
+  if (svg === null) return;
+  graphBox.replaceChildren(document.importNode(svg, true));
+  offer(text, svg);
   graphArea.hidden = false;
   graphPlaced = true;
   showLink(svg.getAttribute('data-file'));
+}
+
+// The graph on squared paper: printed instead of the screen's graph, and what the link saves.
+function placePaper(text) {
+  const svg = parsedSvg(text);
+  if (svg === null || svg.id !== 'graph-paper') return;
+  paperBox.replaceChildren(document.importNode(svg, true));
+  offer(text, svg);
+  graphArea.classList.add('paper');
 }
 
 // What a line never breaks inside, on a phone either: a point "T₁(1 | −2)" or "W ≈ (−0.25 | 0.0625)", an interval
@@ -172,7 +198,7 @@ function placeDiscussion(text) {
   }
 }
 
-const placers = { graph: placeGraph, discussion: placeDiscussion };
+const placers = { graph: placeGraph, discussion: placeDiscussion, paper: placePaper };
 
 // Places what arrived on each channel since it was last placed.
 function placeReceived() {

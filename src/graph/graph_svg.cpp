@@ -278,10 +278,12 @@ std::vector<double> splits(const Mapping& map, const MarkedPoints& marked) {
   return at;
 }
 
-void curve(Markup& out, const Mapping& map, Coefficients f, const MarkedPoints& marked) {
+void curve(Markup& out, const Mapping& map, Coefficients f, const MarkedPoints& marked,
+           std::string_view clip = "graph-frame") {
   out.start("path").attribute("class", "curve").attribute("fill", "none");
   out.attribute("stroke", kCurve).attribute("stroke-width", "2.5");
-  out.attribute("clip-path", "url(#graph-frame)").open_attribute("d");
+  out.open_attribute("clip-path").text({"url(#", clip, ")"}).close_attribute();
+  out.open_attribute("d");
   const CurvePath path = curve_path(f, map, splits(map, marked));
   const auto point = [&](std::string_view before, Point p) {
     out.text(before).number(p.x).text(" ").number(p.y);
@@ -398,8 +400,10 @@ void name_text(Markup& out, const Box& box, const std::vector<std::string_view>&
   out.close("text").line();
 }
 
-void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coefficients f) {
+void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coefficients f,
+            const std::vector<Box>& taken = {}) {
   Obstacles obstacles;
+  obstacles.boxes = taken;
   obstacles.frame = {map.left, map.top, map.right(), map.bottom()};
   obstacles.curve = sampled_curve(map, f);
   const PlotWindow& w = map.window;
@@ -504,13 +508,13 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
 // A line of text under the picture, centred, at most `size` high and smaller where it would
 // not fit the image's width. Near that width the browser is held to the width measured here:
 // WebKit rounds every letter's advance to whole pixels and so writes up to 5 % wider.
-void centred_line(Markup& out, std::string_view name, double baseline, std::string_view text,
-                  double size) {
-  const double room = kWidth - 8;
+void centred_line(Markup& out, double image_width, std::string_view name, double baseline,
+                  std::string_view text, double size) {
+  const double room = image_width - 8;
   const double wide = text_width(text, size, false);
   const double fitted = std::max(9.0, std::min(size, size * room / wide));
   const double drawn = wide * fitted / size;
-  out.start("text").attribute("class", name).attribute("x", kWidth / 2);
+  out.start("text").attribute("class", name).attribute("x", image_width / 2);
   out.attribute("y", baseline).attribute("text-anchor", "middle").attribute("font-size", fitted);
   if (drawn > room * 0.9) {
     out.attribute("textLength", std::min(drawn, room))
@@ -529,7 +533,7 @@ void outside(Markup& out, const MarkedPoints& marked, const PlotWindow& window, 
     text.append(separator).append(p.name).append(" bei ").append(p.where);
     separator = ", ";
   }
-  centred_line(out, "outside", baseline, text, 12.0);
+  centred_line(out, kWidth, "outside", baseline, text, 12.0);
 }
 
 std::string note() {
@@ -569,7 +573,224 @@ std::string note() {
   return out.str();
 }
 
+// Squared paper: the picture in units of a quarter millimetre, squares of 5 mm, the same
+// value a square on both axes where the picture then fits a sheet of A4 (at most 30 squares
+// wide, 24 high, and a square more at either end) and is at least 8 squares wide; else a value
+// for each axis, each stated.
+constexpr double kSquare = 20;  // 5 mm
+constexpr double kMostColumns = 30;
+constexpr double kMostRows = 24;
+constexpr double kLeastColumns = 8;
+
+// One axis of squared paper: the value of a square (1, 2 or 5 · 10^k), the first and last
+// line's index, and every how many squares a number stands.
+struct PaperAxis {
+  TickStep square;
+  std::int64_t first;
+  std::int64_t last;
+  std::int64_t every;
+};
+
+PaperAxis paper_axis(Range range, const TickStep& square) {
+  const double first = std::floor(range.low / square.value);
+  const double last = std::ceil(range.high / square.value);
+  return {square, static_cast<std::int64_t>(first), static_cast<std::int64_t>(last), 2};
+}
+
+// The number at line i of an axis, written out, or as a power where that is shorter.
+TickLabel paper_label(const PaperAxis& axis, std::int64_t i) {
+  TickLabel plain = label_of(i * axis.square.digit, axis.square.exponent, false);
+  TickLabel power = label_of(i * axis.square.digit, axis.square.exponent, true);
+  return power.length() < plain.length() ? power : plain;
+}
+
+// The widest of the numbers written, every `axis.every` squares.
+double widest_paper_label(const PaperAxis& axis) {
+  double widest = 0;
+  for (std::int64_t i = axis.first; i <= axis.last; ++i) {
+    if (i % axis.every == 0) widest = std::max(widest, label_width(paper_label(axis, i), kFont));
+  }
+  return widest;
+}
+
+// Numbers every 2 squares (1 cm), or every 5, 10 or 20 where they would touch, at values of
+// 1, 2 or 5 · 10^k only (every 5 squares of 0.2, not every 2): side by side on the x axis, one
+// above the other on the y axis.
+void space_numbers(PaperAxis& axis, bool side_by_side) {
+  for (const std::int64_t every : {2, 5, 10, 20}) {
+    std::int64_t digits = every * axis.square.digit;
+    while (digits % 10 == 0) digits /= 10;
+    if (digits != 1 && digits != 2 && digits != 5) continue;
+    axis.every = every;
+    const double needed = side_by_side ? widest_paper_label(axis) + kLabelSpace : kFont * 1.2;
+    if (static_cast<double>(every) * kSquare >= needed) return;
+  }
+}
+
+// The grid line by line, every square; the numbers along the axes (along the frame where an
+// axis is not in the picture), each with a white halo over the grid and the curve; their boxes
+// go to `taken`, which the names keep clear of.
+void paper_grid_and_numbers(Markup& out, const Mapping& map, const PaperAxis& xs,
+                            const PaperAxis& ys, std::vector<Box>& taken) {
+  const PlotWindow& w = map.window;
+  const bool x_axis = w.y_min <= 0 && 0 <= w.y_max;
+  const bool y_axis = w.x_min <= 0 && 0 <= w.x_max;
+  out.start("g").attribute("class", "grid").attribute("stroke", "#c8c8c8");
+  out.attribute("stroke-width", "0.6").finish().line();
+  for (std::int64_t i = xs.first; i <= xs.last; ++i) {
+    line(out, map.x(static_cast<double>(i) * xs.square.value), map.top, "V", map.bottom());
+  }
+  for (std::int64_t i = ys.first; i <= ys.last; ++i) {
+    line(out, map.left, map.y(static_cast<double>(i) * ys.square.value), "H", map.right());
+  }
+  out.close("g").line();
+  const double axis_y = x_axis ? map.y(0.0) : map.bottom();
+  const double axis_x = y_axis ? map.x(0.0) : map.left;
+  out.start("g").attribute("class", "ticks").attribute("stroke", kInk).finish().line();
+  for (std::int64_t i = xs.first; i <= xs.last; ++i) {
+    if (i % xs.every != 0) continue;
+    const double at = map.x(static_cast<double>(i) * xs.square.value);
+    line(out, at, axis_y - kTickLength, "V", axis_y + kTickLength);
+  }
+  for (std::int64_t i = ys.first; i <= ys.last; ++i) {
+    if (i % ys.every != 0) continue;
+    const double at = map.y(static_cast<double>(i) * ys.square.value);
+    line(out, axis_x - kTickLength, at, "H", axis_x + kTickLength);
+  }
+  out.close("g").line();
+  out.start("g").attribute("class", "tick-labels").attribute("stroke", "#fff");
+  out.attribute("stroke-width", "4").attribute("paint-order", "stroke").finish().line();
+  const auto number = [&](std::string_view axis, const TickLabel& label, double x, double y,
+                          std::string_view anchor, const Box& box) {
+    out.start("text").attribute("data-axis", axis).attribute("x", x).attribute("y", y);
+    out.attribute("text-anchor", anchor).finish();
+    label_text(out, label);
+    out.close("text").line();
+    taken.push_back(box);
+  };
+  for (std::int64_t i = xs.first + 1; i < xs.last; ++i) {
+    if (i % xs.every != 0 || (i == 0 && x_axis && y_axis)) continue;
+    const TickLabel label = paper_label(xs, i);
+    const double at = map.x(static_cast<double>(i) * xs.square.value);
+    const double half = label_width(label, kFont) / 2;
+    const double baseline =
+        axis_y + kTickLength + 2 + kFont * 0.8 + (label.raised.empty() ? 0 : kRaise);
+    number("x", label, at, baseline, "middle",
+           {at - half, baseline - kFont * 0.8 - kRaise, at + half, baseline + kFont * 0.25});
+  }
+  for (std::int64_t i = ys.first + 1; i < ys.last; ++i) {
+    if (i % ys.every != 0 || (i == 0 && x_axis && y_axis)) continue;
+    const TickLabel label = paper_label(ys, i);
+    const double at = map.y(static_cast<double>(i) * ys.square.value);
+    const double right = axis_x - kTickLength - 2;
+    number("y", label, right, at + kFont * 0.35, "end",
+           {right - label_width(label, kFont), at - kFont * 0.65, right, at + kFont * 0.5});
+  }
+  if (x_axis && y_axis) {
+    const double right = axis_x - kTickLength - 2;
+    const double baseline = axis_y + kTickLength + 2 + kFont * 0.8;
+    number("x", {"0", ""}, right, baseline, "end",
+           {right - label_width({"0", ""}, kFont), baseline - kFont * 0.8, right,
+            baseline + kFont * 0.25});
+  }
+  out.close("g").line();
+}
+
+// "Kästchen von 5 mm; x: 1 ≙ 2 Kästchen, y: 1 Kästchen ≙ 10⁴": the scale of each axis, in
+// whole squares for a unit where a square is a part of one, else a square's value.
+std::string scale_text(const PaperAxis& xs, const PaperAxis& ys) {
+  const auto scale = [](const PaperAxis& axis) {
+    const TickStep& square = axis.square;
+    if (square.exponent < 0) {
+      std::int64_t squares = 1;
+      for (int k = square.exponent; k < 0; ++k) squares *= 10;
+      return "1 \u2259 " + std::to_string(squares / square.digit) + " K\u00e4stchen";
+    }
+    const TickLabel plain = label_of(square.digit, square.exponent, false);
+    const TickLabel power = label_of(square.digit, square.exponent, true);
+    const TickLabel& shorter = power.length() < plain.length() ? power : plain;
+    std::string text = "1 K\u00e4stchen \u2259 " + shorter.text;
+    // Raised digits as superscripts, so that the line is one text.
+    static constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3",
+                                                         "\u2074", "\u2075", "\u2076", "\u2077",
+                                                         "\u2078", "\u2079"};
+    for (const char c : shorter.raised) {
+      text += c >= '0' && c <= '9' ? kSuperscripts[c - '0'] : "\u207b";
+    }
+    return text;
+  };
+  return "K\u00e4stchen von 5 mm; x: " + scale(xs) + ", y: " + scale(ys);
+}
+
+std::string paper_svg(const Analysis& analysis, const MarkedPoints& marked, PlotWindow window) {
+  const Coefficients f = analysis.coefficients;
+  const double width = window.x_max - window.x_min;
+  const double height = window.y_max - window.y_min;
+  TickStep x_square = tick_step(width, kMostColumns);
+  TickStep y_square = tick_step(height, kMostRows);
+  const TickStep equal = x_square.value >= y_square.value ? x_square : y_square;
+  if (width / equal.value >= kLeastColumns * (1 - 1e-9)) x_square = y_square = equal;
+  PaperAxis xs = paper_axis({window.x_min, window.x_max}, x_square);
+  PaperAxis ys = paper_axis({window.y_min, window.y_max}, y_square);
+  if (xs.last - xs.first > 40 || ys.last - ys.first > 40) return note();
+  window.x_min = static_cast<double>(xs.first) * x_square.value;
+  window.x_max = static_cast<double>(xs.last) * x_square.value;
+  window.y_min = static_cast<double>(ys.first) * y_square.value;
+  window.y_max = static_cast<double>(ys.last) * y_square.value;
+  space_numbers(xs, true);
+  space_numbers(ys, false);
+  const bool y_axis = window.x_min <= 0 && 0 <= window.x_max;
+  const bool x_axis = window.y_min <= 0 && 0 <= window.y_max;
+  const double left = y_axis ? 30.0 : frame_left(widest_paper_label(ys));
+  const Mapping map{window, left, kTop, static_cast<double>(xs.last - xs.first) * kSquare,
+                    static_cast<double>(ys.last - ys.first) * kSquare};
+  const double caption_baseline = map.bottom() + (x_axis ? 12 : 34) + kFont;
+  const double total_width = std::max(map.right() + kRightRoom, 400.0);
+  const double total_height = caption_baseline + 28;
+
+  Markup out;
+  out.start("svg").attribute("xmlns", "http://www.w3.org/2000/svg").attribute("id", "graph-paper");
+  out.attribute("role", "img");
+  out.open_attribute("width").number(total_width / 4).text("mm").close_attribute();
+  out.open_attribute("height").number(total_height / 4).text("mm").close_attribute();
+  out.open_attribute("viewBox").text("0 0 ").number(total_width).text(" ");
+  out.number(total_height).close_attribute();
+  out.attribute("font-family", kGraphFont).attribute("font-size", "15").attribute("fill", kInk);
+  out.attribute("data-x-min", window.x_min).attribute("data-x-max", window.x_max);
+  out.attribute("data-y-min", window.y_min).attribute("data-y-max", window.y_max);
+  out.attribute("data-x-square", x_square.value).attribute("data-y-square", y_square.value);
+  out.attribute("data-file", file_name(f)).finish().line();
+  const Formula formula = caption_formula(f);
+  out.open("title").text({"Graph von f(x) ", relation_sign(formula.exact), formula.text});
+  out.close("title").line();
+  description(out, map, marked);
+  out.open("defs").start("clipPath").attribute("id", "paper-frame").finish();
+  out.start("rect").attribute("x", map.left).attribute("y", map.top);
+  out.attribute("width", map.width).attribute("height", map.height).finish_empty();
+  out.close("clipPath").close("defs").line();
+  std::vector<Box> taken;
+  paper_grid_and_numbers(out, map, xs, ys, taken);
+  axes(out, map);
+  curve(out, map, f, marked, "paper-frame");
+  points(out, map, marked, f, taken);
+  const std::string caption =
+      std::string("f(x) ").append(relation_sign(formula.exact)).append(formula.text);
+  centred_line(out, total_width, "caption", caption_baseline, caption, kFont);
+  centred_line(out, total_width, "scale", caption_baseline + 18, scale_text(xs, ys), 12);
+  out.close("svg").line();
+  if (!out.whole()) return note();
+  return out.str();
+}
+
 }  // namespace
+
+std::string graph_paper_svg(const Analysis& analysis, const Examination& examination) {
+  MarkTexts texts;
+  const MarkedPoints marked = marked_points(analysis, examination, texts);
+  const std::optional<PlotWindow> window = choose_window(analysis.coefficients, marked);
+  if (!window) return note();
+  return paper_svg(analysis, marked, *window);
+}
 
 std::string graph_svg(const Analysis& analysis, const Examination& examination) {
   const Coefficients f = analysis.coefficients;
@@ -617,7 +838,7 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   points(out, map, marked, f);
   const std::string caption =
       std::string("f(x) ").append(relation_sign(formula.exact)).append(formula.text);
-  centred_line(out, "caption", caption_baseline, caption, kFont);
+  centred_line(out, kWidth, "caption", caption_baseline, caption, kFont);
   if (any_left_out) outside(out, marked, *window, caption_baseline + 18);
   out.close("svg").line();
   if (!out.whole()) return note();

@@ -715,15 +715,22 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         for (const name of cases) {
           const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
           const graph = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
+          const paper = await readFile(resolve(root, `tests/cases/${name}.paper.svg`), 'utf8');
           const discussion = await readFile(resolve(root, `tests/cases/${name}.html`), 'utf8');
           await waitsForInput(page);
           await page.fill('#input', input);
           await page.press('Enter');
           await graphShown(page);
           await discussionShown(page);
+          // The link saves the graph on squared paper; the screen shows the other, as parsed.
           const [label, saved] = await savedGraph(page);
           assert.equal(label, 'Graph speichern (SVG)');
-          assert.equal(saved, graph, name);
+          assert.equal(saved, paper, name);
+          const [shownGraph, goldenGraph] = await page.evaluate((text) => [
+            new XMLSerializer().serializeToString(document.querySelector('#graph-box svg')),
+            new XMLSerializer().serializeToString(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement),
+          ], graph);
+          assert.equal(shownGraph, goldenGraph, name);
           // The discussion as the page holds it, without the spans that keep formulas on one
           // line, against the golden file read the same way.
           const [shown, golden] = await page.evaluate((text) => [
@@ -953,6 +960,40 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           window.dispatchEvent(new Event('afterprint'));
         });
         assert.equal(pdfPages(await page.pdf()), 2, 'a task sheet printed with the page');
+      });
+    });
+
+    test('printed and saved, the graph is on squared paper: 5 mm squares, one unit on both axes, numbers along them', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await graphShown(page);
+        await page.waitFor(() => document.querySelector('#paper-box svg#graph-paper') !== null);
+        const paper = await page.evaluate(() => {
+          const svg = document.querySelector('#paper-box svg');
+          const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+          const xs = [...svg.querySelectorAll('g.grid path')].map((path) => path.getAttribute('d'))
+            .filter((d) => d.includes('V')).map((d) => Number(d.match(/^M(-?[\d.]+)/)[1]));
+          const axisY = Number(svg.querySelector('path.x-axis').getAttribute('d').match(/^M[\d.]+ ([\d.]+)/)[1]);
+          const xNumbers = [...svg.querySelectorAll('g.tick-labels text[data-axis="x"]')];
+          return {
+            // mm a unit of the viewBox, and the squares' widths in mm.
+            mm: [parseFloat(svg.getAttribute('width')) / width, parseFloat(svg.getAttribute('height')) / height],
+            squares: [...new Set(xs.slice(1).map((x, i) => Math.round((x - xs[i]) * 100) / 100))],
+            values: [svg.dataset.xSquare, svg.dataset.ySquare],
+            numbers: xNumbers.map((text) => text.textContent),
+            alongTheAxis: xNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+            shown: svg.getBoundingClientRect().height,
+          };
+        });
+        assert.deepEqual(paper, {
+          mm: [0.25, 0.25],
+          squares: [20],
+          values: ['0.500000', '0.500000'],
+          numbers: ['\u22122', '\u22121', '1', '2', '0'],
+          alongTheAxis: true,
+          shown: 0,
+        });
+        assert.equal((await savedGraph(page))[1], readFileSync(resolve(root, 'tests/cases/cubic.paper.svg'), 'utf8'));
       });
     });
 

@@ -1,7 +1,7 @@
 // The console the program reads and writes through WASI: standard output goes to a function
 // of the page, standard input comes from the lines the page sends, and what the program
 // writes on one of the page's channels (channels.js) goes to the page's function of that
-// name. Only the five calls the program makes are here (wasm-dis shows its imports).
+// name. Only the six calls the program makes are here (wasm-dis shows its imports).
 
 import { CHANNELS } from './channels.js';
 import { Suspender } from './asyncify.js';
@@ -117,6 +117,11 @@ export class Console {
       },
       fd_seek: () => ERRNO_SPIPE,
       fd_close: () => ERRNO_SUCCESS,
+      // The program's main returns 0; only a status other than 0 would come here, and the
+      // run stops as at a trap.
+      proc_exit: (status) => {
+        throw new WebAssembly.RuntimeError(`exit ${status}`);
+      },
     };
   }
 

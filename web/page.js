@@ -16,8 +16,14 @@ const status = document.getElementById('status');
 const restart = document.getElementById('restart');
 const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
+const paperBox = document.getElementById('paper-box');
 const download = document.getElementById('download');
 const discussionArea = document.getElementById('discussion-area');
+const functionLink = document.getElementById('link');
+const linkNote = document.getElementById('link-note');
+const commaWarning = document.getElementById('comma');
+const worksheet = document.getElementById('worksheet');
+const taskSheet = document.getElementById('task-sheet');
 
 // The program, unpacked and compiled once for every run when the first run starts: at its
 // size, compiling at once is faster than handing it to the browser's background compiler
@@ -56,13 +62,18 @@ function show(text, className) {
 
 // What the program sends on each channel, until it is placed; and the address of the saved
 // copy of the graph that the download link offers.
-let received = { graph: '', discussion: '' };
+let received = { graph: '', discussion: '', paper: '' };
 let graphUrl = null;
 // The graph came with the last of the program's writes: its top is brought into view.
 let graphPlaced = false;
 
 function clearChannels() {
-  received = { graph: '', discussion: '' };
+  received = { graph: '', discussion: '', paper: '' };
+  paperBox.replaceChildren();
+  graphArea.classList.remove('paper');
+  functionLink.hidden = true;
+  functionLink.removeAttribute('href');
+  worksheet.hidden = true;
   graphArea.hidden = true;
   graphBox.replaceChildren();
   download.removeAttribute('href');
@@ -72,18 +83,106 @@ function clearChannels() {
   discussionArea.replaceChildren();
 }
 
-// Places the graph, parsed as the SVG file it also is; the link saves those very bytes,
-// under the name the graph gives itself (it holds the coefficients).
-function placeGraph(text) {
+// The SVG document of text, or null.
+function parsedSvg(text) {
   const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
   const svg = parsed.documentElement;
-  if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return;
-  graphBox.replaceChildren(document.importNode(svg, true));
+  if (svg.localName !== 'svg' || parsed.getElementsByTagName('parsererror').length > 0) return null;
+  return svg;
+}
+
+// The link saves the bytes of a graph as they came, under the name the graph gives itself
+// (it holds the coefficients).
+function offer(text, svg) {
+  if (graphUrl !== null) URL.revokeObjectURL(graphUrl);
   graphUrl = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   download.href = graphUrl;
   download.download = svg.getAttribute('data-file') ?? 'kurvendiskussion-graph.svg';
+}
+
+// Places the graph, parsed as the SVG file it also is, and offers it until its copy on
+// squared paper comes.
+function placeGraph(text) {
+  const svg = parsedSvg(text);
+  if (svg === null) return;
+  graphBox.replaceChildren(document.importNode(svg, true));
+  offer(text, svg);
   graphArea.hidden = false;
   graphPlaced = true;
+  showLink(svg.getAttribute('data-file'));
+}
+
+// The graph on squared paper: printed instead of the screen's graph, and what the link saves.
+function placePaper(text) {
+  const svg = parsedSvg(text);
+  if (svg === null || svg.id !== 'graph-paper') return;
+  paperBox.replaceChildren(document.importNode(svg, true));
+  offer(text, svg);
+  graphArea.classList.add('paper');
+}
+
+// What a line never breaks inside, on a phone either: a point "T₁(1 | −2)" or "W ≈ (−0.25 | 0.0625)", an interval
+// "]−∞; −1]", and a formula, its terms joined by a relation or an operation ("f″(x) ≠ 0",
+// "x² − 3 = 0"); a line may break between words and at ⇔ and ⇒, as an exercise book does.
+// The report keeps its points and "f(x) = a0" whole.
+const POINT = /[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/.source;
+const INTERVAL = /[\][][^\s\][]*; [^\s\][]*[\][]/.source;
+const FORMULA = /\S+(?: (?:[=≠≈<>≤≥+−±·→] )+\S+)+/.source;
+const RELATION = /\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/.source;
+const UNBROKEN = {
+  report: [new RegExp([POINT, RELATION].join('|'), 'g')],
+  // A formula too long for a line breaks only between its relations' sides.
+  discussion: [new RegExp([POINT, INTERVAL, FORMULA].join('|'), 'g'), new RegExp(RELATION, 'g')],
+};
+
+// Wraps each match of the first of `patterns` in the text of `block` in a span.unbroken, which
+// CSS keeps on one line; the text stays as it was. A match that would cut an element stays
+// as it is, one wider than the block's line (a span.parts then) is kept together by the next
+// pattern.
+function keepTogether(block, [pattern, ...finer], lineWidth) {
+  const matches = [...block.textContent.matchAll(pattern)];
+  for (const match of matches.reverse()) {
+    const range = document.createRange();
+    let at = 0;
+    const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      const end = at + node.data.length;
+      if (match.index >= at && match.index < end) range.setStart(node, match.index - at);
+      if (match.index + match[0].length <= end) {
+        range.setEnd(node, match.index + match[0].length - at);
+        break;
+      }
+      at = end;
+    }
+    const span = document.createElement('span');
+    span.className = 'unbroken';
+    try {
+      range.surroundContents(span);
+    } catch {
+      continue;  // it would cut an element in two
+    }
+  }
+  for (const span of block.querySelectorAll('.unbroken')) {
+    if (span.getBoundingClientRect().width <= lineWidth) continue;
+    span.className = 'parts';
+    if (finer.length > 0) keepTogether(span, finer, lineWidth);
+  }
+}
+
+// The report's lines since the last typed one, as one span whose points stay whole.
+function keepPointsTogether() {
+  const written = [];
+  for (let node = output.lastChild; node !== null && node.className !== 'echo'; node = node.previousSibling) {
+    written.unshift(node);
+  }
+  if (written.length === 0) return;
+  const span = document.createElement('span');
+  span.textContent = written.map((node) => node.textContent).join('');
+  for (const node of written) node.remove();
+  output.append(span);
+  const style = getComputedStyle(output);
+  keepTogether(span, UNBROKEN.report,
+    output.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
 }
 
 // Places the curve discussion: the program's section#discussion, as it wrote it.
@@ -93,9 +192,13 @@ function placeDiscussion(text) {
   if (section === null) return;
   discussionArea.replaceChildren(document.importNode(section, true));
   discussionArea.hidden = false;
+  worksheet.hidden = false;
+  for (const block of discussionArea.querySelectorAll('p, li')) {
+    keepTogether(block, UNBROKEN.discussion, block.clientWidth);
+  }
 }
 
-const placers = { graph: placeGraph, discussion: placeDiscussion };
+const placers = { graph: placeGraph, discussion: placeDiscussion, paper: placePaper };
 
 // Places what arrived on each channel since it was last placed.
 function placeReceived() {
@@ -156,13 +259,28 @@ function echoOf(line) {
   return `${line.slice(0, 100)} … (eine Zeile von ${line.length.toLocaleString('de-DE')} Zeichen)`;
 }
 
-function sendLine() {
-  if (composing || terminal === null) return;
-  show(echoOf(input.value) + '\n', 'echo');
-  terminal.send(input.value);
-  input.value = '';
+// Sends a line as typed: echoed, then to the program with its line end.
+function send(line) {
+  show(echoOf(line) + '\n', 'echo');
+  typed.push(line);
+  terminal.send(line);
   say('Das Programm läuft.');
 }
+
+function sendLine() {
+  if (composing || terminal === null) return;
+  send(input.value);
+  input.value = '';
+  warnOfComma();
+}
+
+// A decimal comma reads as the number before it, and the rest of the line rushes through
+// the later questions: said beside the input while the line holds one. What is sent stays
+// what was typed.
+function warnOfComma() {
+  commaWarning.hidden = !input.value.includes(',');
+}
+input.addEventListener('input', warnOfComma);
 
 // ENTER sends the line (a held ENTER repeats: only its first press). Taken here rather than
 // by the form, whose submission some browsers prepare for a long while when the field holds
@@ -178,6 +296,98 @@ form.addEventListener('submit', (event) => {
   sendLine();
 });
 
+// The task sheet of a worksheet, for the function of the discussion shown: its formula,
+// squared paper of 5 mm squares for the graph, and the discussion's steps, each heading with
+// room to write. Printed before today's solution sheet (report, graph, discussion).
+const SVG = 'http://www.w3.org/2000/svg';
+function writeTaskSheet() {
+  const element = (name, text) => {
+    const made = document.createElement(name);
+    if (text !== undefined) made.textContent = text;
+    return made;
+  };
+  const formula = discussionArea.querySelector('.function')?.textContent ?? '';
+  const paper = document.createElementNS(SVG, 'svg');
+  paper.setAttribute('class', 'paper');
+  paper.setAttribute('viewBox', '0 0 180 100');
+  const lines = [];
+  for (let at = 0; at <= 180; at += 5) lines.push(`M${at} 0V100`);
+  for (let at = 0; at <= 100; at += 5) lines.push(`M0 ${at}H180`);
+  const grid = document.createElementNS(SVG, 'path');
+  grid.setAttribute('d', lines.join(''));
+  grid.setAttribute('stroke', '#b4b4b4');
+  grid.setAttribute('stroke-width', '0.15');
+  paper.append(grid);
+  const parts = [element('h1', 'Arbeitsblatt: Kurvendiskussion'),
+    element('p', `Untersuchen Sie ${formula}. Zeichnen Sie den Graphen.`), paper];
+  for (const heading of discussionArea.querySelectorAll('[data-step] > h3')) {
+    const step = element('div');
+    const room = element('div');
+    step.className = 'task-step';
+    room.className = 'room';
+    step.append(element('h2', heading.textContent), room);
+    parts.push(step);
+  }
+  taskSheet.replaceChildren(...parts);
+}
+
+worksheet.addEventListener('click', () => {
+  writeTaskSheet();
+  document.body.classList.add('worksheet');
+  window.print();
+});
+window.addEventListener('afterprint', () => document.body.classList.remove('worksheet'));
+
+// A link to a function: the page's address and `#a0,a1,a2,a3`, "#0,-3,0,1" for x³ − 3x.
+// Opened, it types the four numbers, one a line, as a student would; the closing ENTER is
+// the student's. A number is what the program reads whole: digits with a point, a sign, an
+// exponent.
+const NUMBER = /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?$/;
+
+// The lines the address's fragment types, or why it types none.
+function linkedLines(hash) {
+  if (hash === '' || hash === '#') return { lines: [] };
+  let text;
+  try {
+    text = decodeURIComponent(hash.slice(1));
+  } catch {
+    return { why: 'Der Link ist nicht lesbar' };
+  }
+  const parts = text.split(',');
+  if (parts.length !== 4) return { why: `Der Link nennt ${parts.length} statt vier Zahlen` };
+  const wrong = parts.find((part) => !NUMBER.test(part));
+  if (wrong !== undefined) {
+    const shown = wrong.length > 30 ? `${wrong.slice(0, 30)}…` : wrong;
+    return { why: `„${shown}“ im Link ist keine Zahl` };
+  }
+  return { lines: parts };
+}
+
+// What the link of this page's address still types, and what was typed in this run.
+let linked = [];
+let typed = [];
+
+function readLink() {
+  const { lines, why } = linkedLines(location.hash);
+  linked = lines ?? [];
+  linkNote.hidden = why === undefined;
+  linkNote.textContent = why === undefined ? ''
+    : `${why}: nichts wurde eingegeben. Ein Link zu einer Funktion endet auf #a0,a1,a2,a3, für f(x) = x³ − 3x auf #0,-3,0,1.`;
+}
+
+// After the report: the link to what was typed, when its first four words are numbers;
+// otherwise to the coefficients the program read, as the graph's file name has them.
+function showLink(file) {
+  const words = typed.join(' ').split(/\s+/).filter((word) => word !== '').slice(0, 4);
+  const read = /^kurvendiskussion_(.+)\.svg$/.exec(file ?? '')?.[1].split('_') ?? [];
+  const numbers = [words, read].find((list) => list.length === 4 && list.every((word) => NUMBER.test(word)));
+  if (numbers === undefined) return;
+  const address = new URL(location.href);
+  address.hash = numbers.join(',');
+  functionLink.href = address.href;
+  functionLink.hidden = false;
+}
+
 // A trap while it runs, or a program that could not be compiled or started.
 function failureText(error) {
   const trapped = typeof WebAssembly === 'object' && error instanceof WebAssembly.RuntimeError;
@@ -192,6 +402,7 @@ function failureText(error) {
 function end(text) {
   dropAhead();
   placeReceived();
+  keepPointsTogether();
   terminal = null;
   input.disabled = true;
   say(text);
@@ -201,6 +412,7 @@ function end(text) {
 
 async function run() {
   if (ahead === '') output.replaceChildren();
+  typed = [];
   clearChannels();
   say('Das Programm läuft.');
   restart.hidden = true;
@@ -212,8 +424,17 @@ async function run() {
         received[name] += text;
       }])),
       waiting: () => {
+        // The next line of a link, sent once this read waits for it.
+        if (linked.length > 0) {
+          const line = linked.shift();
+          const waiting = terminal;
+          setTimeout(() => {
+            if (terminal === waiting) send(line);
+          });
+        }
         graphPlaced = false;
         placeReceived();
+        keepPointsTogether();
         say('Das Programm wartet auf Ihre Eingabe.');
         // After the report the graph's top comes into view, before it the input: WebKit
         // scrolls to a focused field only in a window that has the focus. The input keeps
@@ -242,7 +463,21 @@ restart.addEventListener('click', run);
 // no frames).
 function start() {
   program = compile();
+  readLink();
   run();
 }
+// A link opened on the page itself ("Link zu dieser Funktion", or a fragment typed into the
+// address) starts a run with its function.
+window.addEventListener('hashchange', () => {
+  readLink();
+  if (linked.length > 0 && program !== null) run();
+});
+// The link to the address already open changes no fragment: it starts the run itself.
+functionLink.addEventListener('click', (event) => {
+  if (new URL(functionLink.href).hash !== location.hash || program === null) return;
+  event.preventDefault();
+  readLink();
+  run();
+});
 if (document.hidden) setTimeout(start);
 else requestAnimationFrame(() => setTimeout(start));

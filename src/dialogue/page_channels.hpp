@@ -8,6 +8,7 @@ namespace kurve {
 enum class PageChannel : int {
   Graph = 3,       // the graph of f, SVG
   Discussion = 4,  // the curve discussion, HTML
+  Paper = 5,       // the graph on squared paper, SVG: printed and saved
 };
 
 }  // namespace kurve

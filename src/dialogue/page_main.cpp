@@ -38,6 +38,7 @@ int main() {
   const kurve::Examination examination = kurve::examine(analysis);
   send(kurve::PageChannel::Graph, kurve::graph_svg(analysis, examination));
   send(kurve::PageChannel::Discussion, kurve::discussion_html(analysis, examination));
+  send(kurve::PageChannel::Paper, kurve::graph_paper_svg(analysis, examination));
   kurve::wait_for_enter(console);
   return 0;
 }

@@ -27,4 +27,13 @@ namespace kurve {
 // a double) the image holds a short German note instead, and never "inf" or "nan".
 std::string graph_svg(const Analysis& analysis, const Examination& examination);
 
+// The same graph on squared paper, for print and for worksheets: <svg id="graph-paper"> as
+// wide and high in mm as printed, squares of 5 mm, the same value a square on both axes
+// (whole squares for a unit, as 1 cm for 1, where the function allows) unless the picture
+// would be narrower than 4 cm, the numbers along the axes, and the scale of each axis under
+// the caption ("1 Kästchen = 5 mm; x: 1 cm ≙ 1, y: 1 cm ≙ 1"); data-x-square and
+// data-y-square hold a square's value. Where no readable picture exists, the same note as
+// graph_svg.
+std::string graph_paper_svg(const Analysis& analysis, const Examination& examination);
+
 }  // namespace kurve

@@ -41,7 +41,7 @@ bool crosses(Point a, Point b, const Box& box) {
   return true;
 }
 
-bool clear(const Box& box, const Obstacles& obstacles, bool of_lines) {
+bool clear(const Box& box, const Obstacles& obstacles) {
   const Box inner = widened(obstacles.frame, -kClearance);
   if (box.left < inner.left || box.right > inner.right || box.top < inner.top ||
       box.bottom > inner.bottom) {
@@ -51,10 +51,8 @@ bool clear(const Box& box, const Obstacles& obstacles, bool of_lines) {
   for (const Box& other : obstacles.boxes) {
     if (overlaps(wide, other)) return false;
   }
-  if (of_lines) {
-    for (const Box& line : obstacles.lines) {
-      if (overlaps(wide, line)) return false;
-    }
+  for (const Box& line : obstacles.lines) {
+    if (overlaps(wide, line)) return false;
   }
   for (std::size_t i = 1; i < obstacles.curve.size(); ++i) {
     if (crosses(obstacles.curve[i - 1], obstacles.curve[i], wide)) return false;
@@ -128,12 +126,34 @@ bool overlaps(const Box& a, const Box& b) {
 
 std::optional<Box> place_name(Point at, double radius, Size size, Side first,
                               const Obstacles& obstacles) {
-  // Clear of the axes where that is possible; else over them rather than nowhere.
-  for (const bool of_lines : {true, false}) {
-    for (const double distance : {radius, radius + 8, radius + 18}) {
+  const std::optional<Placed> placed =
+      place_name(at, radius, std::vector<Size>{size}, first, obstacles);
+  if (!placed) return std::nullopt;
+  return placed->box;
+}
+
+std::optional<Placed> place_name(Point at, double radius, const std::vector<Size>& shapes,
+                                 Side first, const Obstacles& obstacles) {
+  // Near the point first, then farther off: a long name of points that coincide ("W = N₂ =
+  // Sᵧ") may find room only a little away, where the curve has left the axes.
+  for (const double distance : {radius, radius + 8, radius + 18, radius + 30, radius + 44}) {
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+      const Size size = shapes[shape];
       for (const Side side : order_of(first)) {
         const Box box = at_side(side, at, distance, size);
-        if (clear(box, obstacles, of_lines)) return box;
+        if (clear(box, obstacles)) return Placed{box, shape};
+      }
+      // Far above or below, the box beginning or ending beside the mark rather than as far
+      // off sideways as it is up or down.
+      for (const Side side :
+           {Side::AboveRight, Side::BelowLeft, Side::AboveLeft, Side::BelowRight}) {
+        Box box = at_side(side, at, distance, size);
+        const bool right = side == Side::AboveRight || side == Side::BelowRight;
+        const double shift =
+            right ? at.x + radius + kGap - box.left : at.x - radius - kGap - box.right;
+        box.left += shift;
+        box.right += shift;
+        if (clear(box, obstacles)) return Placed{box, shape};
       }
     }
   }

@@ -28,7 +28,7 @@ struct Obstacles {
   std::vector<Point> curve;  // the curve as a line through many of its points
   std::vector<Box> boxes;    // the points' marks and the names placed so far
   Box frame;                 // names stay inside it, clear of its edges
-  std::vector<Box> lines;    // the axes, thin boxes: kept clear where any place allows
+  std::vector<Box> lines;    // the axes, thin boxes
 };
 
 // Where around a point its name goes: tried in an order that starts with the side a kind
@@ -49,5 +49,15 @@ enum class Side {
 // off, that is clear of every obstacle. Nothing when none is.
 std::optional<Box> place_name(Point at, double radius, Size size, Side first,
                               const Obstacles& obstacles);
+
+// The same for a name that may be set in several shapes (on one line, on two): at each
+// distance every shape is tried, in order, before the next distance. The box and the index
+// of its shape.
+struct Placed {
+  Box box;
+  std::size_t shape;
+};
+std::optional<Placed> place_name(Point at, double radius, const std::vector<Size>& shapes,
+                                 Side first, const Obstacles& obstacles);
 
 }  // namespace kurve

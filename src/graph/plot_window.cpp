@@ -157,7 +157,8 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
     if (!std::isfinite(marked.points[i].point.x)) window.left_out[i] = true;
   }
   // A step whose x labels fit side by side in the frame; where they do not, the next larger
-  // one, the window widened by it. At most three larger ones, the last kept whether or not
+  // one, the window widened by it, unless a unit makes them fit where that would crowd the
+  // points. At most three larger ones, the last kept whether or not
   // its labels fit (a free choice: where the window is only a few steps wide, no step gives
   // four labels, and the search must end somewhere).
   window.x_step = tick_step(x.width(), kMostSteps);
@@ -170,7 +171,16 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
     const double spacing = frame_width(frame_left(widest_label(ys, kFontSize))) *
                            window.x_step.value / (window.x_max - window.x_min);
     if (labels_fit(xs, spacing) || larger == 3) break;
-    window.x_step = tick_step(window.x_step.value * 1.5, 1);  // the next of 1, 2, 5 times 10^k
+    const TickStep next = tick_step(window.x_step.value * 1.5, 1);  // the next of 1, 2, 5 · 10^k
+    // A larger step widens the window by as much on each side: where that would crowd the
+    // points into less than a quarter of it, the labels are written in a unit, if they fit.
+    const double widened = x.width() + 2 * next.value;
+    if (core->width() < kLeastShare * widened * (1 - kTolerance) &&
+        labels_fit(axis_labels(window.x_min, window.x_max, window.x_step, true), spacing)) {
+      window.x_in_unit = true;
+      break;
+    }
+    window.x_step = next;
   }
   return window;
 }

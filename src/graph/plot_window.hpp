@@ -21,6 +21,7 @@ struct PlotWindow {
   TickStep x_step;
   TickStep y_step;
   std::array<bool, kMostMarkedPoints> left_out{};  // by the index of marked
+  bool x_in_unit = false;  // the x labels count in a unit of 10^k (axis_labels' in_unit)
 };
 
 // The x range holds the report's points; where they lie closer together than two units (or
@@ -28,7 +29,9 @@ struct PlotWindow {
 // a readable size rather than magnified a millionfold. The zeros and Sy are held as well,
 // unless holding one would make the points' part less than a quarter of the whole: the
 // farthest is then left out, in turn. Every point held lies at least one tick step inside;
-// the step is one whose labels fit side by side under the frame.
+// the step is one whose labels fit side by side under the frame. Where a larger step would
+// make the points' part less than a quarter, the labels count in a unit instead.
+//   x^3 - 10^9 x -> x from -51623 to 51623, labels in units of 10^4
 // The y range holds the held points and the curve over the x range, but the curve beyond
 // the points by at most half their height again, so its far ends do not squash them.
 // Nothing when no readable picture exists: a coefficient that is not finite, or ranges or

@@ -149,10 +149,16 @@ double widest_label(const AxisLabels& axis, double size) {
   return width;
 }
 
-AxisLabels axis_labels(double low, double high, const TickStep& step) {
+AxisLabels axis_labels(double low, double high, const TickStep& step, bool in_unit) {
   AxisLabels axis;
   axis.range = ticks_in({.low = low, .high = high}, step);
   if (axis.range.first > axis.range.last) return axis;
+  if (in_unit) {
+    axis.in_unit = true;
+    axis.unit = step.exponent;
+    write_labels(axis, {step.digit, 0, static_cast<double>(step.digit)}, 0, false, true);
+    return axis;
+  }
   // Written out, or as powers where that is shorter: "−2·10⁵" rather than "−200000"; as long,
   // written out (a free choice: "−60000" reads without a power).
   AxisLabels powers = axis;

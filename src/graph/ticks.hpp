@@ -85,11 +85,14 @@ struct AxisLabels {
 double label_width(const TickLabel& label, double size);
 double widest_label(const AxisLabels& axis, double size);
 
-// The labels of the ticks of step in [low, high].
+// The labels of the ticks of step in [low, high]; with in_unit, whole numbers of steps in a
+// unit of 10^exponent of the step ("−4" "−2" "0" "2" "4" in units of 10⁴), short where the
+// written-out labels would not fit side by side.
+//   -40000 .. 40000, step 2e4, in_unit -> in units of 10⁴: "−4" "−2" "0" "2" "4
 //   -2.5 .. 2.5, step 1        -> "−2" "−1" "0" "1" "2"
 //   0 .. 4e9, step 1e9         -> "0" "1·10⁹" ... "4·10⁹"
 //   4e9-2 .. 4e9+2, step 1     -> from 4·10⁹: "−2" "−1" "0" "1" "2"
 //   -1e300 .. 1.5e300, 5e299   -> in units of 10²⁹⁹: "−10" "−5" "0" "5" "10" "15"
-AxisLabels axis_labels(double low, double high, const TickStep& step);
+AxisLabels axis_labels(double low, double high, const TickStep& step, bool in_unit = false);
 
 }  // namespace kurve

@@ -1,6 +1,6 @@
 // The browser page's program, natively: the console program's output on standard output,
-// the graph and the discussion each on its page channel, both sent before the closing prompt
-// is answered.
+// the graph, the discussion and the graph on squared paper each on its page channel, all sent
+// before the closing prompt is answered.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,6 +24,7 @@ constexpr int kPatience = 300;   // ms of silence that show the program waits fo
 // The page's channels (src/dialogue/page_channels.hpp).
 constexpr int kGraph = 3;
 constexpr int kDiscussion = 4;
+constexpr int kPaper = 5;
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -32,9 +33,9 @@ std::string file_text(const std::string& path) {
   return text.str();
 }
 
-TEST(PageProgram, SendsTheGraphAndTheDiscussionOnTheirChannelsBeforeTheClosingWait) {
+TEST(PageProgram, SendsTheGraphsAndTheDiscussionOnTheirChannelsBeforeTheClosingWait) {
   ChildProcess program(
-      {.command = test_support::page_program_command(), .channels = {kGraph, kDiscussion}});
+      {.command = test_support::page_program_command(), .channels = {kGraph, kDiscussion, kPaper}});
   ASSERT_TRUE(program.send("0 -3 0 1\n", kArrival));
   ASSERT_TRUE(program.read_until(kCubicReport, kArrival)) << program.output();
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + kCubicReport);
@@ -43,9 +44,12 @@ TEST(PageProgram, SendsTheGraphAndTheDiscussionOnTheirChannelsBeforeTheClosingWa
       << program.channel_output(kGraph);
   ASSERT_TRUE(program.read_channel_until(kDiscussion, "</section>\n", kArrival))
       << program.channel_output(kDiscussion);
+  ASSERT_TRUE(program.read_channel_until(kPaper, "</svg>\n", kArrival))
+      << program.channel_output(kPaper);
   EXPECT_TRUE(program.waits_quietly(kPatience));
   EXPECT_EQ(program.channel_output(kGraph), file_text(KURVE_CASES "/cubic.svg"));
   EXPECT_EQ(program.channel_output(kDiscussion), file_text(KURVE_CASES "/cubic.html"));
+  EXPECT_EQ(program.channel_output(kPaper), file_text(KURVE_CASES "/cubic.paper.svg"));
   ASSERT_TRUE(program.send("\n", kArrival));
   EXPECT_EQ(program.wait_for_exit(kArrival), 0);
   EXPECT_EQ(program.error_output(), "");

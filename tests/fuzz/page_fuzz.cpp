@@ -108,6 +108,12 @@ void check_page(const kurve::Analysis& analysis, const kurve::Examination& exami
   check(graph.name == "svg" && graph.attribute("id") == "graph");
   // The whole image, attributes too: the page shows data-x-min and the saved file's name.
   check(holds_no_float_word(svg));
+  // On squared paper too, or the same note.
+  const std::string paper = kurve::graph_paper_svg(analysis, examination);
+  const XmlElement paper_graph = parsed(paper);
+  check(paper_graph.name == "svg" &&
+        (paper_graph.attribute("id") == "graph-paper" || paper == svg) &&
+        holds_no_float_word(paper));
 
   const XmlElement discussion = parsed(kurve::discussion_html(analysis, examination));
   check(discussion.name == "section" && discussion.attribute("id") == "discussion");

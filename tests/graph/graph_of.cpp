@@ -3,16 +3,21 @@
 // (tests/cases/NAME.svg) are its output, the same bytes on every machine.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "console/number_reader.hpp"
 #include "graph/graph_svg.hpp"
 
-int main() {
+// graph_of --paper writes the graph on squared paper instead (tests/cases/NAME.paper.svg).
+int main(int argc, char** argv) {
+  const bool paper = argc > 1 && std::string_view(argv[1]) == "--paper";
   kurve::InputStream in{stdin};
   double a[4];
   for (double& value : a) value = kurve::read_number(in).value_or(0.0);
   const kurve::Analysis analysis = kurve::analyse({a[0], a[1], a[2], a[3]});
-  const std::string svg = kurve::graph_svg(analysis, kurve::examine(analysis));
+  const kurve::Examination examination = kurve::examine(analysis);
+  const std::string svg = paper ? kurve::graph_paper_svg(analysis, examination)
+                                : kurve::graph_svg(analysis, examination);
   std::fwrite(svg.data(), 1, svg.size(), stdout);
   return 0;
 }

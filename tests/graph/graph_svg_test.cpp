@@ -311,6 +311,108 @@ TEST(GraphSvg, DrawsTheHardCasesOrSaysWhyNot) {
   }
 }
 
+// Points whose marks touch share one name that lists them all: "=" between those that are
+// one point, the equal ones first, "," before those only close.
+TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    // A name's data-for and its text, as "data-for: text", " / " where a line ends.
+    std::vector<std::string> names;
+  } cases[] = {
+      {"W = N₂ = Sᵧ named W alone", {0, -3, 0, 1}, {"W N2 Sy: W = N2 / = Sy"}},
+      {"T₁ = Sᵧ and H₂ = N₂ named by their report point alone",
+       {-4, 0, 3, -1},
+       {"T1 Sy: T1 = Sy", "H2 N2: H2 = N2"}},
+      {"a zero beside W = Sᵧ written as equal to them",
+       {0.45, 6.35, 0, -3.42},
+       {"W Sy N2: W = Sy, / N2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string text = draw(c.f).text;
+    for (const std::string& name : c.names) {
+      const std::string listed = name.substr(0, name.find(':'));
+      const std::size_t at = text.find("data-for=\"" + listed + "\"");
+      ASSERT_NE(at, std::string::npos) << name << "\n" << text;
+      // The text of the name without its tags.
+      std::string shown;
+      bool in_tag = false;
+      for (std::size_t i = text.find('>', at) + 1; text.compare(i, 7, "</text>") != 0; ++i) {
+        if (text[i] == '<') in_tag = true;
+        if (text.compare(i, 9, "<tspan x=") == 0) shown += " / ";
+        if (!in_tag) shown += text[i];
+        if (text[i] == '>') in_tag = false;
+      }
+      EXPECT_EQ(std::string(listed).append(": ").append(shown), name);
+    }
+  }
+}
+
+// An attribute's value in the root element of an SVG text: "0.500000" for data-x-square.
+std::string root_attribute(const std::string& svg, const std::string& name) {
+  const std::size_t at = svg.find(" " + name + "=\"");
+  if (at == std::string::npos || at > svg.find('>')) return "";
+  const std::size_t start = at + name.size() + 3;
+  return svg.substr(start, svg.find('"', start) - start);
+}
+
+std::string paper_of(Coefficients f) {
+  const Analysis analysis = analyse(f);
+  return graph_paper_svg(analysis, examine(analysis));
+}
+
+// On squared paper a square is worth the same on both axes where the picture then is at least
+// 8 squares wide, and 1, 2 or 5 · 10^k wherever.
+TEST(GraphPaper, TakesOneValueASquareOnBothAxesWhereThePictureAllowsIt) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* x_square;
+    const char* y_square;
+  } cases[] = {
+      {"x and y in units of their own", {0, -3, 0, 1}, "0.500000", "0.500000"},
+      {"y's square taken for x where x's range is the wider",
+       {4, 0, -1, 0},
+       "0.500000",
+       "0.500000"},
+      {"one value forced where the picture would be a line 3 squares wide",
+       {0, -1e9, 0, 1},
+       "5000.000000",
+       "5000000000000.000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string svg = paper_of(c.f);
+    EXPECT_EQ(root_attribute(svg, "data-x-square"), c.x_square);
+    EXPECT_EQ(root_attribute(svg, "data-y-square"), c.y_square);
+  }
+}
+
+// Every graph on squared paper fits an A4 page within its margins (180 by 267 mm, the report
+// above it), and is made of whole squares of 5 mm.
+TEST(GraphPaper, FitsASheetInWholeSquares) {
+  std::mt19937_64 bits(35);
+  const auto uniform = [&] { return static_cast<double>(bits() >> 11) * 0x1p-53; };
+  for (int i = 0; i < 300; ++i) {
+    const double size = std::pow(10.0, std::floor(uniform() * 13) - 6);
+    const Coefficients f{(uniform() - 0.5) * size, (uniform() - 0.5) * 20, uniform() - 0.5,
+                         (uniform() - 0.5) * 4};
+    SCOPED_TRACE(describe(f));
+    const std::string svg = paper_of(f);
+    if (root_attribute(svg, "id") != "graph-paper") continue;
+    EXPECT_LE(std::stod(root_attribute(svg, "width")), 180.0);
+    EXPECT_LE(std::stod(root_attribute(svg, "height")), 155.0);
+    const double x_square = std::stod(root_attribute(svg, "data-x-square"));
+    const double x_min = std::stod(root_attribute(svg, "data-x-min"));
+    const double x_max = std::stod(root_attribute(svg, "data-x-max"));
+    const double columns = (x_max - x_min) / x_square;
+    EXPECT_NEAR(columns, std::round(columns), 1e-6);
+    EXPECT_LE(columns, 32);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
 // Random coefficients of the school kind and of every size: every graph parses, is exact,
 // and marks the report's points.
 TEST(GraphSvg, EveryGraphIsExactAndMarksTheReportsPoints) {

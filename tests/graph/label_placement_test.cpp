@@ -49,6 +49,30 @@ TEST(LabelPlacement, MovesOnWhenSomethingTouchesTheBoxOrItsClearance) {
   }
 }
 
+// A name of several shapes (one line, two lines): the first that fits at the nearest distance.
+TEST(LabelPlacement, TakesTheFirstShapeThatFitsNearest) {
+  const std::vector<Size> shapes = {{.width = 60, .height = 20}, {.width = 20, .height = 40}};
+  const struct {
+    const char* catches;
+    Obstacles obstacles;
+    std::size_t shape;
+    Box box;
+  } cases[] = {
+      {"a second shape taken where the first fits", {.frame = kFrame}, 0, {70, 107.5, 130, 127.5}},
+      {"the first shape taken farther off rather than the second near",
+       {.frame = {85, 0, 115, 300}},
+       1,
+       {90, 107.5, 110, 147.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::optional<Placed> found = place_name({kX, kY}, 4.5, shapes, Side::Below, c.obstacles);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shape, c.shape);
+    EXPECT_TRUE(same(found->box, c.box));
+  }
+}
+
 TEST(LabelPlacement, GivesNoPlaceWhereNoneIsClear) {
   EXPECT_FALSE(placed({.frame = {95, 95, 105, 105}}));
 }

@@ -72,9 +72,9 @@ TEST(PlotWindow, ShowsThePointsAtAReadableSizeWithTheZerosAndSy) {
 }
 
 // An axis's labels joined by blanks, a raised exponent after "^".
-std::string labels_of(double low, double high, const TickStep& step) {
+std::string labels_of(double low, double high, const TickStep& step, bool in_unit = false) {
   std::string text;
-  for (const TickLabel& label : axis_labels(low, high, step).labels) {
+  for (const TickLabel& label : axis_labels(low, high, step, in_unit).labels) {
     text += (text.empty() ? "" : " ") + label.text;
     if (!label.raised.empty()) text += "^" + label.raised;
   }
@@ -136,6 +136,17 @@ TEST(PlotWindow, TakesStepsWhoseLabelsAreReadable) {
        50439.627780,
        "\u221240 \u221220 0 20 40",
        "\u221260000 \u221240000 \u221220000 0 20000 40000"},
+      // "−40000" is too wide for every label and too few every second: a step of 5·10⁴ would
+      // crowd the points (±18257) into a third of the window; the labels count in 10⁴ instead.
+      {"x labels that do not fit taken as a reason to crowd the points",
+       {0, -1e9, 0, 1},
+       -51622.776602,
+       51622.776602,
+       -30185598724729.156250,
+       30185598724729.156250,
+       "\u22124 \u22122 0 2 4",
+       "\u22123\u00b710^13 \u22122\u00b710^13 \u22121\u00b710^13 0 1\u00b710^13 2\u00b710^13 "
+       "3\u00b710^13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -149,7 +160,7 @@ TEST(PlotWindow, TakesStepsWhoseLabelsAreReadable) {
     EXPECT_NEAR(w->x_max, c.x_max, near(c.x_max));
     EXPECT_NEAR(w->y_min, c.y_min, near(c.y_min));
     EXPECT_NEAR(w->y_max, c.y_max, near(c.y_max));
-    EXPECT_EQ(labels_of(w->x_min, w->x_max, w->x_step), c.x_labels);
+    EXPECT_EQ(labels_of(w->x_min, w->x_max, w->x_step, w->x_in_unit), c.x_labels);
     EXPECT_EQ(labels_of(w->y_min, w->y_max, w->y_step), c.y_labels);
   }
 }

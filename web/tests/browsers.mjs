@@ -117,13 +117,15 @@ function miniBrowser() {
 // it (read from disk, or fetched, once per frame), from one origin.
 async function startFrameServer() {
   const pages = new Map();
+  // The fragment of each page's address (a link to a function), given to its frame.
+  const fragments = new Map();
   const server = createHttpServer(async (request, response) => {
     const query = new URL(request.url, 'http://frames/');
     if (query.pathname === '/frame.html') {
       const id = query.searchParams.get('page');
       const [width, height] = ['width', 'height'].map((side) => Number(query.searchParams.get(side)));
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(
-        `<!doctype html><title>frame</title><body style="margin:0"><iframe src="/page/${id}" ` +
+        `<!doctype html><title>frame</title><body style="margin:0"><iframe src="/page/${id}${fragments.get(id)}" ` +
         `style="border:0;display:block" width="${width}" height="${height}"></iframe>`);
       return;
     }
@@ -139,6 +141,7 @@ async function startFrameServer() {
     server,
     frame(url, { width, height }) {
       const id = String(pages.size);
+      fragments.set(id, new URL(url).hash.replaceAll('"', '%22'));
       pages.set(id, url.startsWith('file:')
         ? readFile(new URL(url))
         : fetch(url).then((answer) => answer.arrayBuffer()).then((bytes) => Buffer.from(bytes)));

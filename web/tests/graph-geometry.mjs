@@ -96,6 +96,10 @@ export function measureGraph() {
       || (legacy && ![frame.left, frame.right].includes(legacyAxis(1, 'x'))),
     axisAtEdge: legacy && ([frame.top, frame.bottom].includes(legacyAxis(0, 'y'))
       || [frame.left, frame.right].includes(legacyAxis(1, 'x'))),
+    axes: [...svg.querySelectorAll('path.x-axis, path.y-axis')].map((axis) => ({
+      name: axis.getAttribute('class'),
+      box: boxOf(axis),
+    })),
     grid: xs('g.grid path').filter((x) => x > frame.left - 0.01 && x < frame.right + 0.01),
     description: svg.querySelector('desc').textContent,
     allTexts: texts('text'),
@@ -104,6 +108,9 @@ export function measureGraph() {
       if (!label) return 0;
       return parseFloat(getComputedStyle(label).fontSize) * svg.getBoundingClientRect().width / viewBox.width;
     })(),
+    // The smallest text of a point's name, its index, in CSS pixels (null without names).
+    subscriptPixels: Math.min(...[...svg.querySelectorAll('text.point-name, text.point-name tspan')].map((text) =>
+      parseFloat(getComputedStyle(text).fontSize) * svg.getBoundingClientRect().width / viewBox.width)),
     note: svg.querySelector('text.note') !== null,
   };
 }
@@ -153,8 +160,24 @@ export function findings(m, zeros) {
       found.push(`${mark.name} outside the frame`);
     }
   }
+  // Every mark named; points that coincide share a name that lists them all ("W N2 Sy").
+  const named = new Set(m.names.flatMap((name) => (name.for ?? '').split(' ')));
+  for (const mark of m.marks) {
+    if (!named.has(mark.name)) found.push(`${mark.name} has no name`);
+  }
+  // The marked points keep at least a quarter of the frame's width, where they are two units
+  // apart or more: labels that do not fit must not widen the window around them.
+  const xOf = (mark) => (mark.box.left + mark.box.right) / 2;
+  const spread = Math.max(...m.marks.map(xOf)) - Math.min(...m.marks.map(xOf));
+  const units = spread * (xMax - xMin) / (m.frame.right - m.frame.left);
+  if (m.marks.length > 1 && units >= 2 && spread < 0.25 * (m.frame.right - m.frame.left) * 0.999) {
+    found.push(`the marked points crowded into ${Math.round(100 * spread / (m.frame.right - m.frame.left))}% of the width`);
+  }
   for (const [i, name] of m.names.entries()) {
     const box = shrunk(name.box, 0.5);
+    for (const axis of m.axes ?? []) {
+      if (overlap(box, axis.box)) found.push(`the ${axis.name} crosses name ${name.for}`);
+    }
     if (!inside(name.box, m.frame)) found.push(`name ${name.for} crosses the frame`);
     if (m.samples.some(([x, y]) => x > box.left && x < box.right && y > box.top && y < box.bottom)) {
       found.push(`the curve crosses name ${name.for}`);

@@ -3,7 +3,7 @@
 // enough to run for hundreds of functions; the same bytes the page shows (its goldens prove).
 //
 //   const program = await pageProgram('dist/kurvendiskussion.html');
-//   const { output, graph, discussion, work } = await program.run('0 -3 0 1\n\n');
+//   const { output, graph, discussion, paper, work } = await program.run('0 -3 0 1\n\n');
 //
 // work counts the console's reading (console.js).
 import { readFile } from 'node:fs/promises';
@@ -21,7 +21,7 @@ export async function pageProgram(pagePath) {
     async run(input) {
       const lines = input.replace(/\n$/, '').split('\n');
       // Sent at once, as lines typed ahead: the program reads them as it asks.
-      const sent = { output: '', graph: '', discussion: '' };
+      const sent = { output: '', graph: '', discussion: '', paper: '' };
       const terminal = new Console({
         write: (written) => {
           sent.output += written;
@@ -32,6 +32,9 @@ export async function pageProgram(pagePath) {
           },
           discussion: (written) => {
             sent.discussion += written;
+          },
+          paper: (written) => {
+            sent.paper += written;
           },
         },
         // After the read that waits has begun: as a student answers.

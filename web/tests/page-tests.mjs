@@ -5,6 +5,7 @@
 //   PAGE=dist/kurvendiskussion.html PROGRAM=build/release/kurvendiskussion \
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -69,6 +70,31 @@ export function pdfPages(pdf) {
     }
   }
   return texts.join('\n').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0;
+}
+
+// How far the ink of each of a PDF's first `count` pages keeps from the paper's edges, in
+// mm: its pages drawn in grey at 30 dpi by poppler's pdftoppm (tools/setup check installs
+// it), a dot darker than a light grey taken as ink.
+export function printedMargins(pdf, count) {
+  const sides = [];
+  for (let number = 1; number <= count; number += 1) {
+    const pgm = execFileSync('pdftoppm', ['-gray', '-r', '30', '-f', `${number}`, '-l', `${number}`, '-'], { input: pdf });
+    const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+\d+\s/.exec(pgm.toString('latin1', 0, 32)).map(Number);
+    const dots = pgm.subarray(pgm.length - width * height);
+    const ink = { left: width, right: 0, top: height, bottom: 0 };
+    dots.forEach((grey, at) => {
+      if (grey >= 240) return;
+      const [x, y] = [at % width, Math.floor(at / width)];
+      Object.assign(ink, { left: Math.min(ink.left, x), right: Math.max(ink.right, x),
+        top: Math.min(ink.top, y), bottom: Math.max(ink.bottom, y) });
+    });
+    const mm = 25.4 / 30;
+    for (const [side, dotsOff] of [['left', ink.left], ['top', ink.top], ['right', width - 1 - ink.right],
+      ['bottom', height - 1 - ink.bottom]]) {
+      sides.push({ page: number, side, mm: Math.round(dotsOff * mm * 10) / 10 });
+    }
+  }
+  return sides;
 }
 
 // A static web server on loopback, as a school's would serve the file; it notes every
@@ -446,6 +472,107 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // A link to a function: the page's address and #a0,a1,a2,a3.
+    const echoes = (page) => page.evaluate(() =>
+      [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+    const functionLink = (page) => page.evaluate(() => {
+      const link = document.getElementById('link');
+      return [link.textContent, link.hidden ? null : link.href];
+    });
+
+    for (const [from, url] of [['from disk', () => fileUrl], ['from a web server', () => http.url('/kurvendiskussion.html')]]) {
+      test(`a link #0,-3,0,1 ${from} types the four lines as a student would, who answers the closing ENTER`, async () => {
+        await session(`${url()}#0,-3,0,1`, async (page) => {
+          await page.waitFor(() => document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+          await waitsForInput(page);
+          assert.deepEqual(await echoes(page), ['0\n', '-3\n', '0\n', '1\n']);
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'input');
+          assert.equal(await page.evaluate(() => document.getElementById('input').disabled), false,
+            'the link answered the closing ENTER');
+          assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', `${url()}#0,-3,0,1`]);
+          await page.press('Enter');
+          await ended(page);
+          assert.equal(await programOutput(page), consoleProgram('0\n-3\n0\n1\n\n'));
+        });
+      });
+    }
+
+    test('the link after a run holds what was typed, and opened on the page it types that', async () => {
+      await session(fileUrl, async (page) => {
+        assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null], 'a link before any report');
+        // Spaces and lines as a student types them, digits the program's rounding would change.
+        await typeLines(page, ['', '1.50   -3', '0', '1e0'], { toTheEnd: false });
+        await waitsForInput(page);
+        const [, href] = await functionLink(page);
+        assert.equal(href, `${fileUrl}#1.50,-3,0,1e0`);
+        await page.click('#link');
+        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+          && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        assert.deepEqual(await echoes(page), ['1.50\n', '-3\n', '0\n', '1e0\n']);
+        await page.press('Enter');
+        await ended(page);
+        assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
+        // Opened again, the link to the address already open types it again.
+        await page.click('#link');
+        await page.waitFor(() => !document.getElementById('input').disabled
+          && document.querySelectorAll('#output .echo').length === 4
+          && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        await page.press('Enter');
+        await ended(page);
+        assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
+        // What is not four numbers links to the function the program read.
+        await page.click('#restart');
+        await typeLines(page, ['4,5'], { toTheEnd: false });
+        await waitsForInput(page);
+        assert.equal((await functionLink(page))[1], `${fileUrl}#4,0,0,0`);
+      });
+    });
+
+    for (const [fragment, why, catches] of [
+      ['#1,2', 'Der Link nennt 2 statt vier Zahlen', 'typing the numbers there are'],
+      ['#0,-3,0,1,', 'Der Link nennt 5 statt vier Zahlen', 'a fifth line left for the closing ENTER'],
+      ['#0,abc,0,1', '„abc“ im Link ist keine Zahl', 'typing the numbers before the word'],
+      ['#1e,0,0,1', '„1e“ im Link ist keine Zahl', 'a number the program reads only in part'],
+      ['#0,%E0%A4,0,1', 'Der Link ist nicht lesbar', 'an exception thrown by a broken escape'],
+    ]) {
+      test(`a link ${fragment} types nothing and says why; the student types as ever (catches ${catches})`, async () => {
+        await session(`${fileUrl}${fragment}`, async (page) => {
+          await waitsForInput(page);
+          const note = await page.evaluate(() => {
+            const element = document.getElementById('link-note');
+            return element.hidden ? null : element.textContent;
+          });
+          assert.ok(note?.startsWith(`${why}: nichts wurde eingegeben.`), note);
+          assert.deepEqual(await echoes(page), []);
+          await typeLines(page, ['0 -3 0 1', '']);
+          assert.equal(await programOutput(page), consoleProgram('0 -3 0 1\n\n'));
+        });
+      });
+    }
+
+    test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        const warning = () => page.evaluate(() => {
+          const element = document.getElementById('comma');
+          const box = element.getBoundingClientRect();
+          const field = document.getElementById('input').getBoundingClientRect();
+          return element.hidden || box.height === 0 ? null
+            : [element.textContent, Math.round(box.top - field.bottom) <= 16];
+        });
+        await page.type('4');
+        assert.equal(await warning(), null, 'a warning without a comma');
+        await page.type(',5');
+        assert.deepEqual(await warning(), ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true]);
+        await page.press('Enter');
+        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 1);
+        assert.equal(await warning(), null, 'the warning stays for the empty field');
+        assert.deepEqual(await echoes(page), ['4,5\n']);
+        await typeLines(page, ['']);
+        assert.equal(await programOutput(page), consoleProgram('4,5\n\n'));
+      }, { width: 360, height: 640 });
+    });
+
     // The graph: after the report, under #output, the report's points on the curve; the
     // same bytes as graph_of gives natively (the golden files), saved by the link as well.
     const reportPoints = (text) => [...text.matchAll(/ ([TWH][12]?)\((-?[0-9.]+) \| (-?[0-9.]+)\)\n/g)]
@@ -463,6 +590,69 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     const discussionShown = (page) => page.waitFor(() => {
       const area = document.getElementById('discussion-area');
       return !area.hidden && area.querySelector('section#discussion') !== null;
+    });
+
+    // Points and relations broken across two lines, in the report and the discussion, as a
+    // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
+    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one.
+    const brokenFormulas = (page) => page.evaluate(() => {
+      const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g, /(?<!\S)(?=(\S+ [=≠≈<>→] (?:≈ )?\S+))/g];
+      // Whether text fits one line of block, set in its font.
+      const fits = (block, text) => {
+        const probe = document.createElement('span');
+        probe.style.whiteSpace = 'pre';
+        probe.textContent = text;
+        block.append(probe);
+        const style = getComputedStyle(block);
+        const line = block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const width = probe.getBoundingClientRect().width;
+        probe.remove();
+        return width <= line;
+      };
+      const broken = [];
+      for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
+        const texts = [];
+        const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(), at = 0; node !== null; at += node.data.length, node = walker.nextNode()) {
+          texts.push({ node, at });
+        }
+        const place = (offset) => {
+          const text = texts.findLast((t) => t.at <= offset);
+          return [text.node, offset - text.at];
+        };
+        for (const pattern of patterns) {
+          for (const match of block.textContent.matchAll(pattern)) {
+            const formula = match[1] ?? match[0];
+            const range = document.createRange();
+            range.setStart(...place(match.index));
+            range.setEnd(...place(match.index + formula.length));
+            const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
+            const [first] = rects;
+            if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, formula)) {
+              broken.push(formula);
+            }
+          }
+        }
+      }
+      return broken;
+    });
+
+    test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
+      const functions = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4', '1.7 -2.3 -0.9 0.4', '0 -12 0 1',
+        ...schoolFunctions(12, randomSequence(35))];
+      await session(fileUrl, async (page) => {
+        const problems = [];
+        for (const input of functions) {
+          await typeLines(page, [input], { toTheEnd: false });
+          await graphShown(page);
+          await discussionShown(page);
+          await waitsForInput(page);
+          for (const formula of await brokenFormulas(page)) problems.push(`${input}: ${formula}`);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+        assert.deepEqual(problems, []);
+      }, { width: 360, height: 640 });
     });
 
     test('the graph appears under the report, with the report\'s points on an exact curve', async () => {
@@ -525,18 +715,31 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         for (const name of cases) {
           const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
           const graph = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
+          const paper = await readFile(resolve(root, `tests/cases/${name}.paper.svg`), 'utf8');
           const discussion = await readFile(resolve(root, `tests/cases/${name}.html`), 'utf8');
           await waitsForInput(page);
           await page.fill('#input', input);
           await page.press('Enter');
           await graphShown(page);
           await discussionShown(page);
+          // The link saves the graph on squared paper; the screen shows the other, as parsed.
           const [label, saved] = await savedGraph(page);
           assert.equal(label, 'Graph speichern (SVG)');
-          assert.equal(saved, graph, name);
-          // The discussion as the page holds it, against the golden file read the same way.
+          assert.equal(saved, paper, name);
+          const [shownGraph, goldenGraph] = await page.evaluate((text) => [
+            new XMLSerializer().serializeToString(document.querySelector('#graph-box svg')),
+            new XMLSerializer().serializeToString(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement),
+          ], graph);
+          assert.equal(shownGraph, goldenGraph, name);
+          // The discussion as the page holds it, without the spans that keep formulas on one
+          // line, against the golden file read the same way.
           const [shown, golden] = await page.evaluate((text) => [
-            document.getElementById('discussion').outerHTML,
+            (() => {
+              const copy = document.getElementById('discussion').cloneNode(true);
+              for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+              copy.normalize();
+              return copy.outerHTML;
+            })(),
             new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML,
           ], discussion);
           assert.equal(shown, golden, name);
@@ -553,8 +756,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     test('every graph, of the hard cases and of 200 school functions, keeps a teacher\'s rules', async () => {
       const program = await pageProgram(pagePath);
+      // With −x³ + 3x² − 4, whose T₁ = Sᵧ lies on the y-axis, and x³ − 10⁹x, whose x labels
+      // are long.
       const functions = [...cases.map((name) => readFileSync(resolve(root, `tests/cases/${name}.in`), 'latin1').trim()),
-        ...schoolFunctions(200, randomSequence(20261224))];
+        '-4 0 3 -1', '0 -1e9 0 1', ...schoolFunctions(200, randomSequence(20261224))];
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
         const problems = [];
@@ -572,6 +777,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           for (const finding of findings(measured, zeros)) problems.push(`${input}: ${finding}`);
           if (!measured.note && measured.fontPixels < 12) {
             problems.push(`${input}: tick text ${measured.fontPixels.toFixed(1)} px`);
+          }
+          if (!measured.note && measured.subscriptPixels !== null && measured.subscriptPixels < 12) {
+            problems.push(`${input}: a name's index ${measured.subscriptPixels.toFixed(1)} px`);
           }
         }
         assert.deepEqual(problems, []);
@@ -674,23 +882,118 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    test('printed, the report and the graph fill one A4 page, the discussion at most one more, without the input', async (t) => {
+    // The printed functions: x³ − 3x, −x³ + 3x² − 4 with its double zero, and a function
+    // whose zeros are found by bisection, which takes the discussion's longest working.
+    const printed = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4'];
+    test('printed, the report and the graph fill one A4 page, the discussion at most one more, within 15 mm margins, without the input', async (t) => {
+      await session(fileUrl, async (page) => {
+        for (const input of printed) {
+          await typeLines(page, [input, '']);
+          await graphShown(page);
+          await discussionShown(page);
+          const pdf = await page.pdf();
+          if (pdf === null) {
+            t.skip(`${engine}'s driver cannot print`);
+            return;
+          }
+          assert.equal(pdfPages(pdf), 2, `pages of ${input}`);
+          assert.deepEqual(printedMargins(pdf, 2).filter((side) => side.mm < 13.5), [], `margins of ${input}`);
+          await page.click('#restart');
+        }
+        const hidden = await page.evaluate(() => {
+          const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+            .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
+          return ['#line', '#restart', '#download', '#link', '#help'].every((id) => printed.includes(id));
+        });
+        assert.ok(hidden, 'the print style sheet leaves the input, the buttons, the link and the help out');
+      });
+    });
+
+    test('"Arbeitsblatt drucken" prints a task sheet of at most two pages, then the solution on two, within margins', async (t) => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1', '']);
-        await graphShown(page);
         await discussionShown(page);
+        await page.evaluate(() => {
+          window.print = () => {
+            window.printedWorksheet = document.body.classList.contains('worksheet');
+          };
+        });
+        await page.click('#worksheet');
+        const sheet = await page.evaluate(() => {
+          const task = document.getElementById('task-sheet');
+          const paper = task.querySelector('svg.paper');
+          return {
+            printed: window.printedWorksheet,
+            heading: task.querySelector('h1').textContent,
+            task: task.querySelector('p').textContent,
+            steps: [...task.querySelectorAll('h2')].map((h) => h.textContent),
+            discussed: [...document.querySelectorAll('#discussion [data-step] > h3')].map((h) => h.textContent),
+            rooms: task.querySelectorAll('.room').length,
+            // 180 mm of 96 CSS px an inch in 36 squares of 5 mm.
+            paper: [Math.round(parseFloat(getComputedStyle(paper).width) / 96 * 25.4), paper.getAttribute('viewBox'),
+              paper.querySelector('path').getAttribute('d').match(/M/g).length],
+          };
+        });
+        assert.deepEqual({ ...sheet, discussed: undefined }, {
+          printed: true,
+          heading: 'Arbeitsblatt: Kurvendiskussion',
+          task: 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.',
+          steps: sheet.discussed,
+          discussed: undefined,
+          rooms: 9,
+          paper: [180, '0 0 180 100', 37 + 21],
+        });
         const pdf = await page.pdf();
         if (pdf === null) {
           t.skip(`${engine}'s driver cannot print`);
           return;
         }
-        assert.equal(pdfPages(pdf), 2, 'pages');
-        const hidden = await page.evaluate(() => {
-          const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-            .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
-          return ['#line', '#restart', '#download', '#help'].every((id) => printed.includes(id));
+        assert.equal(pdfPages(pdf), 4, 'task and solution');
+        assert.deepEqual(printedMargins(pdf, 4).filter((side) => side.mm < 13.5), [], 'margins');
+        // The task sheet alone, and after printing the page as ever.
+        await page.evaluate(() => {
+          document.querySelector('main').style.display = 'none';
         });
-        assert.ok(hidden, 'the print style sheet leaves the input, the buttons and the help out');
+        assert.ok(pdfPages(await page.pdf()) <= 2, 'the task sheet on more than two pages');
+        await page.evaluate(() => {
+          document.querySelector('main').style.display = '';
+          window.dispatchEvent(new Event('afterprint'));
+        });
+        assert.equal(pdfPages(await page.pdf()), 2, 'a task sheet printed with the page');
+      });
+    });
+
+    test('printed and saved, the graph is on squared paper: 5 mm squares, one unit on both axes, numbers along them', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await graphShown(page);
+        await page.waitFor(() => document.querySelector('#paper-box svg#graph-paper') !== null);
+        const paper = await page.evaluate(() => {
+          const svg = document.querySelector('#paper-box svg');
+          const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+          const xs = [...svg.querySelectorAll('g.grid path')].map((path) => path.getAttribute('d'))
+            .filter((d) => d.includes('V')).map((d) => Number(d.match(/^M(-?[\d.]+)/)[1]));
+          const axisY = Number(svg.querySelector('path.x-axis').getAttribute('d').match(/^M[\d.]+ ([\d.]+)/)[1]);
+          const xNumbers = [...svg.querySelectorAll('g.tick-labels text[data-axis="x"]')];
+          return {
+            // mm a unit of the viewBox, and the squares' widths in mm.
+            mm: [parseFloat(svg.getAttribute('width')) / width, parseFloat(svg.getAttribute('height')) / height],
+            squares: [...new Set(xs.slice(1).map((x, i) => Math.round((x - xs[i]) * 100) / 100))],
+            values: [svg.dataset.xSquare, svg.dataset.ySquare],
+            numbers: xNumbers.map((text) => text.textContent),
+            alongTheAxis: xNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+            shown: svg.getBoundingClientRect().height,
+          };
+        });
+        assert.deepEqual(paper, {
+          mm: [0.25, 0.25],
+          squares: [20],
+          values: ['0.500000', '0.500000'],
+          numbers: ['\u22122', '\u22121', '1', '2', '0'],
+          alongTheAxis: true,
+          shown: 0,
+        });
+        assert.equal((await savedGraph(page))[1], readFileSync(resolve(root, 'tests/cases/cubic.paper.svg'), 'utf8'));
       });
     });
 

@@ -9,13 +9,14 @@
 //    come between the first words and the end of the first script. It sets the page up
 //    once the whole page is read;
 //  - what runs the program (the other modules), as one script that gives page.js the names
-//    it imports, and the program itself, packed (raw DEFLATE, which inflate.js unpacks),
+//    it imports, and the program itself, packed (raw DEFLATE by zopfli, which inflate.js
+//    unpacks),
 //    checked to unpack to itself, and as text in 91 characters (text91.js).
 //
 // Each script is a classic one, its modules (their imports of each other dropped) in a
 // function of their own, so that their names stay their own.
+import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
-import { deflateRawSync } from 'node:zlib';
 import { Console } from './console.js';
 import { inflate } from './inflate.js';
 import { encode91 } from './text91.js';
@@ -67,7 +68,9 @@ const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use
   .join('\n');
 const template = await readFile(new URL('page.html', here), 'utf8');
 const words = preText(await firstWords(wasm));
-const packed = deflateRawSync(wasm, { level: 9 });
+// Zopfli's raw DEFLATE, 6 % smaller than zlib's best: the same format, the same bytes
+// from every run (tools/setup web installs it).
+const packed = execFileSync('zopfli', ['--deflate', '--i15', '-c', wasmPath], { maxBuffer: 1 << 26 });
 if (Buffer.compare(inflate(packed), wasm) !== 0) throw new Error('the packed program does not unpack to itself');
 // Functions as replacements, so that "$" in the texts is not read as a pattern.
 const page = template

@@ -362,12 +362,29 @@ std::string_view joining(const std::vector<std::string_view>& before, std::size_
   return before[k] == ", " ? "" : "= ";
 }
 
+// The name a textbook writes beside a point: H and T, a cubic having one of each at most;
+// the page's data keeps the report's T1 and H2.
+std::string_view textbook_name(const MarkedPoint& p) {
+  switch (p.kind) {
+    case MarkKind::Minimum:
+      return "T";
+    case MarkKind::Maximum:
+      return "H";
+    case MarkKind::Inflection:
+    case MarkKind::Zero:
+    case MarkKind::Intercept:
+      break;
+  }
+  return p.name;
+}
+
 // A name in its box: each index lowered in a tspan, the text after it raised back to the
-// baseline, `per_line` names a line. data-for lists the names.
+// baseline, `per_line` names a line. data-for lists the points' data names.
 void name_text(Markup& out, const Box& box, const std::vector<std::string_view>& names,
+               const std::vector<std::string_view>& data_names,
                const std::vector<std::string_view>& before, std::size_t per_line) {
   std::string listed;
-  for (const std::string_view name : names)
+  for (const std::string_view name : data_names)
     listed += (listed.empty() ? "" : " ") + std::string(name);
   out.start("text").attribute("class", "point-name").attribute("data-for", listed);
   out.attribute("x", box.left).attribute("y", box.top + kNameAscent);
@@ -449,8 +466,9 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (w.left_out[i] || named[i]) continue;
     const Point at{map.x(marked.points[i].point.x), map.y(marked.points[i].point.y)};
-    std::vector<std::string_view> names;
-    std::vector<std::string_view> before;  // what stands before each name
+    std::vector<std::string_view> names;       // as the picture writes them
+    std::vector<std::string_view> data_names;  // as the page's data names them
+    std::vector<std::string_view> before;      // what stands before each name
     for (std::size_t j = i; j < marked.count; ++j) {
       const Point other{map.x(marked.points[j].point.x), map.y(marked.points[j].point.y)};
       if (w.left_out[j] || named[j] || std::fabs(other.x - at.x) >= kTouching ||
@@ -466,7 +484,10 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
       const std::size_t at_index = same ? equal : names.size();
       before.insert(before.begin() + static_cast<std::ptrdiff_t>(at_index),
                     names.empty() ? "" : (same ? " = " : ", "));
-      names.insert(names.begin() + static_cast<std::ptrdiff_t>(at_index), marked.points[j].name);
+      names.insert(names.begin() + static_cast<std::ptrdiff_t>(at_index),
+                   textbook_name(marked.points[j]));
+      data_names.insert(data_names.begin() + static_cast<std::ptrdiff_t>(at_index),
+                        marked.points[j].name);
     }
     // On one line, or where that finds no room, on two or three, each line after the first
     // beginning with what joins it to the line before.
@@ -494,7 +515,7 @@ void points(Markup& out, const Mapping& map, const MarkedPoints& marked, Coeffic
     if (!placed) continue;
     obstacles.boxes.push_back(placed->box);
     const std::size_t lines = placed->shape + 1;
-    name_text(out, placed->box, names, before, (names.size() + lines - 1) / lines);
+    name_text(out, placed->box, names, data_names, before, (names.size() + lines - 1) / lines);
   }
   out.close("g").line();
 }

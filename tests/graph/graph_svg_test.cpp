@@ -321,9 +321,9 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
     std::vector<std::string> names;
   } cases[] = {
       {"W = N₂ = Sᵧ named W alone", {0, -3, 0, 1}, {"W N2 Sy: W = N2 / = Sy"}},
-      {"T₁ = Sᵧ and H₂ = N₂ named by their report point alone",
+      {"T = Sᵧ and H = N₂ named by their report point alone, as a textbook names them",
        {-4, 0, 3, -1},
-       {"T1 Sy: T1 = Sy", "H2 N2: H2 = N2"}},
+       {"T1 Sy: T = Sy", "H2 N2: H = N2"}},
       {"a zero beside W = Sᵧ written as equal to them",
        {0.45, 6.35, 0, -3.42},
        {"W Sy N2: W = Sy, / N2"}},

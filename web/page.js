@@ -135,25 +135,49 @@ const UNBROKEN = {
   discussion: [new RegExp([POINT, INTERVAL, FORMULA].join('|'), 'g'), new RegExp(RELATION, 'g')],
 };
 
+// The text of `block` as the patterns read it: each MathML formula (a fraction, a root) one
+// character, so that it is one word, never cut, and its digits are not read as words.
+function wordsOf(block) {
+  const pieces = [];
+  let text = '';
+  const visit = (node) => {
+    for (const child of node.childNodes) {
+      if (child.nodeType === Node.TEXT_NODE) {
+        pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
+        text += child.data;
+      } else if (child.localName === 'math') {
+        pieces.push({ node: child, at: text.length, length: 1, whole: true });
+        text += '\u25a1';
+      } else if (child.nodeType === Node.ELEMENT_NODE) {
+        visit(child);
+      }
+    }
+  };
+  visit(block);
+  return { text, pieces };
+}
+
+// The range of that text from `start` to `end`, a formula whole or not at all.
+function rangeOf(pieces, start, end) {
+  const range = document.createRange();
+  const first = pieces.find((p) => start >= p.at && start < p.at + p.length);
+  const last = pieces.find((p) => end > p.at && end <= p.at + p.length);
+  if (first.whole) range.setStartBefore(first.node);
+  else range.setStart(first.node, start - first.at);
+  if (last.whole) range.setEndAfter(last.node);
+  else range.setEnd(last.node, end - last.at);
+  return range;
+}
+
 // Wraps each match of the first of `patterns` in the text of `block` in a span.unbroken, which
 // CSS keeps on one line; the text stays as it was. A match that would cut an element stays
 // as it is, one wider than the block's line (a span.parts then) is kept together by the next
 // pattern.
 function keepTogether(block, [pattern, ...finer], lineWidth) {
-  const matches = [...block.textContent.matchAll(pattern)];
+  const { text, pieces } = wordsOf(block);
+  const matches = [...text.matchAll(pattern)];
   for (const match of matches.reverse()) {
-    const range = document.createRange();
-    let at = 0;
-    const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
-      const end = at + node.data.length;
-      if (match.index >= at && match.index < end) range.setStart(node, match.index - at);
-      if (match.index + match[0].length <= end) {
-        range.setEnd(node, match.index + match[0].length - at);
-        break;
-      }
-      at = end;
-    }
+    const range = rangeOf(pieces, match.index, match.index + match[0].length);
     const span = document.createElement('span');
     span.className = 'unbroken';
     try {

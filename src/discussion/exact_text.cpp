@@ -5,8 +5,9 @@
 namespace kurve {
 namespace {
 
-// Longer forms read worse than their digits: a fraction of 40-digit numbers helps nobody.
-constexpr int kLongestFormBits = 64;
+// Longer forms read worse than their digits: a textbook writes (2 + √7)/3 or 2/3, not
+// (−261 + 2√14430)/372, whose digits tell a student more; four digits a part at most.
+constexpr int kLongestFormBits = 13;
 
 }  // namespace
 

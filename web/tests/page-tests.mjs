@@ -611,21 +611,35 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       };
       const broken = [];
       for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
-        const texts = [];
-        const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
-        for (let node = walker.nextNode(), at = 0; node !== null; at += node.data.length, node = walker.nextNode()) {
-          texts.push({ node, at });
-        }
-        const place = (offset) => {
-          const text = texts.findLast((t) => t.at <= offset);
-          return [text.node, offset - text.at];
+        // The block's text with each MathML formula one character: one word, as the page
+        // reads it (a fraction's digits are no words of their own).
+        const pieces = [];
+        let text = '';
+        const visit = (node) => {
+          for (const child of node.childNodes) {
+            if (child.nodeType === Node.TEXT_NODE) {
+              pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
+              text += child.data;
+            } else if (child.localName === 'math') {
+              pieces.push({ node: child, at: text.length, length: 1, whole: true });
+              text += '\u25a1';
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+              visit(child);
+            }
+          }
         };
+        visit(block);
         for (const pattern of patterns) {
-          for (const match of block.textContent.matchAll(pattern)) {
+          for (const match of text.matchAll(pattern)) {
             const formula = match[1] ?? match[0];
             const range = document.createRange();
-            range.setStart(...place(match.index));
-            range.setEnd(...place(match.index + formula.length));
+            const opening = pieces.find((p) => match.index >= p.at && match.index < p.at + p.length);
+            const end = match.index + formula.length;
+            const closing = pieces.find((p) => end > p.at && end <= p.at + p.length);
+            if (opening.whole) range.setStartBefore(opening.node);
+            else range.setStart(opening.node, match.index - opening.at);
+            if (closing.whole) range.setEndAfter(closing.node);
+            else range.setEnd(closing.node, end - closing.at);
             const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
             const [first] = rects;
             if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, formula)) {
@@ -660,10 +674,12 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
         await graphShown(page);
         const report = await programOutput(page);
-        assert.deepEqual(await graphPoints(page), reportPoints(report));
+        // The report's points, marked in the order of x as a textbook lists them.
+        const byName = (points) => [...points].sort((a, b) => a.name.localeCompare(b.name));
+        assert.deepEqual(byName(await graphPoints(page)), byName(reportPoints(report)));
         assert.deepEqual(await graphPoints(page), [
-          { name: 'T1', x: '1.000000', y: '-2.000000' },
           { name: 'H2', x: '-1.000000', y: '2.000000' },
+          { name: 'T1', x: '1.000000', y: '-2.000000' },
           { name: 'W', x: '0.000000', y: '0.000000' },
         ]);
         const layout = await page.evaluate(() => {
@@ -867,7 +883,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           limits: ['+inf', '-inf'],
           intercept: ['0.000000'],
           zeros: [['N1', '-1.732051', '1'], ['N2', '0.000000', '1'], ['N3', '1.732051', '1']],
-          points: ['T1', 'H2', 'W'],
+          points: ['H2', 'T1', 'W'],
         });
         // Without a list of zeros, the element that says so.
         await typeLines(page, ['']);

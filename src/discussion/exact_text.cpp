@@ -36,7 +36,11 @@ void is_value(Markup& out, const RoundedReal& v) {
 }
 
 void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y) {
-  if (!shows_form(x) && !shows_form(y)) {
+  // Exact forms where the whole point is exact, its digits alone where a coordinate is not.
+  const auto exact = [](const RoundedReal& v) {
+    return shows_form(v) || v.fixed.exact || v.all_digits;
+  };
+  if ((!shows_form(x) && !shows_form(y)) || !exact(x) || !exact(y)) {
     point(out, name, exact_number(x), exact_number(y));
     return;
   }

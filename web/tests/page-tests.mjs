@@ -596,7 +596,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
     // "< ≈") of a block, as a range of its text, must lie on one line where it fits one.
     const brokenFormulas = (page) => page.evaluate(() => {
-      const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g, /(?<!\S)(?=(\S+ [=≠≈<>→] (?:≈ )?\S+))/g];
+      // A point in exact form may break before its digits, "H((2 − √7)/3 | …) ≈ (…)", where
+      // the two do not fit one line.
+      const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g,
+        /(?<!\S)(?!\S*\) ≈ \()(?=(\S+ [=≠≈<>→] (?:≈ )?\S+))/g];
       // Whether text fits one line of block, set in its font.
       const fits = (block, text) => {
         const probe = document.createElement('span');

@@ -2,6 +2,8 @@
 // comparisons from a first guess in floating point.
 #include "analysis/sign_chart.hpp"
 
+#include "analysis/exact_form.hpp"
+
 #include <cmath>
 #include <utility>
 
@@ -12,17 +14,27 @@ Rational integer(const BigInteger& n) {
   return Rational{n, BigInteger(1)};
 }
 
-const Rational kOne{BigInteger(1), BigInteger(1)};
+Rational one() {
+  return Rational{BigInteger(1), BigInteger(1)};
+}
 
 // The largest whole number strictly below x; none where x is beyond the doubles or the
 // guess is too far off to correct in a few steps.
 std::optional<Rational> whole_below(const ExactReal& x) {
+  // A fraction (or a surd whose root is whole) exactly: beyond 2^53 its double is no guide.
+  const std::optional<ExactForm> form = exact_form(x);
+  if (form && !form->has_root()) {
+    const Division d = divide(form->whole, form->denominator);
+    const bool whole = d.remainder.is_zero();
+    BigInteger floor = d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient;
+    return integer(whole ? floor - BigInteger(1) : floor);
+  }
   const double guess = approximate(x);
   if (!std::isfinite(guess)) return std::nullopt;
   Rational c = Rational::of(std::floor(guess));
-  for (int step = 0; step < 4 && compare(x, c) <= 0; ++step) c = c - kOne;
-  for (int step = 0; step < 4 && compare(x, c + kOne) > 0; ++step) c = c + kOne;
-  if (compare(x, c) <= 0 || compare(x, c + kOne) > 0) return std::nullopt;
+  for (int step = 0; step < 4 && compare(x, c) <= 0; ++step) c = c - one();
+  for (int step = 0; step < 4 && compare(x, c + one()) > 0; ++step) c = c + one();
+  if (compare(x, c) <= 0 || compare(x, c + one()) > 0) return std::nullopt;
   return c;
 }
 
@@ -30,8 +42,8 @@ std::optional<Rational> whole_below(const ExactReal& x) {
 std::optional<Rational> whole_above(const ExactReal& x) {
   std::optional<Rational> below = whole_below(x);
   if (!below) return std::nullopt;
-  Rational c = *below + kOne;
-  if (compare(x, c) >= 0) c = c + kOne;  // x itself whole
+  Rational c = *below + one();
+  if (compare(x, c) >= 0) c = c + one();  // x itself whole
   return c;
 }
 
@@ -41,7 +53,7 @@ Rational inside(const ExactReal& low, const ExactReal& high, const Rational& mid
   const Division d = divide(middle.numerator, middle.denominator);
   // floor(middle), then floor + 1: the nearer first.
   Rational floor = integer(d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient);
-  Rational ceiling = floor == middle ? floor : floor + kOne;
+  Rational ceiling = floor == middle ? floor : floor + one();
   const bool ceiling_nearer = ceiling - middle < middle - floor;
   const Rational first = ceiling_nearer ? ceiling : floor;
   const Rational second = ceiling_nearer ? floor : ceiling;

@@ -87,7 +87,7 @@ bool pq_solution(Markup& out, const Examination& e) {
   const RoundedReal radicand = round_shown(w.radicand);
   const RoundedReal divisor = round_shown(w.divisor);
   for (const RoundedReal* v : {&p, &q, &half, &radicand, &divisor}) {
-    if (!writes_exactly(*v)) return false;
+    if (!works_exactly(*v)) return false;
   }
   const ExactPolynomial& slope = e.derivatives[1];
   const RoundedReal one = round_shown(Rational{BigInteger(1), BigInteger(1)});
@@ -154,9 +154,11 @@ bool pq_solution(Markup& out, const Examination& e) {
       out.text(" \u00b1 ");
       exact_value(out, *w.root);
     } else {
-      out.text(" \u00b1 \u221a(");
+      // √10 plainly, √(7/9) with its fraction in brackets.
+      const bool bracket = shows_form(radicand);
+      out.text(bracket ? " \u00b1 \u221a(" : " \u00b1 \u221a");
       value(out, radicand);
-      out.text(")");
+      if (bracket) out.text(")");
       const RoundedReal& x = e.points.back().x;
       if (shows_form(x) && x.form->has_root()) {
         out.text(" = ");
@@ -283,7 +285,7 @@ void sign_chart(Markup& out, const Examination& e) {
     const SignInterval& interval = chart.intervals[i];
     out.open("td", {{"class", "interval"}, {"data-sign", interval.sign > 0 ? "+" : "-"}})
         .element("span", {{"class", "sign"}}, interval.sign > 0 ? "+" : kMinus);
-    if (interval.test) {
+    if (interval.test && works_exactly(round_shown(*interval.test))) {
       out.open("span", {{"class", "test"}});
       test_value(out, interval);
       out.close("span");

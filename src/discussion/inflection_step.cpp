@@ -26,8 +26,8 @@ void signed_term(Markup& out, const Rational& v) {
 // short enough to write, else the tangent's rounded coefficients alone.
 void tangent_working(Markup& out, const Examination& e) {
   const Curvature& c = e.curvature;
-  const bool exact = writes_exactly(e.inflection_x) && writes_exactly(e.inflection_y) &&
-                     writes_exactly(e.slope) && writes_exactly(e.intercept);
+  const bool exact = works_exactly(e.inflection_x) && works_exactly(e.inflection_y) &&
+                     works_exactly(e.slope) && works_exactly(e.intercept);
   if (exact) {
     out.open("p").text("Steigung in W: m = ");
     worked_value(out, "f\u2032", e.derivatives[1], e.inflection_x, "x", e.slope);

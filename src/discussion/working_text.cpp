@@ -6,6 +6,8 @@ namespace {
 
 // Fractions of small numbers only: (123456/654321)³ in a line helps nobody.
 constexpr int kShortFractionBits = 12;
+// A working line's numbers: up to about 16 million in each part of a fraction.
+constexpr int kWorkingBits = 24;
 
 bool short_argument(const RoundedReal& x) {
   if (shows_form(x)) return !x.form->has_root() && x.form->bit_length() <= kShortFractionBits;
@@ -16,7 +18,7 @@ bool short_argument(const RoundedReal& x) {
 }  // namespace
 
 void argument(Markup& out, const RoundedReal& x, std::string_view name) {
-  if (short_argument(x) || (writes_exactly(x) && !shows_form(x))) {
+  if (short_argument(x) || (works_exactly(x) && !(x.form && x.form->has_root()))) {
     value(out, x);
   } else {
     out.text(name);
@@ -25,6 +27,11 @@ void argument(Markup& out, const RoundedReal& x, std::string_view name) {
 
 bool writes_exactly(const RoundedReal& v) {
   return shows_form(v) || exact_number(v).exact;
+}
+
+bool works_exactly(const RoundedReal& v) {
+  if (shows_form(v)) return v.form->bit_length() <= kWorkingBits;
+  return exact_number(v).exact;
 }
 
 void exact_value(Markup& out, const Rational& v) {
@@ -88,7 +95,7 @@ void linear_working(Markup& out, const Rational& a, const Rational& b, const Rou
   const RoundedReal constant = round_shown(b);
   write_formula(out, {{slope, 1}, {constant, 0}});
   out.text(" = 0");
-  if (!writes_exactly(slope) || !writes_exactly(constant)) {
+  if (!works_exactly(slope) || !works_exactly(constant) || !works_exactly(x)) {
     out.text(" \u21d4 x ");
     is_value(out, x);
     return;

@@ -13,6 +13,10 @@ namespace kurve {
 // root is short enough to show.
 bool writes_exactly(const RoundedReal& v);
 
+// The same for the numbers of a working line, which must stay shorter: fractions of numbers
+// up to a few millions.
+bool works_exactly(const RoundedReal& v);
+
 // v exactly, as value() writes it: a fraction or root in MathML, a decimal plainly.
 void exact_value(Markup& out, const Rational& v);
 

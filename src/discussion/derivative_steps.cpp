@@ -86,6 +86,8 @@ bool pq_solution(Markup& out, const Examination& e) {
   const RoundedReal half = round_shown(w.half);
   const RoundedReal radicand = round_shown(w.radicand);
   const RoundedReal divisor = round_shown(w.divisor);
+  // The formula's solutions are the stationary points: none where the radicand is below 0.
+  if (e.points.empty() != (w.radicand.sign() < 0)) return false;
   for (const RoundedReal* v : {&p, &q, &half, &radicand, &divisor}) {
     if (!works_exactly(*v)) return false;
   }

@@ -277,6 +277,11 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "t(x) = m\u00b7(x \u2212 xW) + yW = \u2212(7/3)\u00b7(x \u2212 (2/3)) \u2212 (7/27) = "
        "\u2212(7/3)x + (35/27)",
        "the tangent rounded, or x_W and y_W put in with the wrong sign"},
+      {{0, 0, 1, 3e-20},
+       "wendepunkt",
+       "Kr\u00fcmmung: links von W ist der Graph rechtsgekr\u00fcmmt, rechts von W "
+       "linksgekr\u00fcmmt.",
+       "a rounded bound after \"<\" (\"x < \u2248 \u22121.11111\u00b710\u00b9\u2079\")"},
       {{0, -3, 0, 1},
        "unendlich",
        "F\u00fcr gro\u00dfe |x| bestimmt der Summand mit der h\u00f6chsten Potenz, x\u00b3, den "
@@ -303,6 +308,25 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
     const std::string text = render(markup, at);
     EXPECT_NE(text.find(c.text), std::string::npos) << text;
   }
+}
+
+// Where f′'s zeros are beyond what a double's guess can place to a whole number, the chart
+// has no test value there, and its signs still are the monotonicity's.
+TEST(WorkedSteps, SignsWithoutTestValuesAreTheMonotonicitys) {
+  const Coefficients cases[] = {
+      {0, -1e300, 0, 1e-300}, {0, 1e300, 0, -1e-300}, {0, -1e300, 1, 1e-300}};
+  int without = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Examination e = examine(analyse(cases[i]));
+    const SignChart& chart = e.sign_chart;
+    ASSERT_EQ(chart.intervals.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      without += chart.intervals[k].test ? 0 : 1;
+      EXPECT_EQ(chart.intervals[k].sign > 0, e.monotonicity.directions[k] == Direction::Rising);
+    }
+  }
+  EXPECT_GT(without, 0) << "no case without a test value: the signs' own rule untried";
 }
 
 // For school cubics and parabolas (whole and half coefficients): every test value lies

@@ -2,8 +2,6 @@
 // comparisons from a first guess in floating point.
 #include "analysis/sign_chart.hpp"
 
-#include "analysis/exact_form.hpp"
-
 #include <cmath>
 #include <utility>
 
@@ -21,12 +19,21 @@ Rational one() {
 // The largest whole number strictly below x; none where x is beyond the doubles or the
 // guess is too far off to correct in a few steps.
 std::optional<Rational> whole_below(const ExactReal& x) {
-  // A fraction (or a surd whose root is whole) exactly: beyond 2^53 its double is no guide.
-  const std::optional<ExactForm> form = exact_form(x);
-  if (form && !form->has_root()) {
-    const Division d = divide(form->whole, form->denominator);
+  // A fraction, or a surd whose root is whole, exactly: beyond 2^53 its double is no guide.
+  // The root is tested by one square root, not by simplifying the surd: that searches square
+  // factors and costs far more for the long numbers of extreme coefficients.
+  std::optional<Rational> rational;
+  if (x.kind == ExactReal::Kind::Fraction) rational = x.fraction;
+  if (x.kind == ExactReal::Kind::Surd) {
+    const QuadraticSurd& s = x.surd;
+    const BigInteger root = floor_square_root(s.v);
+    if (s.b.is_zero() || root * root == s.v) rational = Rational{s.a + s.b * root, s.w};
+  }
+  if (rational) {
+    const Rational r = rational->reduced();
+    const Division d = divide(r.numerator, r.denominator);
     const bool whole = d.remainder.is_zero();
-    BigInteger floor = d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient;
+    const BigInteger floor = d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient;
     return integer(whole ? floor - BigInteger(1) : floor);
   }
   const double guess = approximate(x);

@@ -179,6 +179,13 @@ Examination examine(const Analysis& analysis) {
   }
   if (result.range.kind != RangeKind::AllReals)
     result.range_bound = round_shown(result.range.bound);
+  const ExactPolynomial& slope = result.derivatives[1];
+  if (slope.c[2].sign() != 0) {
+    result.slope_working = quadratic_working(slope.c[2], slope.c[1], slope.c[0]);
+  }
+  std::vector<ExactReal> stationary;
+  for (const ExaminedPoint& point : result.points) stationary.push_back(point.x.value);
+  result.sign_chart = sign_chart_of(slope, stationary, result.curvature.x);
   return result;
 }
 

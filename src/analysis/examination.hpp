@@ -15,6 +15,7 @@
 #include "analysis/exact_values.hpp"
 #include "analysis/monotonicity.hpp"
 #include "analysis/report_points.hpp"
+#include "analysis/sign_chart.hpp"
 #include "analysis/symmetry.hpp"
 #include "analysis/value_range.hpp"
 #include "analysis/zeros.hpp"
@@ -84,6 +85,11 @@ struct Examination {
   RoundedReal intercept;
   std::vector<RoundedReal> turns;
   RoundedReal range_bound;
+
+  // The working of f's stationary points: f′ = 0 divided for the p-q formula where f′ is
+  // quadratic, and the sign chart of f′ with its test values.
+  std::optional<QuadraticWorking> slope_working;
+  SignChart sign_chart;
 };
 
 // Whether what "%f" prints for printed is truth rounded to six decimals, halves away from

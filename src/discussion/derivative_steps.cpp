@@ -1,5 +1,5 @@
 // The steps of f′ and f″: the derivatives, the extreme points and where f rises or falls.
-#include "discussion/writing.hpp"
+#include "discussion/working_text.hpp"
 
 namespace kurve {
 namespace {
@@ -30,34 +30,176 @@ std::string data_name_of(const ExaminedPoint& p) {
   return std::string(letter) + (p.number == 0 || letter == "S" ? "" : std::to_string(p.number));
 }
 
+// "f′(−2) = 9 > 0": the test value of one interval of the sign chart.
+void test_value(Markup& out, const SignInterval& interval) {
+  out.text("f\u2032(");
+  exact_value(out, *interval.test);
+  out.text(") ");
+  is_value(out, round_shown(interval.slope));
+  out.text(interval.sign > 0 ? " > 0" : " < 0");
+}
+
 void sufficient_line(Markup& out, const Examination& e, std::size_t i) {
   const ExaminedPoint& p = e.points[i];
-  const ShownNumber x = exact_number(p.x);
-  const ShownNumber s = exact_number(p.curvature);
-  // f''(x1) rather than f''(0.333333) = 2: no "=" after a rounded argument.
-  const std::string argument = x.exact ? x.text() : x_name(e, i);
-  out.open("li").text({"f\u2033(", argument, ") ", relation_sign(s.exact), s.text()});
+  const std::string name = x_name(e, i);
+  out.open("li").text("f\u2033(");
+  argument(out, p.x, name);
+  out.text(") ");
+  is_value(out, p.curvature);
   switch (p.kind) {
-    case PointKind::Undecided:
-      out.text(
-          ": die hinreichende Bedingung entscheidet hier nichts. f\u2032 hat dort eine "
-          "doppelte Nullstelle und wechselt das Vorzeichen nicht: kein Extrempunkt, sondern "
-          "ein Sattelpunkt ");
+    case PointKind::Undecided: {
+      // f′ keeps its sign on both sides: the chart's two intervals around its double zero.
+      const std::vector<SignInterval>& around = e.sign_chart.intervals;
+      out.text(": die hinreichende Bedingung entscheidet nichts. ");
+      if (around.size() == 2 && around[0].test && around[1].test) {
+        test_value(out, around[0]);
+        out.text(", ");
+        test_value(out, around[1]);
+        out.text(": ");
+      }
+      out.text("kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; ");
       break;
+    }
     case PointKind::Minimum:
-      out.text(" > 0 \u21d2 Tiefpunkt ");
+      out.text(" > 0 \u21d2 Tiefpunkt; ");
       break;
     case PointKind::Maximum:
-      out.text(" < 0 \u21d2 Hochpunkt ");
+      out.text(" < 0 \u21d2 Hochpunkt; ");
       break;
   }
+  worked_value(out, "f", e.derivatives[0], p.x, name, p.y);
+  out.text(" \u21d2 ");
   named_point(out, data_name_of(p), name_of(p), p.x, p.y);
-  if (p.kind == PointKind::Undecided) out.text(".");
   out.close("li").line();
 }
 
 std::string_view direction_value(Direction d) {
   return d == Direction::Rising ? "steigend" : "fallend";
+}
+
+// x² + p x + q = 0 solved by the p-q formula, where every number of it writes exactly; the
+// zeros x₁ and x₂ follow. False where the numbers are too long, writing nothing.
+bool pq_solution(Markup& out, const Examination& e) {
+  const QuadraticWorking& w = *e.slope_working;
+  const RoundedReal p = round_shown(w.p);
+  const RoundedReal q = round_shown(w.q);
+  const RoundedReal half = round_shown(w.half);
+  const RoundedReal radicand = round_shown(w.radicand);
+  const RoundedReal divisor = round_shown(w.divisor);
+  // The formula's solutions are the stationary points: none where the radicand is below 0.
+  if (e.points.empty() != (w.radicand.sign() < 0)) return false;
+  for (const RoundedReal* v : {&p, &q, &half, &radicand, &divisor}) {
+    if (!works_exactly(*v)) return false;
+  }
+  const ExactPolynomial& slope = e.derivatives[1];
+  const RoundedReal one = round_shown(Rational{BigInteger(1), BigInteger(1)});
+  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+  write_formula(
+      out,
+      {{round_shown(slope.c[2]), 2}, {round_shown(slope.c[1]), 1}, {round_shown(slope.c[0]), 0}});
+  out.text(" = 0");
+  if (!exact_number(divisor).is_one()) {
+    out.text("; geteilt durch ");
+    value(out, divisor);
+    out.text(": ");
+    write_formula(out, {{one, 2}, {p, 1}, {q, 0}});
+    out.text(" = 0");
+  }
+  out.close("p").line();
+  out.open("p");
+  if (w.p.sign() == 0) {
+    // x² = c solved directly.
+    const RoundedReal c = round_shown(-w.q);
+    out.text("x\u00b2 = ");
+    value(out, c);
+    if (w.q.sign() > 0) {
+      out.text(" hat keine reelle L\u00f6sung.").close("p").line();
+      return true;
+    }
+    out.text(" \u21d4 x = ");
+    if (w.q.sign() == 0) {
+      out.text("0 (doppelte L\u00f6sung)");
+    } else if (shows_form(e.points.back().x) && e.points.back().x.form->has_root()) {
+      write_exact_form_math(out, *e.points.back().x.form, RootSign::PlusMinus);
+    } else {
+      out.text("\u00b1");
+      value(out, e.points.back().x);
+    }
+  } else {
+    out.text("p-q-Formel mit p = ");
+    value(out, p);
+    out.text(" und q = ");
+    value(out, q);
+    out.text(": ");
+    if (w.radicand.sign() < 0) {
+      // Never a root of a negative number: the radicand alone decides.
+      out.text("(p/2)\u00b2 \u2212 q = (");
+      exact_value(out, -w.half);
+      out.text({")\u00b2 ", w.q.sign() < 0 ? "+ " : "\u2212 "});
+      exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
+      out.text(" = ");
+      value(out, radicand);
+      out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
+      return true;
+    }
+    out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
+    value(out, half);
+    out.text(" \u00b1 \u221a((");
+    exact_value(out, -w.half);
+    out.text({")\u00b2 ", w.q.sign() < 0 ? "+ " : "\u2212 "});
+    exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
+    out.text(") = ");
+    value(out, half);
+    if (w.radicand.sign() == 0) {
+      out.text(" (doppelte L\u00f6sung)");
+    } else if (w.root) {
+      out.text(" \u00b1 ");
+      exact_value(out, *w.root);
+    } else {
+      // √10 plainly, √(7/9) with its fraction in brackets.
+      const bool bracket = shows_form(radicand);
+      out.text(bracket ? " \u00b1 \u221a(" : " \u00b1 \u221a");
+      value(out, radicand);
+      if (bracket) out.text(")");
+      const RoundedReal& x = e.points.back().x;
+      if (shows_form(x) && x.form->has_root()) {
+        out.text(" = ");
+        write_exact_form_math(out, *x.form, RootSign::PlusMinus);
+      }
+    }
+  }
+  out.close("p").line();
+  if (e.points.size() < 2) return true;  // the double solution is said above
+  out.open("p");
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    out.text({i == 0 ? "" : ", ", x_name(e, i), " "});
+    is_value(out, e.points[i].x);
+  }
+  out.close("p").line();
+  return true;
+}
+
+void necessary_condition(Markup& out, const Examination& e) {
+  paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0."});
+  const ExactPolynomial& slope = e.derivatives[1];
+  if (e.slope_working && pq_solution(out, e)) return;
+  if (!e.slope_working && slope.c[1].sign() != 0) {
+    out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+    linear_working(out, slope.c[1], slope.c[0], e.points.front().x);
+    out.close("p").line();
+    return;
+  }
+  const Formula written = formula_of(terms_of(slope));
+  if (e.points.empty()) {
+    paragraph(out, {"f\u2032(x) = 0 \u21d4 ", written.text, " = 0 hat keine L\u00f6sung."});
+    return;
+  }
+  out.open("p").text({"f\u2032(x) = 0 \u21d4 ", written.text, " = 0 \u21d2 "});
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    out.text({i == 0 ? "" : ", ", x_name(e, i), " "});
+    is_value(out, e.points[i].x);
+  }
+  out.close("p").line();
 }
 
 }  // namespace
@@ -77,45 +219,124 @@ void derivatives_step(Markup& out, const Facts& facts) {
 void extreme_points_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Extrempunkte);
   const Examination& e = facts.exam;
-  const Formula slope = formula_of(terms_of(e.derivatives[1]));
   if (e.derivatives[1].c[0].sign() == 0 && e.derivatives[1].c[1].sign() == 0 &&
       e.derivatives[1].c[2].sign() == 0) {
     paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, es gibt keine "
                     "Extrempunkte."});
-  } else if (e.points.empty()) {
-    paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text,
-                    " = 0 hat keine L\u00f6sung. Es gibt keine Extrempunkte."});
-  } else {
-    out.open("p").text(
-        {"Notwendige Bedingung: f\u2032(x) = 0 \u21d4 ", slope.text, " = 0 \u21d2 "});
-    for (std::size_t i = 0; i < e.points.size(); ++i) {
-      const ShownNumber x = exact_number(e.points[i].x);
-      out.text({i == 0 ? "" : ", ", x_name(e, i), " ", relation_sign(x.exact), x.text()});
-    }
-    out.close("p").line();
-    paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
-    out.open("ul").line();
-    for (std::size_t i = 0; i < e.points.size(); ++i) sufficient_line(out, e, i);
-    out.close("ul").line();
+    close_step(out);
+    return;
   }
+  necessary_condition(out, e);
+  const bool cubic = e.ends.degree == 3;
+  if (e.points.empty()) {
+    paragraph(out, {cubic ? "Es gibt keine Extrempunkte und keine Sattelpunkte."
+                          : "Es gibt keine Extrempunkte."});
+    close_step(out);
+    return;
+  }
+  paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
+  out.open("ul").line();
+  for (std::size_t i = 0; i < e.points.size(); ++i) sufficient_line(out, e, i);
+  out.close("ul").line();
+  if (cubic && e.points.size() == 2) paragraph(out, {"Sattelpunkte: keine."});
   close_step(out);
 }
 
+namespace {
+
+// An end of an interval in the chart: exact where it writes so, else by its name.
+void chart_bound(Markup& out, const RoundedReal& x, std::string_view name) {
+  if (writes_exactly(x)) {
+    value(out, x);
+  } else {
+    out.text(name);
+  }
+}
+
+void sign_chart(Markup& out, const Examination& e) {
+  const SignChart& chart = e.sign_chart;
+  const std::size_t n = chart.zeros.size();
+  out.open("table", {{"class", "sign-chart"}}).line();
+  out.open("tr").element("th", {{"scope", "row"}}, "x");
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i > 0) {
+      out.open("td", {{"class", "zero"}});
+      chart_bound(out, e.points[i - 1].x, x_name(e, i - 1));
+      out.close("td");
+    }
+    out.open("td", {{"class", "interval"}});
+    if (n == 0) {
+      out.text("x \u2208 \u211d");
+    } else if (i == 0) {
+      out.text("x < ");
+      chart_bound(out, e.points[0].x, x_name(e, 0));
+    } else if (i == n) {
+      out.text("x > ");
+      chart_bound(out, e.points[n - 1].x, x_name(e, n - 1));
+    } else {
+      chart_bound(out, e.points[i - 1].x, x_name(e, i - 1));
+      out.text(" < x < ");
+      chart_bound(out, e.points[i].x, x_name(e, i));
+    }
+    out.close("td");
+  }
+  out.close("tr").line();
+  out.open("tr").element("th", {{"scope", "row"}}, "f\u2032(x)");
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i > 0) out.element("td", {{"class", "zero"}}, "0");
+    const SignInterval& interval = chart.intervals[i];
+    out.open("td", {{"class", "interval"}, {"data-sign", interval.sign > 0 ? "+" : "-"}})
+        .element("span", {{"class", "sign"}}, interval.sign > 0 ? "+" : kMinus);
+    if (interval.test && works_exactly(round_shown(*interval.test))) {
+      out.open("span", {{"class", "test"}});
+      test_value(out, interval);
+      out.close("span");
+    }
+    out.close("td");
+  }
+  out.close("tr").line();
+  out.open("tr").element("th", {{"scope", "row"}}, "f");
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i > 0) out.element("td", {{"class", "zero"}}, name_of(e.points[i - 1]));
+    out.element("td", {{"class", "interval"}}, chart.intervals[i].sign > 0 ? "\u2197" : "\u2198");
+  }
+  out.close("tr").line();
+  out.close("table").line();
+}
+
+// Why f turns where it does, in one sentence after the chart.
+std::string_view reason(const Examination& e) {
+  const std::size_t turns = e.monotonicity.turns.size();
+  if (turns == 2) return "f\u2032 wechselt an beiden Extremstellen das Vorzeichen:";
+  if (turns == 1) return "f\u2032 wechselt an der Extremstelle das Vorzeichen:";
+  if (!e.points.empty()) {
+    return "f\u2032 ist an der Stelle des Sattelpunkts 0, wechselt dort aber nicht das "
+           "Vorzeichen:";
+  }
+  return "f\u2032 hat keine Nullstelle und wechselt nirgends das Vorzeichen:";
+}
+
+}  // namespace
+
 void monotonicity_step(Markup& out, const Facts& facts) {
   open_step(out, Step::Monotonie);
-  const Monotonicity& m = facts.exam.monotonicity;
+  const Examination& e = facts.exam;
+  const Monotonicity& m = e.monotonicity;
   if (m.directions.front() == Direction::Constant) {
     paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, weder steigend noch "
                     "fallend."});
     close_step(out);
     return;
   }
-  paragraph(out, {m.turns.empty() ? "f\u2032 wechselt nirgends das Vorzeichen:"
-                                  : "f\u2032 wechselt an den Extremstellen das Vorzeichen:"});
+  paragraph(out, {e.sign_chart.zeros.empty()
+                      ? "Vorzeichentabelle von f\u2032, mit einem Testwert:"
+                      : "Vorzeichentabelle von f\u2032, mit einem Testwert in jedem Intervall:"});
+  sign_chart(out, e);
+  paragraph(out, {reason(e)});
   out.open("ul").line();
   for (std::size_t i = 0; i < m.directions.size(); ++i) {
-    const std::string from = i == 0 ? "-inf" : exact_data(facts.exam.turns[i - 1]);
-    const std::string to = i == m.turns.size() ? "+inf" : exact_data(facts.exam.turns[i]);
+    const std::string from = i == 0 ? "-inf" : exact_data(e.turns[i - 1]);
+    const std::string to = i == m.turns.size() ? "+inf" : exact_data(e.turns[i]);
     out.open("li", {{"class", "interval"},
                     {"data-from", from},
                     {"data-to", to},
@@ -128,13 +349,13 @@ void monotonicity_step(Markup& out, const Facts& facts) {
         out.text("]\u2212\u221e");
       } else {
         out.text("[");
-        number(out, exact_number(facts.exam.turns[i - 1]));
+        value(out, e.turns[i - 1]);
       }
       out.text("; ");
       if (i == m.turns.size()) {
         out.text("\u221e[");
       } else {
-        number(out, exact_number(facts.exam.turns[i]));
+        value(out, e.turns[i]);
         out.text("]");
       }
     }

@@ -62,12 +62,12 @@ void symmetry_step(Markup& out, const Facts& facts) {
     out.open("p").text(
         "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
         "Wendepunkt ");
-    point(out, "W", exact_number(facts.exam.inflection_x), exact_number(facts.exam.inflection_y));
+    exact_point(out, "W", facts.exam.inflection_x, facts.exam.inflection_y);
     out.text(".").close("p").line();
   } else if (facts.exam.ends.degree == 2) {
-    const ShownNumber x = exact_number(facts.exam.points.front().x);
-    paragraph(out, {"Als Parabel ist er achsensymmetrisch zur Geraden x ", relation_sign(x.exact),
-                    x.text(), " durch den Scheitelpunkt."});
+    out.open("p").text("Als Parabel ist er achsensymmetrisch zur Geraden x ");
+    is_value(out, facts.exam.points.front().x);
+    out.text(" durch den Scheitelpunkt.").close("p").line();
   }
   close_step(out);
 }
@@ -91,7 +91,8 @@ void limits_step(Markup& out, const Facts& facts) {
              {"data-minus-infinity", limit_value(ends.minus)}});
   const Formula leading =
       formula_of({{exact_number(facts.exam.derivatives[0].c[ends.degree]), false, ends.degree}});
-  paragraph(out, {"Der Summand mit der h\u00f6chsten Potenz, ", leading.text, ", bestimmt es:"});
+  paragraph(out, {"F\u00fcr gro\u00dfe |x| bestimmt der Summand mit der h\u00f6chsten Potenz, ",
+                  leading.text, ", den Verlauf:"});
   out.open("ul").line();
   item(out, {"f\u00fcr x \u2192 +\u221e gilt f(x) \u2192 ", limit_text(ends.plus)});
   item(out, {"f\u00fcr x \u2192 \u2212\u221e gilt f(x) \u2192 ", limit_text(ends.minus)});

@@ -37,12 +37,12 @@ void report_point(Markup& out, std::string_view name, Point p) {
             ")"});
 }
 
-// "T ≈ (−0.5 | 7.5·10¹⁴)": the true point, as the steps below write it.
+// "T ≈ (−0.5 | 7.5·10¹⁴)", "T(2/3 | 1/3) ≈ (…)": the true point, as the steps below write it.
 void true_point(Markup& out, const ExaminedPoint& p) {
   const std::string_view letter = p.kind == PointKind::Minimum   ? "T"
                                   : p.kind == PointKind::Maximum ? "H"
                                                                  : "S";
-  point(out, letter, exact_number(p.x), exact_number(p.y));
+  exact_point(out, letter, p.x, p.y);
 }
 
 std::string_view how_many(std::size_t count) {
@@ -91,7 +91,7 @@ void report_note(Markup& out, const Facts& facts) {
     out.text("sein Wendepunkt ");
     report_point(out, "W", facts.analysis.inflection.w);
     out.text(" liegt exakt gerechnet bei ");
-    point(out, "W", exact_number(facts.exam.inflection_x), exact_number(facts.exam.inflection_y));
+    exact_point(out, "W", facts.exam.inflection_x, facts.exam.inflection_y);
   }
   out.text(". Die Kurvendiskussion rechnet exakt mit den eingegebenen Zahlen.").close("p").line();
 }

@@ -30,13 +30,13 @@ void value_range_step(Markup& out, const Facts& facts) {
           .text("W")
           .element("sub", {}, "f")
           .text(up ? " = [" : " = ]\u2212\u221e; ");
-      number(out, exact_number(facts.exam.range_bound));
+      value(out, facts.exam.range_bound);
       out.text(up ? "; \u221e[." : "].");
       break;
     }
     case RangeKind::Single:
       out.text("f ist konstant: W").element("sub", {}, "f").text(" = {");
-      number(out, exact_number(facts.exam.range_bound));
+      value(out, facts.exam.range_bound);
       out.text("}.");
       break;
   }

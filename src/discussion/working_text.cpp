@@ -1,0 +1,114 @@
+// Working lines, appended piece by piece as the rest of the discussion is.
+#include "discussion/working_text.hpp"
+
+namespace kurve {
+namespace {
+
+// Fractions of small numbers only: (123456/654321)³ in a line helps nobody.
+constexpr int kShortFractionBits = 12;
+// A working line's numbers: up to about 16 million in each part of a fraction.
+constexpr int kWorkingBits = 24;
+
+bool short_argument(const RoundedReal& x) {
+  if (shows_form(x)) return !x.form->has_root() && x.form->bit_length() <= kShortFractionBits;
+  const ShownNumber n = exact_number(x);
+  return n.exact && !n.scientific && n.text().size() <= 8;
+}
+
+}  // namespace
+
+void argument(Markup& out, const RoundedReal& x, std::string_view name) {
+  if (short_argument(x) || (works_exactly(x) && !(x.form && x.form->has_root()))) {
+    value(out, x);
+  } else {
+    out.text(name);
+  }
+}
+
+bool writes_exactly(const RoundedReal& v) {
+  return shows_form(v) || exact_number(v).exact;
+}
+
+bool works_exactly(const RoundedReal& v) {
+  if (shows_form(v)) return v.form->bit_length() <= kWorkingBits;
+  return exact_number(v).exact;
+}
+
+void exact_value(Markup& out, const Rational& v) {
+  value(out, round_shown(v));
+}
+
+bool substitutes(const ExactPolynomial& p, const RoundedReal& x) {
+  if (!short_argument(x)) return false;
+  for (const Rational& c : p.c) {
+    if (c.sign() == 0) continue;
+    const ShownNumber magnitude = exact_number(c);
+    if (!magnitude.exact || magnitude.scientific) return false;
+  }
+  return true;
+}
+
+void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal& x) {
+  ShownNumber magnitudes[4];
+  for (int k = 0; k < 4; ++k) {
+    if (p.c[k].sign() != 0) magnitudes[k] = exact_number(p.c[k].sign() < 0 ? -p.c[k] : p.c[k]);
+  }
+  const bool negative = compare(x.value, Rational{}) < 0;
+  const bool fraction = shows_form(x);
+  bool first = true;
+  for (int k = 3; k >= 0; --k) {
+    if (p.c[k].sign() == 0) continue;
+    const bool minus = p.c[k].sign() < 0;
+    out.text(first ? (minus ? kMinus : "") : (minus ? " \u2212 " : " + "));
+    first = false;
+    if (k == 0) {
+      out.text(magnitudes[k].text());
+      continue;
+    }
+    const bool factor = !magnitudes[k].is_one();
+    if (factor) out.text({magnitudes[k].text(), "\u00b7"});
+    const bool bracket = negative || (fraction && (k >= 2 || factor));
+    if (bracket) out.text("(");
+    value(out, x);
+    if (bracket) out.text(")");
+    if (k >= 2) out.text(superscript(k));
+  }
+  if (first) out.text("0");
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the function's name, then x's
+void worked_value(Markup& out, std::string_view function, const ExactPolynomial& p,
+                  const RoundedReal& x, std::string_view x_name, const RoundedReal& result) {
+  out.text({function, "("});
+  argument(out, x, x_name);
+  out.text(") ");
+  if (substitutes(p, x)) {
+    out.text("= ");
+    write_substitution(out, p, x);
+    out.text(" ");
+  }
+  is_value(out, result);
+}
+
+void linear_working(Markup& out, const Rational& a, const Rational& b, const RoundedReal& x) {
+  const RoundedReal slope = round_shown(a);
+  const RoundedReal constant = round_shown(b);
+  write_formula(out, {{slope, 1}, {constant, 0}});
+  out.text(" = 0");
+  if (!works_exactly(slope) || !works_exactly(constant) || !works_exactly(x)) {
+    out.text(" \u21d4 x ");
+    is_value(out, x);
+    return;
+  }
+  const bool alone = a == Rational{BigInteger(1), BigInteger(1)};
+  if (b.sign() != 0 && !alone) {
+    out.text(" \u21d4 ");
+    write_formula(out, {{slope, 1}});
+    out.text(" = ");
+    exact_value(out, -b);
+  }
+  out.text(" \u21d4 x ");
+  is_value(out, x);
+}
+
+}  // namespace kurve

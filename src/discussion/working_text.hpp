@@ -1,0 +1,46 @@
+// The working a solution sheet writes between an equation and its result: a value put into
+// a polynomial term by term, a linear equation solved, a quadratic one by the p-q formula.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "discussion/writing.hpp"
+
+namespace kurve {
+
+// Whether v can stand after "=" as it is: its digits are its whole value, or its fraction or
+// root is short enough to show.
+bool writes_exactly(const RoundedReal& v);
+
+// The same for the numbers of a working line, which must stay shorter: fractions of numbers
+// up to a few millions.
+bool works_exactly(const RoundedReal& v);
+
+// v exactly, as value() writes it: a fraction or root in MathML, a decimal plainly.
+void exact_value(Markup& out, const Rational& v);
+
+// "1³ − 3·1", "0.5·2³ − 3·2² + 4.5·2", "(2/3)³ − 2·(2/3)² − 2/3 + 1": p at x, term by term,
+// with the coefficients as typed; only where substitutes() says it stays short: not where a
+// coefficient or x is written with a power of ten, x has a root or is a long fraction.
+bool substitutes(const ExactPolynomial& p, const RoundedReal& x);
+void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal& x);
+
+// "f(1) = 1³ − 3·1 = −2", "f(x₁) = (−20 − 14√7)/27 ≈ −1.63": the value of p at x worked out,
+// name("argument") first; argument the exact x where it is short, else the given name.
+void worked_value(Markup& out, std::string_view function, const ExactPolynomial& p,
+                  const RoundedReal& x, std::string_view x_name, const RoundedReal& result);
+
+// a x + b = 0 solved: "6x − 4 = 0 ⇔ 6x = 4 ⇔ x = 2/3", "x − 2 = 0 ⇔ x = 2", "6x = 0 ⇔
+// x = 0"; a must not be 0. Writes the equation and its result alone where the numbers are
+// too long to write exactly.
+void linear_working(Markup& out, const Rational& a, const Rational& b, const RoundedReal& x);
+
+}  // namespace kurve
+
+namespace kurve {
+
+// x as the argument of a function: exactly where it is short, else its name ("x₁").
+void argument(Markup& out, const RoundedReal& x, std::string_view name);
+
+}  // namespace kurve

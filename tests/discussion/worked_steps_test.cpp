@@ -1,0 +1,378 @@
+// The working of the stationary points, the sign chart of f′, W and the Wendetangente as a
+// reader sees them: the steps' text with MathML read back in one line, fractions as (a/b)
+// and roots as √(v), for school functions whose solution sheet a teacher writes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "discussion/discussion.hpp"
+
+namespace kurve {
+namespace {
+
+// The text of the markup from `at` to the end of the element that starts there, MathML read
+// as a line of text; at ends after it. Markup as the program writes it: no comments, no raw "<".
+std::string render(std::string_view html, std::size_t& at);
+
+std::string entity(std::string_view html, std::size_t& at) {
+  for (const auto& [name, character] : {std::pair<std::string_view, std::string_view>{"&lt;", "<"},
+                                        {"&gt;", ">"},
+                                        {"&amp;", "&"},
+                                        {"&quot;", "\""}}) {
+    if (html.substr(at, name.size()) == name) {
+      at += name.size();
+      return std::string(character);
+    }
+  }
+  return std::string(1, html[at++]);
+}
+
+std::string render(std::string_view html, std::size_t& at) {
+  const std::size_t name_end = html.find_first_of(" >/", at + 1);
+  const std::string name(html.substr(at + 1, name_end - at - 1));
+  const std::size_t tag_end = html.find('>', at);
+  at = tag_end + 1;
+  if (html[tag_end - 1] == '/') return "";
+  std::vector<std::string> children;
+  std::string text;
+  while (at < html.size()) {
+    if (html.compare(at, 2, "</") == 0) {
+      at = html.find('>', at) + 1;
+      break;
+    }
+    if (html[at] == '<') {
+      children.push_back(render(html, at));
+      text += children.back();
+    } else {
+      text += entity(html, at);
+    }
+  }
+  // A numerator or denominator of several terms in brackets: ((2+√(7))/3), (2/3).
+  const auto part = [](const std::string& t) {
+    return t.find_first_not_of("0123456789") == std::string::npos ? t : "(" + t + ")";
+  };
+  if (name == "mfrac" && children.size() == 2) {
+    return "(" + part(children[0]) + "/" + part(children[1]) + ")";
+  }
+  if (name == "msqrt") return "\u221a(" + text + ")";
+  return text;
+}
+
+std::string discussion_of(Coefficients f) {
+  const Analysis analysis = analyse(f);
+  return discussion_html(analysis, examine(analysis));
+}
+
+// The markup of the step's section.
+std::string step_markup(const std::string& html, std::string_view step) {
+  const std::size_t start = html.find("data-step=\"" + std::string(step) + "\"");
+  if (start == std::string::npos) return "";
+  const std::size_t open = html.rfind("<section", start);
+  return html.substr(open, html.find("</section>", start) + 10 - open);
+}
+
+// Each element named tag inside markup, rendered.
+std::vector<std::string> rendered(const std::string& markup, std::string_view tag) {
+  std::vector<std::string> found;
+  const std::string opening = "<" + std::string(tag);
+  for (std::size_t at = markup.find(opening); at != std::string::npos;
+       at = markup.find(opening, at)) {
+    const char next = markup[at + opening.size()];
+    if (next != '>' && next != ' ') {
+      ++at;
+      continue;
+    }
+    found.push_back(render(markup, at));
+  }
+  return found;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string line;
+  for (const std::string& t : texts) line += (line.empty() ? "" : " | ") + t;
+  return line;
+}
+
+// The rows of the step Monotonie's sign chart, cells joined by " | ".
+std::vector<std::string> chart_rows(Coefficients f) {
+  const std::string table = rendered(step_markup(discussion_of(f), "monotonie"), "table").empty()
+                                ? ""
+                                : step_markup(discussion_of(f), "monotonie");
+  std::vector<std::string> rows;
+  const std::size_t start = table.find("<table");
+  if (start == std::string::npos) return rows;
+  const std::string chart = table.substr(start, table.find("</table>") + 8 - start);
+  for (std::size_t at = chart.find("<tr>"); at != std::string::npos; at = chart.find("<tr>", at)) {
+    const std::size_t end = chart.find("</tr>", at);
+    const std::string row = chart.substr(at, end - at);
+    std::vector<std::string> cells = rendered(row, "th");
+    for (const std::string& cell : rendered(row, "td")) cells.push_back(cell);
+    rows.push_back(joined(cells));
+    at = end;
+  }
+  return rows;
+}
+
+struct ChartCase {
+  Coefficients f;
+  const char* x_row;
+  const char* slope_row;
+  const char* f_row;
+  const char* catches;
+};
+
+TEST(WorkedSteps, SignChartHasTheIntervalsTheTurnsAndATestValueInEach) {
+  const ChartCase cases[] = {
+      {{0, -3, 0, 1},
+       "x | x < \u22121 | \u22121 | \u22121 < x < 1 | 1 | x > 1",
+       "f\u2032(x) | +f\u2032(\u22122) = 9 > 0 | 0 | \u2212f\u2032(0) = \u22123 < 0 | 0 | "
+       "+f\u2032(2) = 9 > 0",
+       "f | \u2197 | H | \u2198 | T | \u2197",
+       "x\u00b3 \u2212 3x: the test values and signs of a textbook"},
+      {{-4, 0, 3, -1},
+       "x | x < 0 | 0 | 0 < x < 2 | 2 | x > 2",
+       "f\u2032(x) | \u2212f\u2032(\u22121) = \u22129 < 0 | 0 | +f\u2032(1) = 3 > 0 | 0 | "
+       "\u2212f\u2032(3) = \u22129 < 0",
+       "f | \u2198 | T | \u2197 | H | \u2198",
+       "a falling cubic: signs taken from the leading coefficient the wrong way"},
+      {{0, 0, 0, 1},
+       "x | x < 0 | 0 | x > 0",
+       "f\u2032(x) | +f\u2032(\u22121) = 3 > 0 | 0 | +f\u2032(1) = 3 > 0",
+       "f | \u2197 | S | \u2197",
+       "x\u00b3: the double zero of f\u2032 drawn as a turn, or left out of the chart"},
+      {{0, 1, 0, 1},
+       "x | x \u2208 \u211d",
+       "f\u2032(x) | +f\u2032(0) = 1 > 0",
+       "f | \u2197",
+       "x\u00b3 + x: no zero of f\u2032, one interval"},
+      {{4, 0, -1, 0},
+       "x | x < 0 | 0 | x > 0",
+       "f\u2032(x) | +f\u2032(\u22121) = 2 > 0 | 0 | \u2212f\u2032(1) = \u22122 < 0",
+       "f | \u2197 | H | \u2198",
+       "a parabola: f\u2032 linear, one turn"},
+      {{1, -1, -2, 1},
+       "x | x < ((2\u2212\u221a(7))/3) | ((2\u2212\u221a(7))/3) | ((2\u2212\u221a(7))/3) < x < "
+       "((2+\u221a(7))/3) | ((2+\u221a(7))/3) | x > ((2+\u221a(7))/3)",
+       "f\u2032(x) | +f\u2032(\u22121) = 6 > 0 | 0 | \u2212f\u2032(1) = \u22122 < 0 | 0 | "
+       "+f\u2032(2) = 3 > 0",
+       "f | \u2197 | H | \u2198 | T | \u2197",
+       "surd ends written exactly; whole test values beside surds"},
+      {{1.5, -2.25, 0.75, 0.125},
+       "x | x < \u22122\u2212\u221a(10) | \u22122\u2212\u221a(10) | \u22122\u2212\u221a(10) < x "
+       "< \u22122+\u221a(10) | \u22122+\u221a(10) | x > \u22122+\u221a(10)",
+       "f\u2032(x) | +f\u2032(\u22126) = 2.25 > 0 | 0 | \u2212f\u2032(\u22122) = \u22123.75 < 0 | "
+       "0 | +f\u2032(2) = 2.25 > 0",
+       "f | \u2197 | H | \u2198 | T | \u2197",
+       "the middle test value the whole number nearest the middle, decimals as typed"},
+  };
+  for (const ChartCase& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::vector<std::string> rows = chart_rows(c.f);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], c.x_row);
+    EXPECT_EQ(rows[1], c.slope_row);
+    EXPECT_EQ(rows[2], c.f_row);
+  }
+}
+
+struct TextCase {
+  Coefficients f;
+  const char* step;
+  const char* text;  // stands in the step's rendered text
+  const char* catches;
+};
+
+TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
+  const TextCase cases[] = {
+      {{0, -3, 0, 1},
+       "extrempunkte",
+       "f\u2032(x) = 0 \u21d4 3x\u00b2 \u2212 3 = 0; geteilt durch 3: x\u00b2 \u2212 1 = 0",
+       "the division by the leading coefficient left out"},
+      {{0, -3, 0, 1},
+       "extrempunkte",
+       "x\u00b2 = 1 \u21d4 x = \u00b11",
+       "p = 0 not solved directly as x\u00b2 = c"},
+      {{0, -3, 0, 1},
+       "extrempunkte",
+       "f\u2033(\u22121) = \u22126 < 0 \u21d2 Hochpunkt; f(\u22121) = (\u22121)\u00b3 \u2212 "
+       "3\u00b7(\u22121) = 2 \u21d2 H(\u22121 | 2)",
+       "a negative x put in without brackets, or the sufficient condition without f\u2033's value"},
+      {{0, -3, 0, 1},
+       "extrempunkte",
+       "f(1) = 1\u00b3 \u2212 3\u00b71 = \u22122",
+       "the y-value not worked out"},
+      {{0, -3, 0, 1},
+       "extrempunkte",
+       "Sattelpunkte: keine.",
+       "no word on saddle points for a cubic with two extreme points"},
+      {{0, 1, 0, 1},
+       "extrempunkte",
+       "x\u00b2 = \u2212(1/3) hat keine reelle L\u00f6sung.",
+       "a root of a negative number"},
+      {{0, 1, 0, 1},
+       "extrempunkte",
+       "Es gibt keine Extrempunkte und keine Sattelpunkte.",
+       "no word on saddle points for a cubic without extreme points"},
+      {{0.1, 0.2, 0.3, 0.4},
+       "extrempunkte",
+       "(p/2)\u00b2 \u2212 q = (0.25)\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung hat "
+       "keine reelle L\u00f6sung.",
+       "a negative radicand under a root sign"},
+      {{1, -1, -2, 1},
+       "extrempunkte",
+       "p-q-Formel mit p = \u2212(4/3) und q = \u2212(1/3): x\u2081,\u2082 = \u2212p/2 \u00b1 "
+       "\u221a((p/2)\u00b2 \u2212 q) = (2/3) \u00b1 \u221a((\u2212(2/3))\u00b2 + (1/3)) = (2/3) "
+       "\u00b1 \u221a((7/9)) = ((2\u00b1\u221a(7))/3)",
+       "the p-q formula without its numbers, or the \u00b1 form of both zeros"},
+      {{1, -1, -2, 1},
+       "extrempunkte",
+       "x\u2081 = ((2\u2212\u221a(7))/3) \u2248 \u22120.215250, x\u2082 = ((2+\u221a(7))/3) "
+       "\u2248 1.548584",
+       "x\u2081 and x\u2082 swapped, or rounded without their exact form"},
+      {{1, -1, -2, 1},
+       "extrempunkte",
+       "f\u2033(x\u2081) = \u22122\u221a(7) \u2248 \u22125.291503 < 0",
+       "an \"=\" after a rounded argument"},
+      {{-4, 0, 3, -1},
+       "extrempunkte",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 1 \u00b1 "
+       "\u221a((\u22121)\u00b2 "
+       "\u2212 0) = 1 \u00b1 1",
+       "a rational root left as \u221a1"},
+      {{0, 0, 0, 1},
+       "extrempunkte",
+       "f\u2033(0) = 0: die hinreichende Bedingung entscheidet nichts. f\u2032(\u22121) = 3 > 0, "
+       "f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; f(0) = "
+       "0\u00b3 = 0 \u21d2 S(0 | 0)",
+       "a saddle point without the sign of f\u2032 on both sides"},
+      {{4, 0, -1, 0},
+       "extrempunkte",
+       "f\u2032(x) = 0 \u21d4 \u22122x = 0 \u21d4 x = 0",
+       "the linear equation of a parabola's f\u2032 not solved"},
+      {{1, -1, -2, 1},
+       "wendepunkt",
+       "f\u2033(x) = 0 \u21d4 6x \u2212 4 = 0 \u21d4 6x = 4 \u21d4 x = (2/3) \u2248 0.666667",
+       "f\u2033 = 0 without its working"},
+      {{1, -1, -2, 1},
+       "wendepunkt",
+       "f\u2034((2/3)) = 6 \u2260 0 \u21d2 Wendepunkt; f((2/3)) = ((2/3))\u00b3 \u2212 "
+       "2\u00b7((2/3))\u00b2 \u2212 (2/3) + 1 = \u2212(7/27) \u2248 \u22120.259259 \u21d2 "
+       "W((2/3) | \u2212(7/27)) \u2248 (0.666667 | \u22120.259259)",
+       "W's y not worked out, or W only rounded"},
+      {{1, -1, -2, 1},
+       "wendepunkt",
+       "Kr\u00fcmmung: f\u00fcr x < (2/3) ist der Graph rechtsgekr\u00fcmmt, f\u00fcr x > (2/3) "
+       "linksgekr\u00fcmmt.",
+       "the curvature's bound rounded (\"x < \u2248 0.666667\")"},
+      {{1, -1, -2, 1},
+       "wendepunkt",
+       "Steigung in W: m = f\u2032((2/3)) = 3\u00b7((2/3))\u00b2 \u2212 4\u00b7((2/3)) \u2212 1 = "
+       "\u2212(7/3) \u2248 \u22122.333333",
+       "the tangent's slope not worked out"},
+      {{1, -1, -2, 1},
+       "wendepunkt",
+       "t(x) = m\u00b7(x \u2212 xW) + yW = \u2212(7/3)\u00b7(x \u2212 (2/3)) \u2212 (7/27) = "
+       "\u2212(7/3)x + (35/27)",
+       "the tangent rounded, or x_W and y_W put in with the wrong sign"},
+      {{0, 0, 1, 3e-20},
+       "wendepunkt",
+       "Kr\u00fcmmung: links von W ist der Graph rechtsgekr\u00fcmmt, rechts von W "
+       "linksgekr\u00fcmmt.",
+       "a rounded bound after \"<\" (\"x < \u2248 \u22121.11111\u00b710\u00b9\u2079\")"},
+      {{0, -3, 0, 1},
+       "unendlich",
+       "F\u00fcr gro\u00dfe |x| bestimmt der Summand mit der h\u00f6chsten Potenz, x\u00b3, den "
+       "Verlauf:",
+       "the dangling \"es\""},
+      {{1, -1, -2, 1},
+       "symmetrie",
+       "Wendepunkt W((2/3) | \u2212(7/27)) \u2248",
+       "the point of symmetry only rounded"},
+      {{0, -3, 0, 1},
+       "monotonie",
+       "f\u2032 wechselt an beiden Extremstellen das Vorzeichen:",
+       "the change of sign without a reason"},
+      {{4, 0, -1, 0},
+       "monotonie",
+       "f\u2032 wechselt an der Extremstelle das Vorzeichen:",
+       "\"an den Extremstellen\" where there is one"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.catches);
+    std::size_t at = 0;
+    const std::string markup = step_markup(discussion_of(c.f), c.step);
+    ASSERT_FALSE(markup.empty());
+    const std::string text = render(markup, at);
+    EXPECT_NE(text.find(c.text), std::string::npos) << text;
+  }
+}
+
+// Where f′'s zeros are beyond what a double's guess can place to a whole number, the chart
+// has no test value there, and its signs still are the monotonicity's.
+TEST(WorkedSteps, SignsWithoutTestValuesAreTheMonotonicitys) {
+  const Coefficients cases[] = {
+      {0, -1e300, 0, 1e-300}, {0, 1e300, 0, -1e-300}, {0, -1e300, 1, 1e-300}};
+  int without = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Examination e = examine(analyse(cases[i]));
+    const SignChart& chart = e.sign_chart;
+    ASSERT_EQ(chart.intervals.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      without += chart.intervals[k].test ? 0 : 1;
+      EXPECT_EQ(chart.intervals[k].sign > 0, e.monotonicity.directions[k] == Direction::Rising);
+    }
+  }
+  EXPECT_GT(without, 0) << "no case without a test value: the signs' own rule untried";
+}
+
+// For school cubics and parabolas (whole and half coefficients): every test value lies
+// strictly inside its interval, f′ there has the interval's sign, the signs change exactly at
+// the turns of the monotonicity, and the text never writes a root of a negative number nor an
+// argument that is rounded.
+TEST(WorkedSteps, TestValuesLieInsideTheirIntervalsForSchoolFunctions) {
+  std::mt19937 bits(3312026);
+  std::uniform_int_distribution<int> halves(-12, 12);
+  for (int i = 0; i < 400; ++i) {
+    const Coefficients f{halves(bits) / 2.0, halves(bits) / 2.0, halves(bits) / 2.0,
+                         i % 5 == 0 ? 0.0 : halves(bits) / 2.0};
+    SCOPED_TRACE(std::to_string(f.a0) + " " + std::to_string(f.a1) + " " + std::to_string(f.a2) +
+                 " " + std::to_string(f.a3));
+    const Analysis analysis = analyse(f);
+    const Examination e = examine(analysis);
+    const SignChart& chart = e.sign_chart;
+    ASSERT_EQ(chart.intervals.size(), chart.zeros.size() + 1);
+    ASSERT_EQ(chart.zeros.size(), e.points.size());
+    for (std::size_t k = 0; k < chart.intervals.size(); ++k) {
+      const SignInterval& interval = chart.intervals[k];
+      if (e.monotonicity.directions.front() == Direction::Constant) break;
+      ASSERT_TRUE(interval.test.has_value());
+      if (k > 0) {
+        EXPECT_LT(compare(chart.zeros[k - 1], *interval.test), 0);
+      }
+      if (k < chart.zeros.size()) {
+        EXPECT_GT(compare(chart.zeros[k], *interval.test), 0);
+      }
+      EXPECT_EQ(value_at(e.derivatives[1], *interval.test).sign(), interval.sign);
+      // The sign on each side of a turn is the monotonicity's, and it keeps at a saddle.
+      const std::size_t turn_index = e.monotonicity.turns.empty() ? 0 : k;
+      EXPECT_EQ(interval.sign > 0, e.monotonicity.directions[turn_index] == Direction::Rising);
+    }
+    const std::string html = discussion_html(analysis, e);
+    std::string text;
+    for (const char* step : {"extrempunkte", "monotonie", "wendepunkt", "wertebereich"}) {
+      std::size_t at = 0;
+      text += render(step_markup(html, step), at);
+    }
+    EXPECT_EQ(text.find("\u221a(\u2212"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(\u2248"), std::string::npos) << text;
+    EXPECT_EQ(text.find("< \u2248"), std::string::npos) << text;
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace kurve

@@ -11,14 +11,14 @@ namespace kurve {
 PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, const Rational& zero) {
   assert(f[3].sign() != 0 && "a division of a cubic");
   PolynomialDivision division;
-  for (int i = 0; i < 4; ++i) division.dividend[i] = f[i].reduced();
+  for (std::size_t i = 0; i < 4; ++i) division.dividend[i] = f[i].reduced();
   division.zero = zero.reduced();
   const Rational& r = division.zero;
   Rational leading = division.dividend[3];  // the highest coefficient of what remains
-  for (int step = 0; step < 3; ++step) {
-    const int power = 3 - step;
+  for (std::size_t step = 0; step < 3; ++step) {
+    const std::size_t power = 3 - step;
     DivisionStep& line = division.steps[step];
-    line.power = power;
+    line.power = static_cast<int>(power);
     division.quotient[power - 1] = leading;
     line.product[0] = leading;
     line.product[1] = (-(leading * r)).reduced();
@@ -34,7 +34,7 @@ PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, con
 
 PolynomialDivision divide_by_linear_factor(const IntegerCubic& f, const Rational& zero) {
   std::array<Rational, 4> coefficients;
-  for (int i = 0; i < 4; ++i) coefficients[i] = Rational{f.c[i], BigInteger(1)};
+  for (std::size_t i = 0; i < 4; ++i) coefficients[i] = Rational{f.c[i], BigInteger(1)};
   return divide_by_linear_factor(coefficients, zero);
 }
 

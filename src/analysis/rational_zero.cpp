@@ -276,7 +276,7 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
   const std::vector<std::int64_t> ps = divisors(ends.constant < 0 ? -ends.constant : ends.constant);
   std::size_t count = 0;
   for (const std::int64_t q : qs) {
-    for (const std::int64_t n : ps) count += gcd64(n, q) == 1 ? 2 : 0;
+    for (const std::int64_t n : ps) count += gcd64(n, q) == 1 ? 2u : 0u;
   }
   for (const std::int64_t q : qs) {
     for (const std::int64_t n : ps) {

@@ -50,7 +50,7 @@ bool alone(const std::vector<ExactReal>& zeros, std::size_t index, const Rationa
 
 Rational value_at(const std::array<Rational, 4>& coefficients, const Rational& x) {
   Rational value = coefficients[3];
-  for (int i = 2; i >= 0; --i) value = value * x + coefficients[i];
+  for (std::size_t i = 3; i-- > 0;) value = value * x + coefficients[i];
   return value.reduced();
 }
 

@@ -72,7 +72,7 @@ std::string quotient_text(const PolynomialDivision& division) {
   text += magnitude_text(r) + ") =";
   bool first = true;
   for (int power = 2; power >= 0; --power) {
-    const Rational& c = division.quotient[power];
+    const Rational& c = division.quotient[static_cast<std::size_t>(power)];
     if (c.sign() == 0) continue;
     text += " " + term(c, power, first);
     first = false;
@@ -109,14 +109,14 @@ void write_polynomial_division(Markup& out, const PolynomialDivision& division) 
   {
     Row row(out);
     for (int power = 3; power >= 0; --power) {
-      row.cell(power, term(division.dividend[power], power, power == 3));
+      row.cell(power, term(division.dividend[static_cast<std::size_t>(power)], power, power == 3));
     }
     row.last(quotient_text(division));
   }
   // A quotient term 0 in the middle (x³ − x² − x + 1 : (x − 1) = x² − 1): its product is 0,
   // so the first rest's 0x² is not written and the line below it is the second step's rest.
   const bool skip_middle = division.quotient[1].sign() == 0;
-  for (int s = 0; s < 3; ++s) {
+  for (std::size_t s = 0; s < 3; ++s) {
     const DivisionStep& step = division.steps[s];
     if (s == 1 && skip_middle) {
       rest_row(out, step);

@@ -79,10 +79,11 @@ void limits_step(Markup& out, const Facts& facts) {
     const std::string constant = exact_data(a0);
     open_step(out, Step::Unendlich,
               {{"data-plus-infinity", constant}, {"data-minus-infinity", constant}});
-    const ShownNumber value = exact_number(a0);
-    paragraph(out, {"f ist konstant: f(x) ", relation_sign(value.exact), value.text(),
-                    " f\u00fcr jedes x, also auch f\u00fcr x \u2192 +\u221e und x \u2192 "
-                    "\u2212\u221e."});
+    const ShownNumber constant_value = exact_number(a0);
+    paragraph(out,
+              {"f ist konstant: f(x) ", relation_sign(constant_value.exact), constant_value.text(),
+               " f\u00fcr jedes x, also auch f\u00fcr x \u2192 +\u221e und x \u2192 "
+               "\u2212\u221e."});
     close_step(out);
     return;
   }

@@ -54,7 +54,7 @@ void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal
     if (p.c[k].sign() != 0) magnitudes[k] = exact_number(p.c[k].sign() < 0 ? -p.c[k] : p.c[k]);
   }
   const bool negative = compare(x.value, Rational{}) < 0;
-  const bool fraction = shows_form(x);
+  const bool as_form = shows_form(x);
   bool first = true;
   for (int k = 3; k >= 0; --k) {
     if (p.c[k].sign() == 0) continue;
@@ -67,7 +67,7 @@ void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal
     }
     const bool factor = !magnitudes[k].is_one();
     if (factor) out.text({magnitudes[k].text(), "\u00b7"});
-    const bool bracket = negative || (fraction && (k >= 2 || factor));
+    const bool bracket = negative || (as_form && (k >= 2 || factor));
     if (bracket) out.text("(");
     value(out, x);
     if (bracket) out.text(")");

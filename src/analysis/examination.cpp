@@ -76,19 +76,19 @@ void check_report(const Analysis& analysis, Examination& e) {
   ReportCheck& check = e.report;
   const std::vector<ReportPoint> report = report_points(analysis.extrema);
   check.count_right = report.size() == e.points.size();
-  for (std::size_t i = 0; i < report.size(); ++i) {
+  for (const ReportPoint& point : report) {
     ReportLine line;
-    line.report = report[i];
+    line.report = point;
     // Paired by the report's number: f's points stand in the order of x.
     std::size_t paired = 0;
-    while (paired < e.points.size() && e.points[paired].number != report[i].number) ++paired;
+    while (paired < e.points.size() && e.points[paired].number != point.number) ++paired;
     if (check.count_right && paired < e.points.size()) {
       const ExaminedPoint& truth = e.points[paired];
       line.truth = paired;
-      line.kind_right = truth.kind == report[i].kind;
+      line.kind_right = truth.kind == point.kind;
       line.digits_right =
-          report[i].kind == PointKind::Undecided || (prints_as(report[i].point.x, truth.x.value) &&
-                                                     prints_as(report[i].point.y, truth.y.value));
+          point.kind == PointKind::Undecided ||
+          (prints_as(point.point.x, truth.x.value) && prints_as(point.point.y, truth.y.value));
     }
     check.lines.push_back(line);
   }

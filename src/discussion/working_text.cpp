@@ -90,6 +90,7 @@ void worked_value(Markup& out, std::string_view function, const ExactPolynomial&
   is_value(out, result);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a x + b, in the formula's order
 void linear_working(Markup& out, const Rational& a, const Rational& b, const RoundedReal& x) {
   const RoundedReal slope = round_shown(a);
   const RoundedReal constant = round_shown(b);

@@ -380,6 +380,7 @@ std::string_view textbook_name(const MarkedPoint& p) {
 
 // A name in its box: each index lowered in a tspan, the text after it raised back to the
 // baseline, `per_line` names a line. data-for lists the points' data names.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the names shown, then their data
 void name_text(Markup& out, const Box& box, const std::vector<std::string_view>& names,
                const std::vector<std::string_view>& data_names,
                const std::vector<std::string_view>& before, std::size_t per_line) {

@@ -17,6 +17,7 @@
 #include "analysis/report_points.hpp"
 #include "analysis/symmetry.hpp"
 #include "analysis/value_range.hpp"
+#include "analysis/zero_working.hpp"
 #include "analysis/zeros.hpp"
 
 namespace kurve {
@@ -84,6 +85,10 @@ struct Examination {
   RoundedReal intercept;
   std::vector<RoundedReal> turns;
   RoundedReal range_bound;
+
+  // The zeros of a cubic without a factor x, as a textbook works them out: the candidates
+  // tried, the Polynomdivision and its quotient's p-q formula, or the enclosing sign changes.
+  ZeroWorking zero_working;
 };
 
 // Whether what "%f" prints for printed is truth rounded to six decimals, halves away from

@@ -31,7 +31,7 @@ void make_whole(const ExactPolynomial& f, ZeroWorking& w) {
   }
   w.multiplier = multiple;
   w.divisor = magnitude(common);
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     w.equation[i] = fraction(whole_quotient(whole[i], w.divisor), BigInteger(1));
   }
 }
@@ -54,7 +54,7 @@ ZeroWorking zero_working_of(const TypedCubic& typed, const ZerosResult& zeros) {
     IntegerCubic quotient;
     // Whole for whole coefficients (Gauss's lemma); multiplied out all the same.
     const BigInteger scale = q[0].denominator * q[1].denominator * q[2].denominator;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
       quotient.c[i] = q[i].numerator * whole_quotient(scale, q[i].denominator);
     }
     quotient.degree = 2;

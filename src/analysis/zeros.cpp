@@ -174,7 +174,7 @@ void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros)
   const BigInteger scale = division.quotient[0].denominator * division.quotient[1].denominator *
                            division.quotient[2].denominator;
   BigInteger q[3];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     q[i] =
         division.quotient[i].numerator * divide(scale, division.quotient[i].denominator).quotient;
   }

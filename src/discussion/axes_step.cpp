@@ -262,7 +262,8 @@ void solve_quadratic(Markup& out, const PqFormula& pq, const Rational& leading) 
 // c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6.
 void substitution(Markup& out, const std::array<Rational, 4>& c, const Rational& x0) {
   bool first = true;
-  for (int i = 3; i >= 0; --i) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::size_t i = 3 - k;
     if (c[i].sign() == 0) continue;
     const bool negative = c[i].sign() < 0;
     out.text(first ? (negative ? "\u2212" : "") : (negative ? " \u2212 " : " + "));
@@ -312,7 +313,7 @@ std::string_view whole_equation(Markup& out, const Facts& facts) {
     write_value(out, whole(w.multiplier));
     if (!(w.divisor == BigInteger(1))) {
       std::array<Rational, 4> times;
-      for (int i = 0; i < 4; ++i) times[i] = f[i] * whole(w.multiplier);
+      for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * whole(w.multiplier);
       out.text(kIff);
       polynomial(out, times.data(), 3);
       out.text(" = 0");

@@ -287,13 +287,21 @@ void trials(Markup& out, std::string_view name, const ZeroWorking& w) {
     const ZeroTrial& trial = w.tried[i];
     out.text({i == 0 ? "" : ", ", name, "("});
     write_value(out, trial.x);
-    out.text(") = ");
     if (trial.value.sign() == 0) {
-      substitution(out, w.equation, trial.x);
-      out.text(" = 0");
+      out.text(") = ");
+      // Put in where every coefficient is written exactly; else only its value.
+      bool exact = true;
+      for (const Rational& c : w.equation) exact = exact && written_exactly(c);
+      if (exact) {
+        substitution(out, w.equation, trial.x);
+        out.text(" = ");
+      }
+      out.text("0");
       continue;
     }
-    write_value(out, trial.value);
+    // "= −6", or a long value's digits after "≈".
+    out.text(") ");
+    is_value(out, round_shown(trial.value));
     out.text(" \u2260 0");
   }
 }
@@ -405,8 +413,8 @@ void enclosure_item(Markup& out, const ZeroEnclosure& e) {
         const Rational& there = side == 0 ? e.value_left : e.value_right;
         out.text(side == 0 ? "f(" : " und f(");
         write_value(out, at);
-        out.text(") = ");
-        write_value(out, there);
+        out.text(") ");
+        is_value(out, round_shown(there));
         out.text(there.sign() < 0 ? " < 0" : " > 0");
       }
       out.text(": eine Nullstelle zwischen ");

@@ -273,7 +273,8 @@ void substitution(Markup& out, const std::array<Rational, 4>& c, const Rational&
     if (coefficient) write_value(out, size);
     if (i == 0) continue;
     if (coefficient) out.text("\u00b7");
-    const bool bracketed = x0.sign() < 0 || !whole_number(x0);
+    const bool bracketed =
+        x0.sign() < 0 || (i > 1 && !whole_number(x0)) || shows_form(round_shown(x0));
     if (bracketed) out.text("(");
     write_value(out, x0);
     if (bracketed) out.text(")");
@@ -519,9 +520,17 @@ void zeros_working(Markup& out, const Facts& facts) {
       polynomial(out, c, 3);
       out.text({" = 0", kIff, "x\u00b3 = "});
       value(out, right);
-      out.text({kIff, "x = \u221b("});
-      value(out, right);
-      out.text(")").close("p").line();
+      // x = ∛8 = 2, x = −∛2: the root of the size, its sign before it.
+      const Rational& cube = *facts.exam.cube;
+      out.text({kIff, "x = ", cube.sign() < 0 ? "\u2212\u221b" : "\u221b"});
+      operand(out, cube.sign() < 0 ? -cube : cube);
+      // A whole or decimal root, as ∛8 = 2; another stays a root, its digits in the list.
+      const RoundedReal zero = round_shown(zeros.zeros.front().x);
+      if (exact_number(zero).exact) {
+        out.text(" = ");
+        value(out, zero);
+      }
+      out.text(".").close("p").line();
       return;
     }
     case ZeroMethod::Division:

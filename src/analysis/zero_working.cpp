@@ -23,16 +23,16 @@ void make_whole(const ExactPolynomial& f, ZeroWorking& w) {
     multiple = whole_quotient(multiple * d, gcd(multiple, d));
   }
   BigInteger common(0);
-  BigInteger whole[4];
+  BigInteger made_whole[4];
   for (int i = 0; i < 4; ++i) {
     const Rational c = f.c[i].reduced();
-    whole[i] = c.numerator * whole_quotient(multiple, c.denominator);
-    common = gcd(common, whole[i]);
+    made_whole[i] = c.numerator * whole_quotient(multiple, c.denominator);
+    common = gcd(common, made_whole[i]);
   }
   w.multiplier = multiple;
   w.divisor = magnitude(common);
   for (std::size_t i = 0; i < 4; ++i) {
-    w.equation[i] = fraction(whole_quotient(whole[i], w.divisor), BigInteger(1));
+    w.equation[i] = fraction(whole_quotient(made_whole[i], w.divisor), BigInteger(1));
   }
 }
 

@@ -580,7 +580,7 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
   if (rounded) {
     paragraph(out,
               {decimals ? "Die gerundeten Werte sind auf sechs Nachkommastellen genau: "
-                          "f hat eine halbe Millionstel links und rechts von jedem Wert "
+                          "f hat ein halbes Millionstel links und rechts von jedem Wert "
                           "verschiedene Vorzeichen, mit Br\u00fcchen exakt nachgerechnet."
                         : "Die gerundeten Werte sind in allen gezeigten Ziffern genau: f hat "
                           "eine halbe Einheit der letzten Ziffer links und rechts von jedem "

@@ -99,8 +99,10 @@ void check_report(const Analysis& analysis, Examination& e) {
   }
 }
 
-// The p-q formula for what is left to solve, or the cube's right side.
-void working_of_zeros(const IntegerCubic& p, Examination& e) {
+// The p-q formula for what is left to solve, the cube's right side, or the trial and the
+// division of a cubic.
+void working_of_zeros(const TypedCubic& typed, Examination& e) {
+  const IntegerCubic& p = typed.whole;
   switch (e.zeros.method) {
     case ZeroMethod::Quadratic:
       e.pq = pq_formula(p, 2);
@@ -116,9 +118,11 @@ void working_of_zeros(const IntegerCubic& p, Examination& e) {
     case ZeroMethod::Everywhere:
     case ZeroMethod::Constant:
     case ZeroMethod::Linear:
-    case ZeroMethod::FactorXSquared:
-    case ZeroMethod::Repeated:
+    case ZeroMethod::Division:
     case ZeroMethod::Approximated:
+      e.zero_working = zero_working_of(typed, e.zeros);
+      return;
+    case ZeroMethod::FactorXSquared:
       return;
   }
 }
@@ -154,14 +158,13 @@ Examination examine(const Analysis& analysis) {
   result.finite = finite(f.a0) && finite(f.a1) && finite(f.a2) && finite(f.a3);
   if (!result.finite) return result;
   const TypedCubic typed(f);
-  const IntegerCubic& p = typed.whole;
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
   result.zeros = find_zeros(typed);
   for (int order = 0; order < 4; ++order) {
     result.derivatives[order] = exact_derivative(typed.exact, order);
   }
-  working_of_zeros(p, result);
+  working_of_zeros(typed, result);
   result.points = stationary_points_of(typed, result);
   result.monotonicity = monotonicity_of(typed);
   result.curvature = curvature_of(typed);

@@ -18,6 +18,7 @@
 #include "analysis/sign_chart.hpp"
 #include "analysis/symmetry.hpp"
 #include "analysis/value_range.hpp"
+#include "analysis/zero_working.hpp"
 #include "analysis/zeros.hpp"
 
 namespace kurve {
@@ -90,6 +91,10 @@ struct Examination {
   // quadratic, and the sign chart of f′ with its test values.
   std::optional<QuadraticWorking> slope_working;
   SignChart sign_chart;
+
+  // The zeros of a cubic without a factor x, as a textbook works them out: the candidates
+  // tried, the Polynomdivision and its quotient's p-q formula, or the enclosing sign changes.
+  ZeroWorking zero_working;
 };
 
 // Whether what "%f" prints for printed is truth rounded to six decimals, halves away from

@@ -18,7 +18,8 @@
 namespace kurve {
 
 // One step: the quotient's next term times (x − r), subtracted from what stood above it.
-struct DivisionStep {
+// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
+struct DivisionStep {   // NOLINT(bugprone-reserved-identifier)
   int power = 0;        // the product's highest power of x: 3, then 2, then 1
   Rational product[2];  // the product's coefficients of x^power and of x^(power − 1)
   // What remains: the coefficient of x^(power − 1) (x^power has cancelled), and that of
@@ -31,7 +32,7 @@ struct DivisionStep {
 // a textbook divides by the linear factor of the zero it found, and every number stays whole
 // for whole coefficients all the same (f = (qx − p) k(x) with k whole, by Gauss's lemma, so
 // the quotient is q k(x) and each product h·r is a whole k_i·p).
-struct PolynomialDivision {
+struct PolynomialDivision {          // NOLINT(bugprone-reserved-identifier)
   std::array<Rational, 4> dividend;  // c0 + c1 x + c2 x² + c3 x³, as given
   Rational zero;                     // r
   std::array<Rational, 3> quotient;  // q0 + q1 x + q2 x²

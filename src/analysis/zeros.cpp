@@ -3,6 +3,7 @@
 #include "analysis/zeros.hpp"
 
 #include "analysis/cubic_formulas.hpp"
+#include "analysis/polynomial_division.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -164,6 +165,36 @@ ZeroMethod method_of(const TypedCubic& typed, int degree) {
   return ZeroMethod::Approximated;
 }
 
+// p = (x - r) times the quotient: r and the quotient's zeros, surds by the p-q formula,
+// ascending, r counted once more where the quotient has it too.
+void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros) {
+  const PolynomialDivision division = divide_by_linear_factor(p, r);
+  // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
+  // whatever they are.
+  const BigInteger scale = division.quotient[0].denominator * division.quotient[1].denominator *
+                           division.quotient[2].denominator;
+  BigInteger q[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    q[i] =
+        division.quotient[i].numerator * divide(scale, division.quotient[i].denominator).quotient;
+  }
+  std::vector<Zero> rest;
+  quadratic(q[2], q[1], q[0], rest);
+  bool placed = false;
+  for (Zero& zero : rest) {
+    const int side = compare(zero.x, r);
+    if (side == 0) {
+      ++zero.multiplicity;
+      placed = true;
+    } else if (!placed && side > 0) {
+      zeros.push_back({r, 1, {}});
+      placed = true;
+    }
+    zeros.push_back(std::move(zero));
+  }
+  if (!placed) zeros.push_back({r, 1, {}});
+}
+
 }  // namespace
 
 ZerosResult find_zeros(const TypedCubic& typed) {
@@ -187,18 +218,20 @@ ZerosResult find_zeros(const TypedCubic& typed) {
     default:
       if (result.method == ZeroMethod::FactorX) {
         factor_x(p, result.zeros);
-      } else {
-        cubic(f, p, result.zeros);
+        break;
       }
+      if (result.method == ZeroMethod::Approximated) {
+        result.search = find_rational_zero(p);
+        if (result.search.zero) {
+          result.method = ZeroMethod::Division;
+          divided(p, *result.search.zero, result.zeros);
+          break;
+        }
+      }
+      cubic(f, p, result.zeros);
       break;
   }
-  for (Zero& zero : result.zeros) {
-    zero.shown = round_fixed(zero.x);
-    // A multiple zero of a general cubic: the discriminant is 0 and every zero a fraction.
-    if (zero.multiplicity > 1 && result.method == ZeroMethod::Approximated) {
-      result.method = ZeroMethod::Repeated;
-    }
-  }
+  for (Zero& zero : result.zeros) zero.shown = round_fixed(zero.x);
   result.set = result.zeros.empty() ? ZeroSet::None : ZeroSet::Listed;
   return result;
 }

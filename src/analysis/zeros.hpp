@@ -6,6 +6,7 @@
 
 #include "analysis/decimal_rounding.hpp"
 #include "analysis/exact_real.hpp"
+#include "analysis/rational_zero.hpp"
 #include "analysis/typed_cubic.hpp"
 
 namespace kurve {
@@ -26,8 +27,10 @@ enum class ZeroMethod {
   FactorX,         // a0 = 0: x (a3 x^2 + a2 x + a1) = 0, then the p-q formula
   FactorXSquared,  // a0 = a1 = 0: x^2 (a3 x + a2) = 0
   PureCube,        // a1 = a2 = 0: x^3 = -a0 / a3
-  Repeated,        // a general cubic whose discriminant is 0: its zeros are fractions
-  Approximated,    // a general cubic: found numerically, its digits then proven
+  Division,        // a cubic with a rational zero, found by trying: divided by its linear
+                   // factor, the quotient by the p-q formula (every multiple zero is one)
+  Approximated,    // a cubic without a rational zero: enclosed, found numerically, its
+                   // digits then proven
 };
 
 // One zero: where it is, exactly, and how often it counts.
@@ -41,6 +44,8 @@ struct ZerosResult {
   ZeroSet set = ZeroSet::None;
   ZeroMethod method = ZeroMethod::Constant;
   std::vector<Zero> zeros;  // ascending, each once
+  // Division and Approximated: the textbook's trial of the candidates, which decided it.
+  RationalZeroSearch search;
 };
 
 // f's zeros; every coefficient must be finite. The count and the multiplicities come from

@@ -97,8 +97,8 @@ const char* name_of(ZeroMethod method) {
       return "FactorXSquared";
     case ZeroMethod::PureCube:
       return "PureCube";
-    case ZeroMethod::Repeated:
-      return "Repeated";
+    case ZeroMethod::Division:
+      return "Division";
     case ZeroMethod::Approximated:
       return "Approximated";
   }
@@ -106,7 +106,8 @@ const char* name_of(ZeroMethod method) {
 }
 
 // How the discussion says the zeros were found, by the form of f: the form decides all but
-// Repeated, which a general cubic gets when one of its zeros counts twice or three times.
+// Division, which a general cubic gets when one of its zeros is rational (every multiple
+// zero of a cubic is), against Approximated where none is.
 TEST(Zeros, AreFoundTheWayASchoolFindsThem) {
   const struct {
     const char* catches;
@@ -121,14 +122,25 @@ TEST(Zeros, AreFoundTheWayASchoolFindsThem) {
       {"x (x^2 - 3) approximated", {0, -3, 0, 1}, ZeroMethod::FactorX},
       {"x^2 (x + 1) factored as x (x^2 + x)", {0, 0, 1, 1}, ZeroMethod::FactorXSquared},
       {"x^3 - 8 approximated", {-8, 0, 0, 1}, ZeroMethod::PureCube},
-      {"x^3 - 2x^2 - 2x + 4 said to have a multiple zero",
+      {"x^3 - 2x^2 - x + 1 said to have a rational zero", {1, -1, -2, 1}, ZeroMethod::Approximated},
+      {"x^3 - 2 (no zero among +-1, +-2) divided", {-2, 0, 0, 1}, ZeroMethod::PureCube},
+      {"the zero 2 of x^3 - 2x^2 - 2x + 4 = (x - 2)(x^2 - 2) missed",
        {4, -2, -2, 1},
-       ZeroMethod::Approximated},
-      {"the double zero of (x - 1)^2 (x + 2) approximated (> 2 for > 1)",
-       {2, -3, 0, 1},
-       ZeroMethod::Repeated},
-      {"the double zero of (x - 1)^2 (x - 2) approximated", {-2, 5, -4, 1}, ZeroMethod::Repeated},
-      {"the triple zero of -(x - 1)^3 approximated", {1, -3, 3, -1}, ZeroMethod::Repeated},
+       ZeroMethod::Division},
+      {"the zeros 1, 2, 3 of x^3 - 6x^2 + 11x - 6 approximated",
+       {-6, 11, -6, 1},
+       ZeroMethod::Division},
+      {"the zero -2 of 2x^3 - 3x^2 - 11x + 6, found after 1, -1, 2, missed",
+       {6, -11, -3, 2},
+       ZeroMethod::Division},
+      {"the double zero of (x - 1)^2 (x + 2) approximated", {2, -3, 0, 1}, ZeroMethod::Division},
+      {"the zero 1/2 of 2x^3 + x^2 + x - 1 (a fraction) missed",
+       {-1, 1, 1, 2},
+       ZeroMethod::Division},
+      {"decimals not made whole: 0.5x^3 - x^2 - 2.5x + 3",
+       {3, -2.5, -1, 0.5},
+       ZeroMethod::Division},
+      {"the triple zero of -(x - 1)^3 approximated", {1, -3, 3, -1}, ZeroMethod::Division},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "discussion/discussion.hpp"
+#include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -94,11 +95,14 @@ TEST(AxesStep, NamesTheMethodThatSolvesTheEquation) {
 // (q x − p)(a x² + b x + c) of small whole numbers is divided (or factored, or a pure cube).
 TEST(AxesStep, DividesEveryCubicWithARationalZero) {
   int divided = 0;
+  // Under an emulator or the sanitizers every fourth product (tests/support/random_runs.hpp).
+  int product = 0;
   for (int q = 1; q <= 3; ++q) {
     for (int p = -4; p <= 4; ++p) {
       for (int a = -2; a <= 2; a += 4) {
         for (int b = -3; b <= 3; ++b) {
           for (int c = -3; c <= 3; ++c) {
+            if (product++ % test_support::kRandomRunDivisor != 0) continue;
             // (q x − p)(a x² + b x + c)
             const Coefficients f{-1.0 * p * c, 1.0 * q * c - p * b, 1.0 * q * b - p * a,
                                  1.0 * q * a};
@@ -113,7 +117,7 @@ TEST(AxesStep, DividesEveryCubicWithARationalZero) {
       }
     }
   }
-  EXPECT_GT(divided, 100);
+  EXPECT_GT(divided, 100 / test_support::kRandomRunDivisor);
 }
 
 // What a teacher looks for in the working, and what must never stand there.

@@ -152,14 +152,17 @@ RoundedReal round_shown(ExactReal x) {
   RoundedReal r;
   r.fixed = round_fixed(x);
   r.text = r.fixed;
-  if (!r.fixed.exact && x.kind == ExactReal::Kind::Fraction) {
+  if (exact_bits(x) <= kLongestExactBits) r.form = exact_form(x);
+  // A fraction, or a surd whose root is whole (the p-q formula's ±0.0000005), may be a finite
+  // decimal that its digits give in full.
+  const bool rational = x.kind == ExactReal::Kind::Fraction || (r.form && !r.form->has_root());
+  if (!r.fixed.exact && rational) {
     const RoundedDecimal all = round_significant(x, 17);
     r.all_digits = all.exact;
     if (all.exact) r.text = all;
   }
   // Not 0, yet no digit in six decimals: two significant digits say what it is.
   if (!r.all_digits && r.fixed.digits == 0 && !r.fixed.exact) r.text = round_significant(x, 2);
-  if (exact_bits(x) <= kLongestExactBits) r.form = exact_form(x);
   r.value = std::move(x);
   return r;
 }

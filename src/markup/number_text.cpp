@@ -18,6 +18,8 @@ std::string trimmed(std::string digits) {
 
 std::string ShownNumber::magnitude() const {
   std::string written = exact ? trimmed(digits) : digits;
+  // 10¹⁴ rather than 1·10¹⁴, as a textbook writes a power of ten.
+  if (scientific && written == "1") return "10" + superscript(power);
   if (scientific) written += "\u00b710" + superscript(power);
   return written;
 }

@@ -28,7 +28,7 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
       {"rounded digits cut short", printed_number(1.0 / 3, false), "0.333333", false},
       {"0.1 as its double's digits", coefficient_number(0.1), "0.1", true},
       {"0.5 said to be rounded", coefficient_number(0.5), "0.5", true},
-      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9), "1\u00b710\u207b\u2079",
+      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9), "10\u207b\u2079",
        true},
       {"a third rounded up", exact_number(fraction(-1, 3)), "\u22120.333333", false},
       {"a finite decimal rounded", exact_number(fraction(1, 2000000)), "0.0000005", true},
@@ -85,7 +85,7 @@ TEST(NumberText, ChangesToSignificantDigitsAtExactlyTenToTheNine) {
        "1000000000.000000"},
       {"10^9 written in ten digits (> for >= at 10^9)",
        {billion, BigInteger(1)},
-       "1\u00b710\u2079",
+       "10\u2079",
        true,
        "1.00000e9"},
       {"10^9 + 1/2 written in ten digits",
@@ -100,7 +100,7 @@ TEST(NumberText, ChangesToSignificantDigitsAtExactlyTenToTheNine) {
        "-999999999.500000"},
       {"-10^9 written in ten digits (< for <= at -10^9)",
        {-billion, BigInteger(1)},
-       "\u22121\u00b710\u2079",
+       "\u221210\u2079",
        true,
        "-1.00000e9"},
       {"-10^9 - 1/2 written in ten digits",
@@ -161,9 +161,9 @@ TEST(NumberText, WritesACoefficientAsTyped) {
       {"0.12 rounded from its double", 0.12, "0.12"},
       {"0.1 + 0.2 shortened to 0.3", 0.1 + 0.2, "0.30000000000000004"},
       {"half a millionth rounded to six decimals", 5e-7, "0.0000005"},
-      {"a tiny coefficient written as 0.000000", 1e-300, "1\u00b710\u207b\u00b3\u2070\u2070"},
+      {"a tiny coefficient written as 0.000000", 1e-300, "10\u207b\u00b3\u2070\u2070"},
       {"the least subnormal's sign lost", -4.9e-324, "\u22125\u00b710\u207b\u00b3\u00b2\u2074"},
-      {"a large one with the double's 23 digits", 1e22, "1\u00b710\u00b2\u00b2"},
+      {"a large one with the double's 23 digits", 1e22, "10\u00b2\u00b2"},
       {"ten digits cut to six significant ones", 1234567891, "1.234567891\u00b710\u2079"},
       {"decimals cut below 10^9", 123456789.5, "123456789.5"},
       {"-0 written with a minus", -0.0, "0"},
@@ -202,7 +202,7 @@ TEST(NumberText, WritesTextAndDataFromOneValue) {
       {"a rounded 1.000000 taken for 1", printed_number(1.0000001, false), "1.000000", "1.000000",
        false},
       {"10^9 written as 1 before x", exact_number(Rational{BigInteger(1000000000), BigInteger(1)}),
-       "1\u00b710\u2079", "1.00000e9", false},
+       "10\u2079", "1.00000e9", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -243,7 +243,7 @@ TEST(FormulaText, WritesPolynomialsAsATeacherDoes) {
        false},
       {"no dot between a power of ten and x",
        {term(1e-9, 1)},
-       "1\u00b710\u207b\u2079\u00b7x",
+       "10\u207b\u2079\u00b7x",
        true},
   };
   for (const auto& c : cases) {

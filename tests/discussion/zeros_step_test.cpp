@@ -96,13 +96,14 @@ TEST(AxesStep, NamesTheMethodThatSolvesTheEquation) {
 TEST(AxesStep, DividesEveryCubicWithARationalZero) {
   int divided = 0;
   // Under an emulator or the sanitizers every fourth product (tests/support/random_runs.hpp).
-  int product = 0;
+  int skipped = 0;
   for (int q = 1; q <= 3; ++q) {
     for (int p = -4; p <= 4; ++p) {
       for (int a = -2; a <= 2; a += 4) {
         for (int b = -3; b <= 3; ++b) {
           for (int c = -3; c <= 3; ++c) {
-            if (product++ % test_support::kRandomRunDivisor != 0) continue;
+            if (++skipped < test_support::kRandomRunDivisor) continue;
+            skipped = 0;
             // (q x − p)(a x² + b x + c)
             const Coefficients f{-1.0 * p * c, 1.0 * q * c - p * b, 1.0 * q * b - p * a,
                                  1.0 * q * a};

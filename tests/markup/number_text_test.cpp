@@ -28,8 +28,7 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
       {"rounded digits cut short", printed_number(1.0 / 3, false), "0.333333", false},
       {"0.1 as its double's digits", coefficient_number(0.1), "0.1", true},
       {"0.5 said to be rounded", coefficient_number(0.5), "0.5", true},
-      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9), "10\u207b\u2079",
-       true},
+      {"a tiny coefficient written as 0.000000", coefficient_number(1e-9), "10\u207b\u2079", true},
       {"a third rounded up", exact_number(fraction(-1, 3)), "\u22120.333333", false},
       {"a finite decimal rounded", exact_number(fraction(1, 2000000)), "0.0000005", true},
       {"a tie rounded to even", exact_number(fraction(1, 2000000) + fraction(1, 3000000000000)),
@@ -241,10 +240,7 @@ TEST(FormulaText, WritesPolynomialsAsATeacherDoes) {
        {{exact_number(Rational{BigInteger(1), BigInteger(3)}), false, 2}},
        "0.333333x\u00b2",
        false},
-      {"no dot between a power of ten and x",
-       {term(1e-9, 1)},
-       "10\u207b\u2079\u00b7x",
-       true},
+      {"no dot between a power of ten and x", {term(1e-9, 1)}, "10\u207b\u2079\u00b7x", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -17,9 +17,11 @@ std::string_view name_of(const ExaminedPoint& p) {
   return "S";
 }
 
-// x₁ and x₂ in the order of x, x alone for the only one.
+// x₁ and x₂ in the order of x; the only one by its point, x_T, x_H or x_S, as the bare x
+// is the variable.
 std::string x_name(const Examination& e, std::size_t i) {
-  return e.points.size() == 1 ? "x" : numbered("x", static_cast<int>(i) + 1);
+  return e.points.size() == 1 ? "x_" + std::string(name_of(e.points[0]))
+                              : numbered("x", static_cast<int>(i) + 1);
 }
 
 // The same as the page's data names it: "T1", "H", "S".
@@ -50,7 +52,7 @@ void sufficient_line(Markup& out, const Examination& e, std::size_t i) {
     case PointKind::Undecided: {
       // f′ keeps its sign on both sides: the chart's two intervals around its double zero.
       const std::vector<SignInterval>& around = e.sign_chart.intervals;
-      out.text(": die hinreichende Bedingung entscheidet nichts. ");
+      out.text(": keine Entscheidung, daher das Vorzeichenwechselkriterium: ");
       if (around.size() == 2 && around[0].test && around[1].test) {
         test_value(out, around[0]);
         out.text(", ");
@@ -179,9 +181,36 @@ bool pq_solution(Markup& out, const Examination& e) {
   return true;
 }
 
+// a x² + b x = 0 solved by factoring out x: "3x·(x − 2) = 0 ⇔ x = 0 oder x = 2", as a
+// textbook does rather than the p-q formula with q = 0. False, writing nothing, where b/a is
+// too long to write exactly.
+bool factored_solution(Markup& out, const Examination& e) {
+  const ExactPolynomial& slope = e.derivatives[1];
+  if (slope.c[0].sign() != 0 || slope.c[1].sign() == 0 || slope.c[2].sign() == 0) return false;
+  if (e.points.size() != 2) return false;
+  const RoundedReal a = round_shown(slope.c[2]);
+  const RoundedReal b = round_shown(slope.c[1]);
+  const RoundedReal ratio = round_shown(slope.c[1] / slope.c[2]);
+  if (!works_exactly(a) || !works_exactly(b) || !works_exactly(ratio)) return false;
+  const RoundedReal one = round_shown(Rational{BigInteger(1), BigInteger(1)});
+  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+  write_formula(out, {{a, 2}, {b, 1}});
+  out.text(" = 0 \u21d4 ");
+  write_formula(out, {{a, 1}});
+  out.text("\u00b7(");
+  write_formula(out, {{one, 1}, {ratio, 0}});
+  out.text(") = 0 \u21d4 x = ");
+  value(out, e.points[0].x);
+  out.text(" oder x = ");
+  value(out, e.points[1].x);
+  out.close("p").line();
+  return true;
+}
+
 void necessary_condition(Markup& out, const Examination& e) {
   paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0."});
   const ExactPolynomial& slope = e.derivatives[1];
+  if (factored_solution(out, e)) return;
   if (e.slope_working && pq_solution(out, e)) return;
   if (!e.slope_working && slope.c[1].sign() != 0) {
     out.open("p").text("f\u2032(x) = 0 \u21d4 ");
@@ -249,7 +278,7 @@ void chart_bound(Markup& out, const RoundedReal& x, std::string_view name) {
   if (writes_exactly(x)) {
     value(out, x);
   } else {
-    out.text(name);
+    place_name(out, name);
   }
 }
 
@@ -302,18 +331,40 @@ void sign_chart(Markup& out, const Examination& e) {
   }
   out.close("tr").line();
   out.close("table").line();
+  // The digits of each end the chart names rather than writes, once beside it.
+  bool named = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (writes_exactly(e.points[i].x)) continue;
+    if (named) {
+      out.text(", ");
+    } else {
+      out.open("p").text("Dabei ist ");
+    }
+    named = true;
+    place_name(out, x_name(e, i));
+    out.text(" ");
+    is_value(out, e.points[i].x);
+  }
+  if (named) out.text(".").close("p").line();
 }
 
-// Why f turns where it does, in one sentence after the chart.
-std::string_view reason(const Examination& e) {
+// Why f turns where it does, in one sentence after the chart; at a saddle point with its
+// place, so that "0" is f′'s value there and not read as the place.
+void reason(Markup& out, const Examination& e) {
   const std::size_t turns = e.monotonicity.turns.size();
-  if (turns == 2) return "f\u2032 wechselt an beiden Extremstellen das Vorzeichen:";
-  if (turns == 1) return "f\u2032 wechselt an der Extremstelle das Vorzeichen:";
-  if (!e.points.empty()) {
-    return "f\u2032 ist an der Stelle des Sattelpunkts 0, wechselt dort aber nicht das "
-           "Vorzeichen:";
+  out.open("p");
+  if (turns == 2) {
+    out.text("f\u2032 wechselt an beiden Extremstellen das Vorzeichen:");
+  } else if (turns == 1) {
+    out.text("f\u2032 wechselt an der Extremstelle das Vorzeichen:");
+  } else if (!e.points.empty()) {
+    out.text("f\u2032(");
+    argument(out, e.points.front().x, x_name(e, 0));
+    out.text(") = 0, aber f\u2032 wechselt dort nicht das Vorzeichen:");
+  } else {
+    out.text("f\u2032 hat keine Nullstelle und wechselt nirgends das Vorzeichen:");
   }
-  return "f\u2032 hat keine Nullstelle und wechselt nirgends das Vorzeichen:";
+  out.close("p").line();
 }
 
 }  // namespace
@@ -323,8 +374,8 @@ void monotonicity_step(Markup& out, const Facts& facts) {
   const Examination& e = facts.exam;
   const Monotonicity& m = e.monotonicity;
   if (m.directions.front() == Direction::Constant) {
-    paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, weder steigend noch "
-                    "fallend."});
+    paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, also monoton steigend "
+                    "und monoton fallend, aber nicht streng monoton."});
     close_step(out);
     return;
   }
@@ -332,7 +383,7 @@ void monotonicity_step(Markup& out, const Facts& facts) {
                       ? "Vorzeichentabelle von f\u2032, mit einem Testwert:"
                       : "Vorzeichentabelle von f\u2032, mit einem Testwert in jedem Intervall:"});
   sign_chart(out, e);
-  paragraph(out, {reason(e)});
+  reason(out, e);
   out.open("ul").line();
   for (std::size_t i = 0; i < m.directions.size(); ++i) {
     const std::string from = i == 0 ? "-inf" : exact_data(e.turns[i - 1]);
@@ -345,17 +396,18 @@ void monotonicity_step(Markup& out, const Facts& facts) {
     if (m.turns.empty()) {
       out.text("\u211d");
     } else {
+      // The turns are the stationary points where the sign changes: all of them here.
       if (i == 0) {
         out.text("]\u2212\u221e");
       } else {
         out.text("[");
-        value(out, e.turns[i - 1]);
+        chart_bound(out, e.turns[i - 1], x_name(e, i - 1));
       }
       out.text("; ");
       if (i == m.turns.size()) {
         out.text("\u221e[");
       } else {
-        value(out, e.turns[i]);
+        chart_bound(out, e.turns[i], x_name(e, i));
         out.text("]");
       }
     }

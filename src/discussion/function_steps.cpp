@@ -38,8 +38,10 @@ void symmetry_step(Markup& out, const Facts& facts) {
   const Symmetry s = facts.exam.symmetry;
   open_step(out, Step::Symmetrie, {{"data-symmetry", symmetry_value(s)}});
   const Formula mirrored = formula_of(terms_of(facts.exam.derivatives[0], true));
-  std::string_view equals = ": weder f(x) noch \u2212f(x)";
-  std::string_view result = "Der Graph hat keine Symmetrie zum Koordinatensystem.";
+  std::string_view equals =
+      "; f(\u2212x) \u2260 f(x) und f(\u2212x) \u2260 \u2212f(x): Der Graph ist weder "
+      "achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung.";
+  std::string_view result;
   switch (s) {
     case Symmetry::Both:
       equals = " = f(x) = \u2212f(x)";
@@ -57,8 +59,15 @@ void symmetry_step(Markup& out, const Facts& facts) {
       break;
   }
   paragraph(out, {"f(\u2212x) ", relation_sign(mirrored.exact), mirrored.text, equals});
-  paragraph(out, {result});
-  if (facts.exam.ends.degree == 3) {
+  const bool cubic = facts.exam.ends.degree == 3;
+  if (cubic && s == Symmetry::Origin) {
+    // An odd cubic's W is the origin: one sentence for the one point of symmetry.
+    paragraph(out, {"Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt "
+                    "W(0 | 0) ist."});
+  } else if (!result.empty()) {
+    paragraph(out, {result});
+  }
+  if (cubic && s != Symmetry::Origin) {
     out.open("p").text(
         "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
         "Wendepunkt ");

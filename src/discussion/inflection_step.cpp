@@ -30,7 +30,7 @@ void tangent_working(Markup& out, const Examination& e) {
                      works_exactly(e.slope) && works_exactly(e.intercept);
   if (exact) {
     out.open("p").text("Steigung in W: m = ");
-    worked_value(out, "f\u2032", e.derivatives[1], e.inflection_x, "x", e.slope);
+    worked_value(out, "f\u2032", e.derivatives[1], e.inflection_x, "x_W", e.slope);
     out.close("p").line();
   }
   out.start("p")
@@ -83,16 +83,16 @@ void inflection_step(Markup& out, const Facts& facts) {
   linear_working(out, e.derivatives[2].c[1], e.derivatives[2].c[0], e.inflection_x);
   out.close("p").line();
   // The third derivative is a constant: with a rounded x, "f'''(0.666667) = 6" would put "="
-  // after a rounded number, so its argument is then x itself.
+  // after a rounded number, so its argument is then W's place by its name, x_W.
   const bool exact_x = writes_exactly(e.inflection_x);
   out.open("p").text("Hinreichende Bedingung: f\u2034(");
   if (exact_x) {
     value(out, e.inflection_x);
   } else {
-    out.text("x");
+    place_name(out, "x_W");
   }
   out.text({") ", relation_sign(third.exact), third.text(), " \u2260 0 \u21d2 Wendepunkt; "});
-  worked_value(out, "f", e.derivatives[0], e.inflection_x, "x", e.inflection_y);
+  worked_value(out, "f", e.derivatives[0], e.inflection_x, "x_W", e.inflection_y);
   out.text(" \u21d2 ");
   named_point(out, "W", "W", e.inflection_x, e.inflection_y);
   out.close("p").line();

@@ -14,12 +14,15 @@ void value_range_step(Markup& out, const Facts& facts) {
                  {"data-high", all || up ? "+inf" : bound}});
   switch (range.kind) {
     case RangeKind::AllReals:
-      out.text(facts.exam.ends.degree == 3
-                   ? "Als Funktion dritten Grades nimmt f jeden Wert an: "
-                   : "Als Gerade, die steigt oder f\u00e4llt, nimmt f jeden Wert an: ")
-          .text("W")
-          .element("sub", {}, "f")
-          .text(" = \u211d.");
+      if (facts.exam.ends.degree == 3) {
+        out.text("Als Funktion dritten Grades nimmt f jeden Wert an: ");
+      } else {
+        // A line: its slope, the coefficient of x, is why it takes every value.
+        out.text("Da die Steigung m ");
+        is_value(out, round_shown(facts.exam.derivatives[0].c[1]));
+        out.text(" \u2260 0 ist, nimmt f jeden Wert an: ");
+      }
+      out.text("W").element("sub", {}, "f").text(" = \u211d.");
       break;
     case RangeKind::UpFrom:
     case RangeKind::DownFrom: {

@@ -17,11 +17,20 @@ bool short_argument(const RoundedReal& x) {
 
 }  // namespace
 
+void place_name(Markup& out, std::string_view name) {
+  const std::size_t under = name.find('_');
+  if (under == std::string_view::npos) {
+    out.text(name);
+    return;
+  }
+  out.text(name.substr(0, under)).element("sub", {}, name.substr(under + 1));
+}
+
 void argument(Markup& out, const RoundedReal& x, std::string_view name) {
   if (short_argument(x) || (works_exactly(x) && !(x.form && x.form->has_root()))) {
     value(out, x);
   } else {
-    out.text(name);
+    place_name(out, name);
   }
 }
 

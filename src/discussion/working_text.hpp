@@ -40,7 +40,10 @@ void linear_working(Markup& out, const Rational& a, const Rational& b, const Rou
 
 namespace kurve {
 
-// x as the argument of a function: exactly where it is short, else its name ("x₁").
+// A place's name: "x₁" as it is, "x_T" as x with the subscript T.
+void place_name(Markup& out, std::string_view name);
+
+// x as the argument of a function: exactly where it is short, else its name ("x₁", "x_T").
 void argument(Markup& out, const RoundedReal& x, std::string_view name);
 
 }  // namespace kurve

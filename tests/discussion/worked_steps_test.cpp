@@ -167,6 +167,12 @@ TEST(WorkedSteps, SignChartHasTheIntervalsTheTurnsAndATestValueInEach) {
        "0 | +f\u2032(2) = 2.25 > 0",
        "f | \u2197 | H | \u2198 | T | \u2197",
        "the middle test value the whole number nearest the middle, decimals as typed"},
+      {{1, -2, 0.9999999999999998, 0},
+       "x | x < xT | xT | x > xT",
+       "f\u2032(x) | \u2212f\u2032(1) = \u22124\u00b710\u207b\u00b9\u2076 < 0 | 0 | "
+       "+f\u2032(2) = 1.9999999999999992 > 0",
+       "f | \u2198 | T | \u2197",
+       "a turn that cannot be written exactly called by the bare variable: \"x < x | x\""},
   };
   for (const ChartCase& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -236,16 +242,16 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "extrempunkte",
        "f\u2033(x\u2081) = \u22122\u221a(7) \u2248 \u22125.291503 < 0",
        "an \"=\" after a rounded argument"},
-      {{-4, 0, 3, -1},
+      {{0, 9, -6, 1},
        "extrempunkte",
-       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 1 \u00b1 "
-       "\u221a((\u22121)\u00b2 "
-       "\u2212 0) = 1 \u00b1 1",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 2 \u00b1 "
+       "\u221a((\u22122)\u00b2 \u2212 3) = 2 \u00b1 1",
        "a rational root left as \u221a1"},
       {{0, 0, 0, 1},
        "extrempunkte",
-       "f\u2033(0) = 0: die hinreichende Bedingung entscheidet nichts. f\u2032(\u22121) = 3 > 0, "
-       "f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; f(0) = "
+       "f\u2033(0) = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
+       "f\u2032(\u22121) = 3 > 0, f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 "
+       "Sattelpunkt; f(0) = "
        "0\u00b3 = 0 \u21d2 S(0 | 0)",
        "a saddle point without the sign of f\u2032 on both sides"},
       {{4, 0, -1, 0},
@@ -299,6 +305,61 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "monotonie",
        "f\u2032 wechselt an der Extremstelle das Vorzeichen:",
        "\"an den Extremstellen\" where there is one"},
+      {{3, 0, 0, 0},
+       "monotonie",
+       "f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, also monoton steigend und monoton "
+       "fallend, aber nicht streng monoton.",
+       "a constant called neither rising nor falling, against the definition of monoton"},
+      {{0, 0.12, 0.6, 1},
+       "monotonie",
+       "f\u2032(\u22120.2) = 0, aber f\u2032 wechselt dort nicht das Vorzeichen:",
+       "the saddle's place left out, so that \"0\" reads as the place"},
+      {{1, -2, 0.9999999999999998, 0},
+       "monotonie",
+       "xT \u2248 1.000000",
+       "the digits of a turn the chart names left out"},
+      {{1, -2, 0.9999999999999998, 0},
+       "monotonie",
+       "streng monoton fallend auf ]\u2212\u221e; xT]",
+       "a rounded bound in the interval (\"]\u2212\u221e; \u2248 1.000000]\")"},
+      {{5, 2, 0, 0},
+       "symmetrie",
+       "f(\u2212x) = \u22122x + 5; f(\u2212x) \u2260 f(x) und f(\u2212x) \u2260 \u2212f(x): "
+       "Der Graph ist weder achsensymmetrisch zur y-Achse noch punktsymmetrisch zum Ursprung.",
+       "no symmetry stated without comparing f(\u2212x) with f(x) and \u2212f(x)"},
+      {{0, -3, 0, 1},
+       "symmetrie",
+       "Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt W(0 | 0) ist.",
+       "an odd cubic's point symmetry not tied to W"},
+      {{5, 2, 0, 0},
+       "wertebereich",
+       "Da die Steigung m = 2 \u2260 0 ist, nimmt f jeden Wert an: Wf = \u211d.",
+       "a line's range without its slope as the reason"},
+      {{1, -0.5, 0, 0},
+       "wertebereich",
+       "Da die Steigung m = \u22120.5 \u2260 0 ist",
+       "a falling line's slope written without its sign"},
+      {{1, -2, 0.9999999999999998, 0},
+       "extrempunkte",
+       "f\u2033(xT) = 1.9999999999999996 > 0 \u21d2 Tiefpunkt; f(xT) \u2248",
+       "a rounded place called by the bare variable x (\"f\u2033(x) = \u2026\")"},
+      {{0, 1, -1, 0.333333},
+       "wendepunkt",
+       "f\u2034(xW) = 1.999998 \u2260 0 \u21d2 Wendepunkt; f(xW) \u2248 0.333333",
+       "W's rounded place called by the bare variable x (\"f\u2034(x) = \u2026\")"},
+      {{0, 0, -3, 1},
+       "extrempunkte",
+       "f\u2032(x) = 0 \u21d4 3x\u00b2 \u2212 6x = 0 \u21d4 3x\u00b7(x \u2212 2) = 0 \u21d4 x "
+       "= 0 oder x = 2",
+       "f\u2032 = 0 without a constant term solved by the p-q formula with q = 0"},
+      {{0, 0, 1.5, -0.5},
+       "extrempunkte",
+       "\u22121.5x\u00b7(x \u2212 2) = 0 \u21d4 x = 0 oder x = 2",
+       "x factored out of a falling cubic's f\u2032 with the wrong sign"},
+      {{0, 0, 3, 1},
+       "extrempunkte",
+       "3x\u00b7(x + 2) = 0 \u21d4 x = \u22122 oder x = 0",
+       "the factored zeros out of the order x\u2081 < x\u2082"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -307,6 +368,44 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
     ASSERT_FALSE(markup.empty());
     const std::string text = render(markup, at);
     EXPECT_NE(text.find(c.text), std::string::npos) << text;
+  }
+}
+
+struct AbsentCase {
+  Coefficients f;
+  const char* step;
+  const char* text;  // never stands in the step's rendered text
+  const char* catches;
+};
+
+TEST(WorkedSteps, LeaveOutWhatASolutionSheetNeverWrites) {
+  const AbsentCase cases[] = {
+      {{0, 1, -1, 0.333333},
+       "extrempunkte",
+       "= \u2248",
+       "\"p = \u2248\": an \"=\" before a rounded number"},
+      {{1, -2, 0.9999999999999998, 0},
+       "extrempunkte",
+       "= \u2248",
+       "\"=\" before a rounded number where f\u2032 = 0 is solved with rounded digits"},
+      {{1, -2, 0.9999999999999998, 0}, "monotonie", "\u2248 1.000000]", "a rounded interval bound"},
+      {{0, -3, 0, 1},
+       "symmetrie",
+       "Wie jede Funktion dritten Grades",
+       "an odd cubic's point symmetry stated twice"},
+      {{0, 0, -3, 1}, "extrempunkte", "q = 0", "the p-q formula with q = 0"},
+      {{0, 0.12, 0.6, 1},
+       "monotonie",
+       "an der Stelle des Sattelpunkts 0",
+       "the saddle's f\u2032 = 0 read as its place"},
+  };
+  for (const AbsentCase& c : cases) {
+    SCOPED_TRACE(c.catches);
+    std::size_t at = 0;
+    const std::string markup = step_markup(discussion_of(c.f), c.step);
+    ASSERT_FALSE(markup.empty());
+    const std::string text = render(markup, at);
+    EXPECT_EQ(text.find(c.text), std::string::npos) << text;
   }
 }
 

@@ -1,10 +1,12 @@
 // Where f meets the axes: Sᵧ, and the zeros with the working a textbook shows for them: the
 // linear equation solved, x or x² factored out, the p-q formula with its numbers, a zero
 // found by trying and the Polynomdivision, or the sign changes where no candidate is a zero.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
+#include "analysis/exact_values.hpp"
 #include "discussion/polynomial_division_text.hpp"
 #include "discussion/writing.hpp"
 
@@ -18,10 +20,17 @@ std::string_view multiplicity_words(int multiplicity) {
     case 1:
       return "einfache Nullstelle";
     case 2:
-      return "doppelte Nullstelle: der Graph ber\u00fchrt die x-Achse (Ber\u00fchrpunkt)";
+      return "doppelte Nullstelle, d.\u00a0h. der Graph ber\u00fchrt die x-Achse "
+             "(Ber\u00fchrpunkt)";
     default:
-      return "dreifache Nullstelle: der Graph schneidet die x-Achse waagerecht (Sattelpunkt)";
+      return "dreifache Nullstelle, d.\u00a0h. der Graph schneidet die x-Achse waagerecht "
+             "(Sattelpunkt)";
   }
+}
+
+// a2 x² + a1 x with a1 not 0: solved by factoring out x.
+bool factors_x(const Rational* c) {
+  return c[0].sign() == 0 && c[1].sign() != 0;
 }
 
 // The name data-method gives the method that solves f(x) = 0.
@@ -127,6 +136,16 @@ void square_root(Markup& out, const Rational& r) {
   if (bracketed) out.text(")");
 }
 
+// "= −4", "= 2/3", or "≈ −3.000003" where r is written rounded.
+void is_or_about(Markup& out, const Rational& r) {
+  if (written_exactly(r)) {
+    out.text("= ");
+    write_value(out, r);
+  } else {
+    is_value(out, round_shown(r));
+  }
+}
+
 // (p/2)² with p filled in: (−4/2)², (−3.5/2)², ((−4/3)/2)² for a fraction bar.
 void half_squared(Markup& out, const Rational& p) {
   out.text("(");
@@ -140,8 +159,11 @@ void half_squared(Markup& out, const Rational& p) {
 
 // x² + p x + q = 0 solved: directly where p = 0 (x² = −q), else by the p-q formula with the
 // numbers filled in. A root of a negative number is never written.
-// The paragraph is open and ends with "x² + p x + q = 0".
-void pq_working(Markup& out, const PqFormula& pq) {
+// The paragraph is open and ends with "x² + p x + q = 0". The solutions are x₁ and x₂, or
+// x₂ and x₃ where x₁ was found before (first = 2).
+void pq_working(Markup& out, const PqFormula& pq, int first) {
+  const std::string_view low = kSubscripts[first - 1];
+  const std::string_view high = kSubscripts[first];
   if (pq.p.sign() == 0) {
     const Rational c = -pq.q;
     if (c.sign() == 0) {
@@ -176,15 +198,16 @@ void pq_working(Markup& out, const PqFormula& pq) {
     out.text(".").close("p").line();
     return;
   }
-  out.text(" mit p = ");
-  write_value(out, pq.p);
-  out.text(" und q = ");
-  write_value(out, pq.q);
+  // "p = −4", or "p ≈ −3.000003" where p is rounded.
+  out.text(" mit p ");
+  is_or_about(out, pq.p);
+  out.text(" und q ");
+  is_or_about(out, pq.q);
   out.text(" (p-q-Formel):").close("p").line();
   out.open("p");
   if (!written_exactly(pq.p) || !written_exactly(pq.q) || !written_exactly(pq.radicand)) {
     // Numbers too long to write out: the formula, and the zeros rounded below.
-    out.text({"x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
+    out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
               pq.radicand.sign() < 0 ? ", aber (p/2)\u00b2 \u2212 q < 0: keine reelle L\u00f6sung."
                                      : "; die Zahlen sind zu lang, um sie auszuschreiben."})
         .close("p")
@@ -201,7 +224,7 @@ void pq_working(Markup& out, const PqFormula& pq) {
     out.text(" < 0: keine reelle L\u00f6sung.").close("p").line();
     return;
   }
-  out.text("x\u2081,\u2082 = \u2212");
+  out.text({"x", low, ",", high, " = \u2212"});
   operand(out, pq.p);
   out.text("/2 \u00b1 \u221a(");
   half_squared(out, pq.p);
@@ -226,9 +249,9 @@ void pq_working(Markup& out, const PqFormula& pq) {
     write_value(out, pq.half);
     out.text(" \u00b1 ");
     write_value(out, s);
-    out.text(", also x\u2081 = ");
+    out.text({", also x", low, " = "});
     write_value(out, pq.half - s);
-    out.text(" und x\u2082 = ");
+    out.text({" und x", high, " = "});
     write_value(out, pq.half + s);
     out.text(".").close("p").line();
     return;
@@ -246,17 +269,23 @@ void pq_working(Markup& out, const PqFormula& pq) {
 
 // After "… = 0" in an open paragraph: the quadratic divided by its leading coefficient
 // where that is not 1, then solved.
-void solve_quadratic(Markup& out, const PqFormula& pq, const Rational& leading) {
+// Where a coefficient is rounded, the normal form is written with p and q, their digits
+// after "≈" next to it: never an "=" before rounded coefficients.
+void solve_quadratic(Markup& out, const PqFormula& pq, const Rational& leading, int first = 1) {
   if (!(leading == one())) {
     out.text("; geteilt durch ");
     write_value(out, leading);
     out.text(":").close("p").line();
     const Rational normal[3] = {pq.q, pq.p, one()};
     out.open("p");
-    polynomial(out, normal, 2);
-    out.text(" = 0");
+    if (written_exactly(pq.p) && written_exactly(pq.q)) {
+      polynomial(out, normal, 2);
+      out.text(" = 0");
+    } else {
+      out.text("x\u00b2 + px + q = 0");
+    }
   }
-  pq_working(out, pq);
+  pq_working(out, pq, first);
 }
 
 // c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6.
@@ -364,6 +393,71 @@ void candidates(Markup& out, const ZeroWorking& w) {
   out.text("; zuerst die ganzen Zahlen. ");
 }
 
+// Where a zero counts more than once, why: the equation as a product of its linear
+// factors, "g(x) = (x − 1)²·(x + 2)", after the quotient solved.
+void repeated_zero(Markup& out, std::string_view name, const ZeroWorking& w) {
+  const PqFormula& pq = *w.quotient_pq;
+  if (pq.radicand.sign() < 0) return;
+  const ExactForm root = form_of_sum(Rational{}, pq.radicand);
+  if (root.has_root()) return;
+  const Rational& guessed = w.division->zero;
+  const Rational s = fraction(root.whole, root.denominator);
+  // The quotient's zeros, ascending, and how often each counts with the guessed one.
+  std::vector<std::pair<Rational, int>> factors;
+  const Rational quotient_zeros[2] = {pq.half - s, pq.half + s};
+  for (const Rational& z : quotient_zeros) {
+    if (!factors.empty() && factors.back().first == z) {
+      ++factors.back().second;
+    } else {
+      factors.push_back({z, 1});
+    }
+  }
+  bool again = false;
+  for (auto& factor : factors) {
+    if (factor.first == guessed) {
+      ++factor.second;
+      again = true;
+    }
+  }
+  if (!again) {
+    factors.push_back({guessed, 1});
+    std::sort(factors.begin(), factors.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  const auto most =
+      std::max_element(factors.begin(), factors.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most->second < 2) return;
+  out.open("p");
+  if (again) {
+    out.text("Der Quotient hat x = ");
+    write_value(out, guessed);
+    out.text(most->second == 3 ? " sogar zweimal als Nullstelle: "
+                               : " noch einmal als Nullstelle: ");
+  } else {
+    out.text("Also ");
+  }
+  out.text({name, "(x) = "});
+  const Rational& leading = w.equation[3];
+  if (leading == -one()) {
+    out.text("\u2212");
+  } else if (!(leading == one())) {
+    operand(out, leading);
+    out.text("\u00b7");
+  }
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (i > 0) out.text("\u00b7");
+    linear_factor(out, factors[i].first);
+    if (factors[i].second > 1) out.text(factors[i].second == 2 ? "\u00b2" : "\u00b3");
+  }
+  out.text({again ? ", also ist x = " : ": x = "});
+  write_value(out, most->first);
+  if (!again) out.text(" ist");
+  out.text(most->second == 2 ? " eine doppelte Nullstelle." : " eine dreifache Nullstelle.")
+      .close("p")
+      .line();
+}
+
 void division_working(Markup& out, const Facts& facts) {
   const ZeroWorking& w = facts.exam.zero_working;
   const std::string_view name = whole_equation(out, facts);
@@ -383,7 +477,7 @@ void division_working(Markup& out, const Facts& facts) {
     out.text(" = 0.");
   }
   out.close("p").line();
-  out.open("p").text("Also ist x = ");
+  out.open("p").text("Also ist x\u2081 = ");
   write_value(out, zero);
   out.text(" eine Nullstelle, und ");
   polynomial(out, w.equation.data(), 3);
@@ -397,12 +491,13 @@ void division_working(Markup& out, const Facts& facts) {
   out.text("\u00b7(");
   polynomial(out, q, 2);
   out.text(") = 0");
-  out.text({kIff, "x = "});
+  out.text({kIff, "x\u2081 = "});
   write_value(out, zero);
   out.text(" oder ");
   polynomial(out, q, 2);
   out.text(" = 0");
-  solve_quadratic(out, *w.quotient_pq, w.quotient_leading);
+  solve_quadratic(out, *w.quotient_pq, w.quotient_leading, 2);
+  repeated_zero(out, name, w);
 }
 
 void enclosure_item(Markup& out, const ZeroEnclosure& e) {
@@ -452,8 +547,8 @@ void approximated_working(Markup& out, const Facts& facts) {
     out.text("Keiner dieser Kandidaten ist eine Nullstelle (exakt gepr\u00fcft)");
   }
   out.text(
-         ": f hat keine rationale Nullstelle, und die Formel f\u00fcr Gleichungen dritten "
-         "Grades (Cardano) ist kein Schulstoff.")
+         ": f hat keine rationale Nullstelle. Die Nullstellen werden daher "
+         "n\u00e4herungsweise bestimmt.")
       .close("p")
       .line();
   paragraph(out, {"Vorzeichenwechsel schlie\u00dfen die Nullstellen ein:"});
@@ -483,16 +578,32 @@ void zeros_working(Markup& out, const Facts& facts) {
       out.open("p").text({"f(x) = 0", kIff});
       polynomial(out, c, 2);
       out.text(" = 0");
+      if (factors_x(c)) {
+        // a x² + b x = 0: x factored out, as a textbook does, not p-q with q = 0.
+        out.text({kIff, "x\u00b7("});
+        polynomial(out, c + 1, 1);
+        out.text({") = 0", kIff, "x = 0 oder "});
+        if (c[2] == one()) {
+          out.text("x = ");
+          write_value(out, -c[1]);
+        } else {
+          polynomial(out, c + 1, 1);
+          out.text(" = 0");
+          linear_working(out, c[2], c[1]);
+        }
+        out.text(".").close("p").line();
+        return;
+      }
       solve_quadratic(out, *facts.exam.pq, facts.exam.pq_divisor);
       return;
     case ZeroMethod::FactorX: {
       const Rational* rest = c + 1;
       out.open("p").text({"f(x) = 0", kIff, "x\u00b7("});
       polynomial(out, rest, 2);
-      out.text({") = 0", kIff, "x = 0 oder "});
+      out.text({") = 0", kIff, "x\u2081 = 0 oder "});
       polynomial(out, rest, 2);
       out.text(" = 0");
-      solve_quadratic(out, *facts.exam.pq, facts.exam.pq_divisor);
+      solve_quadratic(out, *facts.exam.pq, facts.exam.pq_divisor, 2);
       return;
     }
     case ZeroMethod::FactorXSquared: {
@@ -542,15 +653,44 @@ void zeros_working(Markup& out, const Facts& facts) {
   }
 }
 
-void zero_list(Markup& out, const ZerosResult& zeros) {
+// The value the text shows for a rounded number, and half a unit of its last digit:
+// "1.732051" -> 1.732051 and 0.0000005, "1.7·10⁻¹⁵⁰" -> 1.7·10⁻¹⁵⁰ and 0.05·10⁻¹⁵⁰.
+std::pair<Rational, Rational> shown_cell(const ShownNumber& n) {
+  std::uint64_t digits = 0;
+  int decimals = 0;
+  bool after_point = false;
+  for (const char d : n.digits) {
+    if (d == '.') {
+      after_point = true;
+      continue;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(d - '0');
+    if (after_point) ++decimals;
+  }
+  const int exponent = (n.scientific ? n.power : 0) - decimals;
+  return {decimal_value(n.negative, digits, exponent), decimal_value(false, 5, exponent - 1)};
+}
+
+// "N₁", "N₁ und N₂", "N₁, N₂ und N₃".
+std::string names_of(const std::vector<std::size_t>& indices) {
+  std::string names;
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    if (k > 0) names += k + 1 == indices.size() ? " und " : ", ";
+    names += "N";
+    names += kSubscripts[indices[k]];
+  }
+  return names;
+}
+
+void zero_list(Markup& out, const ZerosResult& zeros, const ExactPolynomial& f) {
   out.open("ul", {{"class", "zeros"}}).line();
-  bool rounded = false;
   const RoundedReal zero_y = round_shown(Rational{});
+  std::vector<ShownNumber> shown;
   for (std::size_t i = 0; i < zeros.zeros.size(); ++i) {
     const Zero& zero = zeros.zeros[i];
     const std::string name = "N" + std::to_string(i + 1);
-    rounded = rounded || !zero.shown.exact;
     const RoundedReal x = round_shown(zero.x);
+    shown.push_back(exact_number(x));
     out.start("li")
         .attribute("class", "zero")
         .attribute("data-name", name)
@@ -564,27 +704,69 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
     out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
   }
   out.close("ul").line();
-  // A zero too large for six decimals shows its leading digits instead.
+  // Zeros whose written digits look alike, named together: they are sorted, so such zeros
+  // stand next to each other.
+  for (std::size_t i = 0; i < shown.size();) {
+    std::size_t end = i + 1;
+    while (end < shown.size() && !shown[i].exact && shown[end].text() == shown[i].text()) ++end;
+    if (end - i > 1) {
+      std::vector<std::size_t> alike;
+      for (std::size_t k = i; k < end; ++k) alike.push_back(k);
+      paragraph(out, {names_of(alike), end - i == 2 ? " sind zwei" : " sind drei",
+                      " verschiedene Nullstellen; ihre gezeigten Ziffern stimmen \u00fcberein, "
+                      "sie unterscheiden sich erst ",
+                      shown[i].scientific ? "nach der letzten gezeigten Ziffer."
+                                          : "nach der sechsten Nachkommastelle."});
+    }
+    i = end;
+  }
+  // The rounded zeros checked: f changes its sign between the ends of the cell that rounds
+  // to the digits shown. Where f is 0 at an end, the zero lies on the cell's edge.
+  std::vector<std::size_t> rounded;
+  std::vector<std::size_t> checked;
+  std::vector<std::size_t> on_edge;
   bool decimals = true;
-  for (const Zero& zero : zeros.zeros) decimals = decimals && zero.shown.exponent == -6;
-  const char* places = decimals ? "der sechsten Nachkommastelle" : "den gezeigten Ziffern";
-  for (std::size_t i = 1; i < zeros.zeros.size(); ++i) {
-    const RoundedDecimal& a = zeros.zeros[i - 1].shown;
-    const RoundedDecimal& b = zeros.zeros[i].shown;
-    if (a.digits == b.digits && a.exponent == b.exponent && a.negative == b.negative) {
-      paragraph(out, {"N", kSubscripts[i - 1], " und N", kSubscripts[i],
-                      " sind zwei verschiedene Nullstellen; sie unterscheiden sich erst nach ",
-                      places, "."});
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i].exact) continue;
+    rounded.push_back(i);
+    const auto [middle, half] = shown_cell(shown[i]);
+    decimals = decimals && !shown[i].scientific;
+    const int left = value_at(f, middle - half).sign();
+    const int right = value_at(f, middle + half).sign();
+    if (left == 0 || right == 0) {
+      on_edge.push_back(i);
+    } else if (left != right) {
+      checked.push_back(i);
     }
   }
-  if (rounded) {
-    paragraph(out,
-              {decimals ? "Die gerundeten Werte sind auf sechs Nachkommastellen genau: "
-                          "f hat ein halbes Millionstel links und rechts von jedem Wert "
-                          "verschiedene Vorzeichen, mit Br\u00fcchen exakt nachgerechnet."
-                        : "Die gerundeten Werte sind in allen gezeigten Ziffern genau: f hat "
-                          "eine halbe Einheit der letzten Ziffer links und rechts von jedem "
-                          "Wert verschiedene Vorzeichen, mit Br\u00fcchen exakt nachgerechnet."});
+  if (!checked.empty()) {
+    const std::string where = checked.size() == rounded.size()
+                                  ? (rounded.size() == 1 && shown.size() == 1
+                                         ? std::string("an der gerundeten Nullstelle")
+                                         : std::string("an jeder gerundeten Nullstelle"))
+                                  : "an " + names_of(checked);
+    if (decimals) {
+      paragraph(out, {"Kontrolle: f(x \u2212 0.0000005) und f(x + 0.0000005) haben ", where,
+                      " verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."});
+    } else {
+      paragraph(out,
+                {"Kontrolle: eine halbe Einheit der letzten gezeigten Ziffer links und "
+                 "rechts davon hat f ",
+                 where, " verschiedene Vorzeichen, also sind alle gezeigten Ziffern richtig."});
+    }
+  }
+  for (const std::size_t i : on_edge) {
+    const auto [middle, half] = shown_cell(shown[i]);
+    const Rational edge = value_at(f, middle - half).sign() == 0 ? middle - half : middle + half;
+    out.open("p").text({"N", shown.size() == 1 ? "" : kSubscripts[i], ": genau x = "});
+    write_value(out, edge);
+    out.text(", denn f(");
+    write_value(out, edge);
+    out.text(
+        ") = 0. Dieser Wert liegt genau in der Mitte zwischen zwei gerundeten Werten und ist "
+        "gerundet ");
+    number(out, shown[i]);
+    out.text(".").close("p").line();
   }
 }
 
@@ -592,7 +774,10 @@ void zero_list(Markup& out, const ZerosResult& zeros) {
 
 void axes_step(Markup& out, const Facts& facts) {
   const ZerosResult& zeros = facts.exam.zeros;
-  open_step(out, Step::Achsen, {{"data-method", method_name(zeros.method)}});
+  const bool factored =
+      zeros.method == ZeroMethod::Quadratic && factors_x(facts.exam.derivatives[0].c);
+  open_step(out, Step::Achsen,
+            {{"data-method", factored ? "ausklammern" : method_name(zeros.method)}});
   const RoundedReal constant = round_shown(facts.exam.derivatives[0].c[0]);
   const ShownNumber a0 = exact_number(constant);
   out.start("p")
@@ -625,7 +810,7 @@ void axes_step(Markup& out, const Facts& facts) {
       out.close("p").line();
       break;
     case ZeroSet::Listed:
-      zero_list(out, zeros);
+      zero_list(out, zeros, facts.exam.derivatives[0]);
       break;
   }
   close_step(out);

@@ -84,6 +84,7 @@ TEST(AxesStep, NamesTheMethodThatSolvesTheEquation) {
       {"(x − 1)²(x + 2) not divided", {2, -3, 0, 1}, "polynomdivision"},
       {"the zero 1/2 of 2x³ + x² + x − 1 not found", {-1, 1, 1, 2}, "polynomdivision"},
       {"x³ − 2x² − x + 1 said to have a rational zero", {1, -1, -2, 1}, "naeherung"},
+      {"x² − 2x solved by p-q with q = 0", {0, -2, 1, 0}, "ausklammern"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -149,7 +150,7 @@ TEST(AxesStep, WritesTheWorkingATextbookWrites) {
        {"Da der Leitkoeffizient 1 ist, ist jede rationale Nullstelle ganzzahlig",
         "ganzzahlig und ein Teiler des Absolutglieds 6.", "f(1) = 1³ − 2·1² − 5·1 + 6 = 0",
         "(x − 1) teilen", "(Polynomdivision)", "x² − x − 6 = 0 mit p = −1 und q = −6",
-        "also x₁ = −2 und x₂ = 3"}},
+        "also x₂ = −2 und x₃ = 3"}},
       {"the candidates tried before the zero left out",
        {6, -11, -3, 2},
        {"q einer des Leitkoeffizienten 2",
@@ -165,7 +166,7 @@ TEST(AxesStep, WritesTheWorkingATextbookWrites) {
       {"a common factor not divided out", {12, -10, -4, 2}, {"= 0 | : 2 ⇔ x³ − 2x² − 5x + 6 = 0"}},
       {"no sign changes where no candidate is a zero",
        {1, -1, -2, 1},
-       {"f(1) = −1 ≠ 0, f(−1) = −1 ≠ 0", "keine rationale Nullstelle", "kein Schulstoff",
+       {"f(1) = −1 ≠ 0, f(−1) = −1 ≠ 0", "keine rationale Nullstelle", "näherungsweise bestimmt",
         "f(−1) = −1 < 0 und f(0) = 1 > 0: eine Nullstelle zwischen −1 und 0",
         "f(2) = −1 < 0 und f(3) = 7 > 0", "Intervallhalbierung (Bisektion)"}},
       {"a pure cube's root not worked out", {-8, 0, 0, 1}, {"x³ = 8 ⇔ x = ∛8 = 2."}},
@@ -191,6 +192,144 @@ TEST(AxesStep, WritesTheWorkingATextbookWrites) {
       EXPECT_EQ(text.find(never), std::string::npos) << never << "\n" << text;
     }
   }
+}
+
+// What a teacher marked in this step: each row a mistake once written, what must stand in
+// its place, and what must never stand there again.
+TEST(AxesStep, WritesNoneOfTheMarkedMistakes) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"the rounding note in the old, unclear words",
+       {0, -3, 0, 1},
+       {"Kontrolle: f(x − 0.0000005) und f(x + 0.0000005) haben an jeder gerundeten Nullstelle "
+        "verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."},
+       {"halbes Millionstel", "mit Brüchen exakt nachgerechnet"}},
+      {"a rounding note where the only zero, 0.0000005, is written exactly",
+       {-1, 2000000, 0, 0},
+       {"x = 0.0000005."},
+       {"Kontrolle", "gerundet"}},
+      {"a rounding note where the only zero, −1·10⁻⁹, is written exactly",
+       {1e-9, 1, 0, 0},
+       {"N(−1·10⁻⁹ | 0)"},
+       {"Kontrolle"}},
+      {"different signs claimed where f is 0 at the cell's end (zeros ±0.0000005)",
+       {-25, 0, 1e14, 0},
+       {"N₁: genau x = −0.0000005, denn f(−0.0000005) = 0.", "N₂: genau x = 0.0000005"},
+       {"verschiedene Vorzeichen"}},
+      {"different signs claimed for two zeros in one cell, where f has one sign at both ends",
+       {1, -2, 0.9999999999999998, 0},
+       {},
+       {"verschiedene Vorzeichen"}},
+      {"Cardano named instead of saying the zeros are approximated",
+       {1, -1, -2, 1},
+       {"Keiner dieser Kandidaten ist eine Nullstelle: f hat keine rationale Nullstelle. Die "
+        "Nullstellen werden daher näherungsweise bestimmt."},
+       {"Cardano", "Schulstoff"}},
+      {"a double colon after the double zero",
+       {1, -2, 1, 0},
+       {"doppelte Nullstelle, d.\u00a0h. der Graph berührt die x-Achse (Berührpunkt)"},
+       {"Nullstelle: der Graph"}},
+      {"a double colon after the triple zero",
+       {1, -3, 3, -1},
+       {"dreifache Nullstelle, d.\u00a0h. der Graph schneidet"},
+       {"Nullstelle: der Graph"}},
+      {"the quotient's zeros named x₁ and x₂ again after the guessed x₁",
+       {6, -5, -2, 1},
+       {"Also ist x₁ = 1 eine Nullstelle", "⇔ x₁ = 1 oder x² − x − 6 = 0", "x₂,₃ = −(−1)/2",
+        "also x₂ = −2 und x₃ = 3."},
+       {"x₁,₂", "x₁ = −2"}},
+      {"after x factored out, the quotient's zeros named x₁ and x₂ again",
+       {0, 9, -6, 1},
+       {"x₁ = 0 oder x² − 6x + 9 = 0", "x₂,₃ = −(−6)/2"},
+       {"x₁,₂"}},
+      {"\"= ≈\" before rounded p and q, and a normal form with rounded coefficients after \"=\"",
+       {0, 1, -1, 0.333333},
+       {"x² + px + q = 0 mit p ≈ −3.000003 und q ≈ 3.000003 (p-q-Formel)"},
+       {"= ≈", "x² − 3.000003x"}},
+      {"\"= ≈\" where the leading coefficient is 0.9999999999999998",
+       {1, -2, 0.9999999999999998, 0},
+       {"mit p ≈ −2.000000 und q ≈ 1.000000"},
+       {"= ≈", "2.000000x + 1.000000 = 0"}},
+      {"a quadratic without constant term solved by p-q with q = 0",
+       {0, -2, 1, 0},
+       {"x² − 2x = 0 ⇔ x·(x − 2) = 0 ⇔ x = 0 oder x = 2."},
+       {"p-q-Formel", "q = 0"}},
+      {"a leading coefficient not divided after factoring x out",
+       {0, -4, 2, 0},
+       {"x·(2x − 4) = 0 ⇔ x = 0 oder 2x − 4 = 0 ⇔ 2x = 4 ⇔ x = 2."},
+       {"p-q-Formel"}},
+      {"zeros said to differ only after six decimals that the text shows differently",
+       {0, -3, 0, 1e300},
+       {"N₁(≈ −1.7·10⁻¹⁵⁰ | 0)", "N₂(0 | 0)"},
+       {"unterscheiden sich"}},
+      {"zeros whose written digits agree not named together",
+       {1, -2, 0.9999999999999998, 0},
+       {"N₁ und N₂ sind zwei verschiedene Nullstellen; ihre gezeigten Ziffern stimmen überein, "
+        "sie unterscheiden sich erst nach der sechsten Nachkommastelle."},
+       {}},
+      {"not said why x = 1 counts twice when the quotient has it again",
+       {2, -3, 0, 1},
+       {"Der Quotient hat x = 1 noch einmal als Nullstelle: f(x) = (x + 2)·(x − 1)², also ist "
+        "x = 1 eine doppelte Nullstelle."},
+       {}},
+      {"a double zero of the quotient not written as a square",
+       {-4, 0, 3, -1},
+       {"Also f(x) = −(x + 1)·(x − 2)²: x = 2 ist eine doppelte Nullstelle."},
+       {}},
+      {"a triple zero not written as a cube",
+       {1, -3, 3, -1},
+       {"f(x) = −(x − 1)³, also ist x = 1 eine dreifache Nullstelle."},
+       {}},
+      {"the factored form written where every zero is simple",
+       {6, -5, -2, 1},
+       {},
+       {"Quotient hat", "(x − 1)·(x + 2)·"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string text = axes_text(c.f);
+    for (const std::string& piece : c.present) {
+      EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
+    for (const std::string& piece : c.absent) {
+      EXPECT_EQ(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
+  }
+}
+
+// No step of the p-q working is written twice in a row ("= −2 ± √10 = −2 ± √10"): over
+// parabolas with whole, decimal and fraction numbers.
+TEST(AxesStep, WritesNoStepOfTheFormulaTwice) {
+  int solved = 0;
+  for (const double a : {1.0, 2.0, 0.5, -3.0}) {
+    for (int b = -6; b <= 6; ++b) {
+      for (int c = -6; c <= 6; ++c) {
+        const std::string text = axes_text({1.0 * c, 1.0 * b, a, 0});
+        const std::size_t from = text.find(",₂ = ");
+        if (from == std::string::npos) continue;
+        ++solved;
+        std::string line = text.substr(from, text.find('\n', from) - from);
+        line = line.substr(0, line.find(", "));
+        std::vector<std::string> steps;
+        for (std::size_t at = 0;;) {
+          const std::size_t next = line.find(" = ", at);
+          std::string step = line.substr(at, next - at);
+          if (!step.empty() && step.back() == '.') step.pop_back();
+          steps.push_back(step);
+          if (next == std::string::npos) break;
+          at = next + 3;
+        }
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+          EXPECT_NE(steps[i], steps[i - 1]) << text;
+        }
+      }
+    }
+  }
+  EXPECT_GT(solved, 100);
 }
 
 // The zeros in exact form: data-exact-x, and the text's exact point with its digits.

@@ -164,7 +164,12 @@ bool pq_solution(Markup& out, const Examination& e) {
       value(out, radicand);
       if (bracket) out.text(")");
       const RoundedReal& x = e.points.back().x;
-      if (shows_form(x) && x.form->has_root()) {
+      // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
+      const bool written_so =
+          !shows_form(half) && !bracket &&
+          exact_form_text(*x.form, RootSign::PlusMinus) ==
+              exact_number(half).text() + " \u00b1 \u221a" + exact_number(radicand).text();
+      if (shows_form(x) && x.form->has_root() && !written_so) {
         out.text(" = ");
         write_exact_form_math(out, *x.form, RootSign::PlusMinus);
       }

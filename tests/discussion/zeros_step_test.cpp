@@ -2,6 +2,7 @@
 // data-method, the working a textbook writes for it, and the zeros in exact form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -313,7 +314,7 @@ TEST(AxesStep, WritesNoStepOfTheFormulaTwice) {
         if (from == std::string::npos) continue;
         ++solved;
         std::string line = text.substr(from, text.find('\n', from) - from);
-        line = line.substr(0, line.find(", "));
+        line.resize(std::min(line.size(), line.find(", ")));
         std::vector<std::string> steps;
         for (std::size_t at = 0;;) {
           const std::size_t next = line.find(" = ", at);

@@ -86,7 +86,8 @@ class Calculator {
     const std::size_t start = at_;
     while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
     if (at_ == start) return std::nullopt;
-    return std::stold(std::string(text_.substr(start, at_ - start)));
+    // strtod, not strtold: the C library for WebAssembly reads no long double.
+    return std::stod(std::string(text_.substr(start, at_ - start)));
   }
   std::string_view text_;
   std::size_t at_ = 0;
@@ -133,7 +134,7 @@ std::optional<long double> math_value(const XmlElement& e, int plus_minus) {
     if (e.text.empty() || e.text.find_first_not_of("0123456789") != std::string::npos) {
       return std::nullopt;
     }
-    return std::stold(e.text);
+    return std::stod(e.text);
   }
   if (e.name == "mfrac") {
     if (e.children.size() != 2) return std::nullopt;

@@ -4,6 +4,15 @@
 namespace kurve {
 namespace {
 
+// p/2 squared as a textbook writes it: 2², (−2)², (2/3)².
+void squared(Markup& out, const Rational& half) {
+  const RoundedReal v = round_shown(half);
+  const bool bracket = half.sign() < 0 || shows_form(v);
+  if (bracket) out.text("(");
+  value(out, v);
+  out.text(bracket ? ")\u00b2" : "\u00b2");
+}
+
 // "T", "H", "S": the point's name as a textbook names it; a cubic has one of each at most.
 std::string_view name_of(const ExaminedPoint& p) {
   switch (p.kind) {
@@ -135,9 +144,9 @@ bool pq_solution(Markup& out, const Examination& e) {
     out.text(": ");
     if (w.radicand.sign() < 0) {
       // Never a root of a negative number: the radicand alone decides.
-      out.text("(p/2)\u00b2 \u2212 q = (");
-      exact_value(out, -w.half);
-      out.text({")\u00b2 ", w.q.sign() < 0 ? "+ " : "\u2212 "});
+      out.text("(p/2)\u00b2 \u2212 q = ");
+      squared(out, -w.half);
+      out.text(w.q.sign() < 0 ? " + " : " \u2212 ");
       exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
       out.text(" = ");
       value(out, radicand);
@@ -146,9 +155,9 @@ bool pq_solution(Markup& out, const Examination& e) {
     }
     out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
     value(out, half);
-    out.text(" \u00b1 \u221a((");
-    exact_value(out, -w.half);
-    out.text({")\u00b2 ", w.q.sign() < 0 ? "+ " : "\u2212 "});
+    out.text(" \u00b1 \u221a(");
+    squared(out, -w.half);
+    out.text(w.q.sign() < 0 ? " + " : " \u2212 ");
     exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
     out.text(") = ");
     value(out, half);
@@ -294,7 +303,7 @@ void sign_chart(Markup& out, const Examination& e) {
   out.open("tr").element("th", {{"scope", "row"}}, "x");
   for (std::size_t i = 0; i <= n; ++i) {
     if (i > 0) {
-      out.open("td", {{"class", "zero"}});
+      out.open("td", {{"class", "turn"}});
       chart_bound(out, e.points[i - 1].x, x_name(e, i - 1));
       out.close("td");
     }
@@ -317,7 +326,7 @@ void sign_chart(Markup& out, const Examination& e) {
   out.close("tr").line();
   out.open("tr").element("th", {{"scope", "row"}}, "f\u2032(x)");
   for (std::size_t i = 0; i <= n; ++i) {
-    if (i > 0) out.element("td", {{"class", "zero"}}, "0");
+    if (i > 0) out.element("td", {{"class", "turn"}}, "0");
     const SignInterval& interval = chart.intervals[i];
     out.open("td", {{"class", "interval"}, {"data-sign", interval.sign > 0 ? "+" : "-"}})
         .element("span", {{"class", "sign"}}, interval.sign > 0 ? "+" : kMinus);
@@ -331,7 +340,7 @@ void sign_chart(Markup& out, const Examination& e) {
   out.close("tr").line();
   out.open("tr").element("th", {{"scope", "row"}}, "f");
   for (std::size_t i = 0; i <= n; ++i) {
-    if (i > 0) out.element("td", {{"class", "zero"}}, name_of(e.points[i - 1]));
+    if (i > 0) out.element("td", {{"class", "turn"}}, name_of(e.points[i - 1]));
     out.element("td", {{"class", "interval"}}, chart.intervals[i].sign > 0 ? "\u2197" : "\u2198");
   }
   out.close("tr").line();

@@ -601,16 +601,12 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g,
         /(?<!\S)(?!\S*\) ≈ \()(?=(\S+ [=≠≈<>→] (?:≈ )?\S+))/g];
       // Whether text fits one line of block, set in its font.
-      const fits = (block, text) => {
-        const probe = document.createElement('span');
-        probe.style.whiteSpace = 'pre';
-        probe.textContent = text;
-        block.append(probe);
+      // Whether a range, laid out in pieces, would fit one line of block: the pieces' widths
+      // together (a MathML formula is as wide as it is set, not as a character).
+      const fits = (block, rects) => {
         const style = getComputedStyle(block);
         const line = block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-        const width = probe.getBoundingClientRect().width;
-        probe.remove();
-        return width <= line;
+        return rects.reduce((width, rect) => width + rect.width, 0) <= line;
       };
       const broken = [];
       for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
@@ -645,7 +641,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             else range.setEnd(closing.node, end - closing.at);
             const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
             const [first] = rects;
-            if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, formula)) {
+            if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, rects)) {
               broken.push(formula);
             }
           }
@@ -872,7 +868,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             symmetry: data('[data-symmetry]', 'data-symmetry'),
             limits: data('[data-plus-infinity]', 'data-plus-infinity', 'data-minus-infinity'),
             intercept: data('[data-name="Sy"]', 'data-y'),
-            zeros: [...section.querySelectorAll('.zero')].map((zero) =>
+            zeros: [...section.querySelectorAll('li.zero')].map((zero) =>
               [zero.dataset.name, zero.dataset.x, zero.dataset.multiplicity]),
             points: [...document.querySelectorAll('#graph circle.point')].map((circle) => circle.dataset.name),
           };

@@ -224,7 +224,7 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "no word on saddle points for a cubic without extreme points"},
       {{0.1, 0.2, 0.3, 0.4},
        "extrempunkte",
-       "(p/2)\u00b2 \u2212 q = (0.25)\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung hat "
+       "(p/2)\u00b2 \u2212 q = 0.25\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung hat "
        "keine reelle L\u00f6sung.",
        "a negative radicand under a root sign"},
       {{1, -1, -2, 1},

@@ -9,21 +9,20 @@
 //    come between the first words and the end of the first script. It sets the page up
 //    once the whole page is read;
 //  - what runs the program (the other modules), as one script that gives page.js the names
-//    it imports, and the program itself, packed (raw DEFLATE by zopfli, which inflate.js
-//    unpacks),
-//    checked to unpack to itself, and as text in 91 characters (text91.js).
+//    it imports, and the program itself, packed (LZMA by xz, which unpack.js unpacks),
+//    checked to unpack to itself, and as text in 125 characters (text125.js).
 //
 // Each script is a classic one, its modules (their imports of each other dropped) in a
 // function of their own, so that their names stay their own.
 import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
 import { Console } from './console.js';
-import { inflate } from './inflate.js';
-import { encode91 } from './text91.js';
+import { encode125 } from './text125.js';
+import { unpack } from './unpack.js';
 
 const [wasmPath, outputPath] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
-const runtimeModules = ['asyncify.js', 'channels.js', 'console.js', 'inflate.js', 'text91.js'];
+const runtimeModules = ['asyncify.js', 'channels.js', 'console.js', 'text125.js', 'unpack.js'];
 const pageModule = 'page.js';
 
 // What the program writes to standard output until it first waits for a line (or ends).
@@ -49,10 +48,11 @@ const preText = (text) =>
 
 const wasm = await readFile(wasmPath);
 const source = (name) => readFile(new URL(name, here), 'utf8');
-// The modules' own comments are for whoever reads the sources; the page leaves out every
-// line that is nothing but a comment (never a part of a line: '//' may sit in a string).
+// The modules' own comments and indentation are for whoever reads the sources; the page
+// leaves out every line that is nothing but a comment (never a part of a line: '//' may sit
+// in a string) and the blanks that start a line (no string of the modules spans lines).
 const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '')
-  .replace(/^[ \t]*\/\/.*\n/gm, '');
+  .replace(/^[ \t]*\/\/.*\n/gm, '').replace(/^[ \t]+/gm, '');
 const runtimeSources = await Promise.all(runtimeModules.map(source));
 const exported = runtimeSources.flatMap((text) =>
   [...text.matchAll(/^export (?:class|function|const) (\w+)/gm)].map((match) => match[1]));
@@ -68,14 +68,17 @@ const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use
   .join('\n');
 const template = await readFile(new URL('page.html', here), 'utf8');
 const words = preText(await firstWords(wasm));
-// Zopfli's raw DEFLATE, 6 % smaller than zlib's best: the same format, the same bytes
-// from every run (tools/setup web installs it).
-const packed = execFileSync('zopfli', ['--deflate', '--i15', '-c', wasmPath], { maxBuffer: 1 << 26 });
-if (Buffer.compare(inflate(packed), wasm) !== 0) throw new Error('the packed program does not unpack to itself');
+// xz's LZMA at its best, the same bytes from every run (tools/setup web installs it). xz
+// writes "size unknown, ends with a marker"; the size written in instead lets the page make
+// room for the program once.
+const packed = execFileSync('xz', ['--format=lzma', '-9e', '-c', wasmPath], { maxBuffer: 1 << 26 });
+packed.writeUInt32LE(wasm.length, 5);
+packed.writeUInt32LE(0, 9);
+if (Buffer.compare(unpack(packed), wasm) !== 0) throw new Error('the packed program does not unpack to itself');
 // Functions as replacements, so that "$" in the texts is not read as a pattern.
 const page = template
   .replace('@FIRST_WORDS@', () => words)
-  .replace('@PROGRAM@', () => encode91(packed))
+  .replace('@PROGRAM@', () => encode125(packed))
   .replace('@PAGE_SCRIPT@', () => pageScript)
   .replace('@RUNTIME_SCRIPT@', () => runtimeScript);
 await writeFile(outputPath, page);

@@ -6,8 +6,8 @@
 // failure to load or run it is said there too, in one sentence, with a way to start again.
 
 import { Console } from './console.js';
-import { inflate } from './inflate.js';
-import { decode91 } from './text91.js';
+import { decode125 } from './text125.js';
+import { unpack } from './unpack.js';
 
 const output = document.getElementById('output');
 const form = document.getElementById('line');
@@ -31,7 +31,7 @@ const taskSheet = document.getElementById('task-sheet');
 function compile() {
   try {
     const text = document.getElementById('program').textContent;
-    return new WebAssembly.Module(inflate(decode91(text)));
+    return new WebAssembly.Module(unpack(decode125(text)));
   } catch {
     return null;
   }

@@ -8,14 +8,14 @@
 // work counts the console's reading (console.js).
 import { readFile } from 'node:fs/promises';
 import { Console } from '../console.js';
-import { inflate } from '../inflate.js';
-import { decode91 } from '../text91.js';
+import { decode125 } from '../text125.js';
+import { unpack } from '../unpack.js';
 
 export async function pageProgram(pagePath) {
   const page = await readFile(pagePath, 'utf8');
   const text = page.match(/<script id="program"[^>]*>([^<]*)<\/script>/)?.[1];
   if (text === undefined) throw new Error(`${pagePath} holds no program`);
-  const module = await WebAssembly.compile(inflate(decode91(text)));
+  const module = await WebAssembly.compile(unpack(decode125(text)));
   return {
     // Runs the program on input, its lines sent as the page sends them.
     async run(input) {

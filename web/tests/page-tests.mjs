@@ -12,11 +12,11 @@ import { createServer } from 'node:http';
 import { resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { deflateRawSync, inflateSync } from 'node:zlib';
+import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { encode91 } from '../text91.js';
+import { encode125 } from '../text125.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -117,7 +117,7 @@ async function startServer(files) {
 // The page with other bytes for the program (packed as make web packs it, unless `packed`
 // is false): what a browser that cannot run ours would meet.
 function withProgram(page, bytes, { packed = true } = {}) {
-  const text = encode91(packed ? deflateRawSync(bytes) : bytes);
+  const text = encode125(packed ? execFileSync('xz', ['--format=lzma', '-c'], { input: bytes }) : bytes);
   return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + text);
 }
 
@@ -505,8 +505,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await waitsForInput(page);
         const [, href] = await functionLink(page);
         assert.equal(href, `${fileUrl}#1.50,-3,0,1e0`);
+        // Until the page has started again: the lines typed before are four echoes as well.
         await page.click('#link');
-        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+        await page.waitFor(() => document.querySelector('#output .echo')?.textContent === '1.50\n'
+          && document.querySelectorAll('#output .echo').length === 4
           && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
         assert.deepEqual(await echoes(page), ['1.50\n', '-3\n', '0\n', '1e0\n']);
         await page.press('Enter');

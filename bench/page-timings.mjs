@@ -5,13 +5,15 @@
 //
 //  - first prompt: from the start of navigation until "Bitte geben Sie a0 ein:" shows,
 //    against a blank page that shows the same line, opened the same way in the same run:
-//    at most 1.5 times as long (medians of seven openings);
+//    at most 1.5 times as long (the means of the middle half of 21 openings each: WebKit's
+//    clock counts whole milliseconds, so that a median of a few would be decided by it);
 //  - ready: from the start of navigation until the program itself waits for the line
 //    (the first prompt shows before, from the page), against the same blank page (no limit);
 //  - graph and discussion: from the ENTER after a3 until the graph and the curve discussion
 //    are on the screen (the frame after both are placed): at most 25 ms (median of seven
 //    runs), and in Chromium with its CPU slowed four times, as on a low-end Chromebook, at
-//    most 80 ms;
+//    most 80 ms; for x³ − 3x and for the costliest exercise whose zeros are found by trying
+//    one and dividing (0.5x³ − x² − 2.5x + 3: its decimals are made whole first);
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';
@@ -26,6 +28,7 @@ const graphLimitMs = 25;
 const slowGraphLimitMs = 80;
 const slowdown = 4;
 const runs = 7;
+const openings = 21;
 
 const observer = `<script>
 window.kurveTimes = {};
@@ -66,6 +69,12 @@ const blankUrl = await write('blank.html', '<!doctype html><html lang="de"><head
   '<title>leer</title></head><body><pre id="output">Bitte geben Sie a0 ein:\n</pre></body></html>');
 
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
+// The mean of the middle half: as robust as a median, and finer than the clock's steps.
+const middleMean = (times) => {
+  const sorted = [...times].sort((a, b) => a - b);
+  const middle = sorted.slice(Math.floor(times.length / 4), Math.ceil(times.length * 3 / 4));
+  return middle.reduce((sum, t) => sum + t, 0) / middle.length;
+};
 const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
 
 // The times of the first prompt and, on the page (the blank page has no #status), of the
@@ -78,10 +87,13 @@ async function firstPrompt(page, url) {
     && (window.kurveTimes.ready || !document.getElementById('status')) && window.kurveTimes);
 }
 
-async function graph(page) {
+// The functions timed after the last ENTER, by their four numbers.
+const functions = [['x³ − 3x', '0 -3 0 1'], ['0.5x³ − x² − 2.5x + 3', '3 -2.5 -1 0.5']];
+
+async function graph(page, numbers) {
   await page.navigate(pageUrl);
   await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
-  await page.fill('#input', '0 -3 0 1');
+  await page.fill('#input', numbers);
   await page.press('Enter');
   const times = await page.waitFor(() => window.kurveTimes.graph && window.kurveTimes);
   return times.graph - times.enter;
@@ -131,22 +143,28 @@ try {
   for (const engine of (process.env.ENGINES?.split(',') ?? engines)) {
     const browser = await launch(engine);
     const page = await browser.open('about:blank');
-    const times = { page: [], ready: [], blank: [], graph: [] };
+    const times = { page: [], ready: [], blank: [] };
     await firstPrompt(page, pageUrl);  // the first opening of all warms the browser up
     // The openings alternate with each other only: a session before one of them would
     // leave the browser work to do while that one opens.
-    for (let run = 0; run < runs; run++) {
+    for (let run = 0; run < openings; run++) {
       const opened = await firstPrompt(page, pageUrl);
       times.page.push(opened.firstPrompt);
       times.ready.push(opened.ready);
       times.blank.push((await firstPrompt(page, blankUrl)).firstPrompt);
     }
-    for (let run = 0; run < runs; run++) times.graph.push(await graph(page));
-    const slowGraph = [];
-    if (page.throttle) {
-      await page.throttle(slowdown);
-      for (let run = 0; run < runs; run++) slowGraph.push(await graph(page));
-      await page.throttle(1);
+    // [name, times, times with the CPU slowed] for each function.
+    const graphs = [];
+    for (const [name, numbers] of functions) {
+      const fast = [];
+      for (let run = 0; run < runs; run++) fast.push(await graph(page, numbers));
+      const slow = [];
+      if (page.throttle) {
+        await page.throttle(slowdown);
+        for (let run = 0; run < runs; run++) slow.push(await graph(page, numbers));
+        await page.throttle(1);
+      }
+      graphs.push([name, fast, slow]);
     }
     const digits = readDigits(engine);
     const readMs = [];
@@ -157,21 +175,24 @@ try {
     console.log(`${engine}: reading a line of ${digits.toLocaleString('en')} digits: ` +
       `${perMegabyte(Math.min(...readMs), digits).toFixed(1)} ms per MB in the page, ` +
       `${perMegabyte(consoleMs, digits).toFixed(1)} ms per MB by the console program`);
-    const [pageMs, readyMs, blankMs, graphMs] =
-      [median(times.page), median(times.ready), median(times.blank), median(times.graph)];
+    const [pageMs, readyMs, blankMs] = [middleMean(times.page), middleMean(times.ready), middleMean(times.blank)];
     const ratio = pageMs / blankMs;
     console.log(`${engine}: first prompt ${pageMs.toFixed(1)} ms, a blank page ${blankMs.toFixed(1)} ms: ` +
       `${ratio.toFixed(2)} x (limit ${firstPromptLimit}); page ${list(times.page)}, blank ${list(times.blank)}`);
     console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
       `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
-    console.log(`${engine}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +
-      `last ENTER (limit ${graphLimitMs}); ${list(times.graph)}`);
-    if (ratio > firstPromptLimit || graphMs > graphLimitMs) status = 1;
-    if (slowGraph.length > 0) {
-      const slowMs = median(slowGraph);
-      console.log(`${engine}: the same with the CPU ${slowdown} times slower ${slowMs.toFixed(1)} ms ` +
-        `(limit ${slowGraphLimitMs}); ${list(slowGraph)}`);
-      if (slowMs > slowGraphLimitMs) status = 1;
+    if (ratio > firstPromptLimit) status = 1;
+    for (const [name, fast, slow] of graphs) {
+      const graphMs = median(fast);
+      console.log(`${engine}: ${name}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +
+        `last ENTER (limit ${graphLimitMs}); ${list(fast)}`);
+      if (graphMs > graphLimitMs) status = 1;
+      if (slow.length > 0) {
+        const slowMs = median(slow);
+        console.log(`${engine}: ${name}: the same with the CPU ${slowdown} times slower ${slowMs.toFixed(1)} ms ` +
+          `(limit ${slowGraphLimitMs}); ${list(slow)}`);
+        if (slowMs > slowGraphLimitMs) status = 1;
+      }
     }
   }
 } finally {

@@ -66,7 +66,12 @@ const runtimeScript = ["const kurveRuntime = (() => {\n'use strict';\n",
 const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use strict';\n",
   `const { ${imported.join(', ')} } = kurveRuntime;\n`, withoutModuleLines(pageSource), '});']
   .join('\n');
-const template = await readFile(new URL('page.html', here), 'utf8');
+// The template's comments and the indentation of its style sheet are for whoever reads
+// page.html; the page leaves them out.
+const template = (await readFile(new URL('page.html', here), 'utf8'))
+  .replace(/^[ \t]*<!--[\s\S]*?-->\n/gm, '')
+  .replace(/<style>[\s\S]*?<\/style>/, (style) => style.replace(/^[ \t]*\/\*[\s\S]*?\*\/\n/gm, '')
+    .replace(/^[ \t]+/gm, ''));
 const words = preText(await firstWords(wasm));
 // xz's LZMA at its best, the same bytes from every run (tools/setup web installs it). xz
 // writes "size unknown, ends with a marker"; the size written in instead lets the page make

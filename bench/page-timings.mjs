@@ -14,6 +14,10 @@
 //    runs), and in Chromium with its CPU slowed four times, as on a low-end Chromebook, at
 //    most 80 ms; for x³ − 3x and for the costliest exercise whose zeros are found by trying
 //    one and dividing (0.5x³ − x² − 2.5x + 3: its decimals are made whole first);
+//    where that time goes, from the page's marks (page.js: performance.mark): the program's
+//    run until it waits, keeping the report's points together, placing the graph and the
+//    discussion, scrolling the graph into view, and the rest until the frame; and, after
+//    that frame, measuring what the discussion keeps together near the screen;
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';
@@ -96,8 +100,21 @@ async function graph(page, numbers) {
   await page.fill('#input', numbers);
   await page.press('Enter');
   const times = await page.waitFor(() => window.kurveTimes.graph && window.kurveTimes);
+  // The first measuring after the frame, once it has come.
+  await page.waitFor(() => performance.getEntriesByName('kurve-measured').length > 0);
+  const marks = await page.evaluate(() => Object.fromEntries(['waits', 'report', 'placed', 'scrolled', 'measured']
+    .map((name) => [name, performance.getEntriesByName(`kurve-${name}`).pop().startTime])));
+  parts.push({
+    run: marks.waits - times.enter, report: marks.report - marks.waits, placing: marks.placed - marks.report,
+    scrolling: marks.scrolled - marks.placed, frame: times.graph - marks.scrolled,
+    measuring: Math.max(0, marks.measured - times.graph),
+  });
   return times.graph - times.enter;
 }
+// Where the time of each call of graph went.
+let parts = [];
+const partsText = () => Object.keys(parts[0])
+  .map((name) => `${name} ${median(parts.map((part) => part[name])).toFixed(1)}`).join(', ');
 
 // A line of this many digits; WebKit's text fields hold at most 524,288 characters.
 const readDigits = (engine) => (engine === 'webkit' ? 500000 : 4000000);
@@ -157,14 +174,16 @@ try {
     const graphs = [];
     for (const [name, numbers] of functions) {
       const fast = [];
+      parts = [];
       for (let run = 0; run < runs; run++) fast.push(await graph(page, numbers));
+      const fastParts = partsText();
       const slow = [];
       if (page.throttle) {
         await page.throttle(slowdown);
         for (let run = 0; run < runs; run++) slow.push(await graph(page, numbers));
         await page.throttle(1);
       }
-      graphs.push([name, fast, slow]);
+      graphs.push([name, fast, slow, fastParts]);
     }
     const digits = readDigits(engine);
     const readMs = [];
@@ -182,10 +201,11 @@ try {
     console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
       `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
     if (ratio > firstPromptLimit) status = 1;
-    for (const [name, fast, slow] of graphs) {
+    for (const [name, fast, slow, fastParts] of graphs) {
       const graphMs = median(fast);
       console.log(`${engine}: ${name}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +
         `last ENTER (limit ${graphLimitMs}); ${list(fast)}`);
+      console.log(`${engine}: ${name}: medians of its parts in ms: ${fastParts}`);
       if (graphMs > graphLimitMs) status = 1;
       if (slow.length > 0) {
         const slowMs = median(slow);

@@ -169,11 +169,9 @@ function rangeOf(pieces, start, end) {
   return range;
 }
 
-// Wraps each match of the first of `patterns` in the text of `block` in a span.unbroken, which
-// CSS keeps on one line; the text stays as it was. A match that would cut an element stays
-// as it is, one wider than the block's line (a span.parts then) is kept together by the next
-// pattern.
-function keepTogether(block, [pattern, ...finer], lineWidth) {
+// Wraps each match of pattern in the text of block in a span.unbroken, which CSS keeps on one
+// line; the text stays as it was. A match that would cut an element stays as it is.
+function wrapMatches(block, pattern) {
   const { text, pieces } = wordsOf(block);
   const matches = [...text.matchAll(pattern)];
   for (const match of matches.reverse()) {
@@ -186,11 +184,32 @@ function keepTogether(block, [pattern, ...finer], lineWidth) {
       continue;  // it would cut an element in two
     }
   }
-  for (const span of block.querySelectorAll('.unbroken')) {
-    if (span.getBoundingClientRect().width <= lineWidth) continue;
-    span.className = 'parts';
-    if (finer.length > 0) keepTogether(span, finer, lineWidth);
-  }
+}
+
+// Keeps together what the first of `patterns` matches in each of `blocks`; a piece wider than
+// its block's line (a span.parts then) is kept together by the next pattern. Every block is
+// wrapped before any is measured, and all are measured before any changes: one layout of the
+// page for each pattern, not one for each block. Wrapping leaves a block's width as it was.
+function keepTogether(blocks, [pattern, ...finer], widthOf = (block) => block.clientWidth) {
+  for (const block of blocks) wrapMatches(block, pattern);
+  measureKept(blocks, finer, widthOf);
+}
+
+// The second half of keepTogether: the pieces kept together in blocks that are wider than
+// their line, kept together by the finer patterns instead.
+function measureKept(blocks, finer, widthOf = (block) => block.clientWidth) {
+  const lines = blocks.map(widthOf);
+  const wide = [];
+  const wideWidths = [];
+  blocks.forEach((block, i) => {
+    for (const span of block.querySelectorAll('.unbroken')) {
+      if (span.getBoundingClientRect().width <= lines[i]) continue;
+      wide.push(span);
+      wideWidths.push(lines[i]);
+    }
+  });
+  for (const span of wide) span.className = 'parts';
+  if (finer.length > 0 && wide.length > 0) keepTogether(wide, finer, (_, i) => wideWidths[i]);
 }
 
 // The report's lines since the last typed one, as one span whose points stay whole.
@@ -204,22 +223,48 @@ function keepPointsTogether() {
   span.textContent = written.map((node) => node.textContent).join('');
   for (const node of written) node.remove();
   output.append(span);
-  const style = getComputedStyle(output);
-  keepTogether(span, UNBROKEN.report,
-    output.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
+  keepTogether([span], UNBROKEN.report, () => {
+    const style = getComputedStyle(output);
+    return output.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  });
 }
 
-// Places the curve discussion: the program's section#discussion, as it wrote it.
-function placeDiscussion(text) {
+// Puts the program's section#discussion, as it wrote it, into area, which is shown, and
+// keeps together what its paragraphs keep together; measured at once, or, with `later`, only
+// wrapped: its blocks are returned, to be measured then. False when the program wrote none.
+function fillDiscussion(area, text, later) {
   const parsed = new DOMParser().parseFromString(text, 'text/html');
   const section = parsed.getElementById('discussion');
-  if (section === null) return;
-  discussionArea.replaceChildren(document.importNode(section, true));
-  discussionArea.hidden = false;
-  worksheet.hidden = false;
-  for (const block of discussionArea.querySelectorAll('p, li')) {
-    keepTogether(block, UNBROKEN.discussion, block.clientWidth);
+  if (section === null) return false;
+  area.replaceChildren(document.importNode(section, true));
+  const blocks = [...area.querySelectorAll('p, li')];
+  if (!later) {
+    keepTogether(blocks, UNBROKEN.discussion);
+    return true;
   }
+  for (const block of blocks) wrapMatches(block, UNBROKEN.discussion[0]);
+  return blocks;
+}
+
+// Places the curve discussion. Its first frame lays out only the steps near the screen (CSS
+// content-visibility); after that frame the area is made whole, every step laid out, and
+// what the steps keep together measured: a layout of them all before the first frame would
+// cost more than the rest of the run.
+function placeDiscussion(text) {
+  discussionArea.hidden = false;
+  discussionArea.classList.remove('whole');
+  const blocks = fillDiscussion(discussionArea, text, true);
+  if (!blocks) {
+    discussionArea.hidden = true;
+    return;
+  }
+  worksheet.hidden = false;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!blocks[0]?.isConnected) return;  // a new run has taken it away
+    discussionArea.classList.add('whole');
+    measureKept(blocks, UNBROKEN.discussion.slice(1));
+    performance.mark('kurve-measured');
+  }));
 }
 
 const placers = { graph: placeGraph, discussion: placeDiscussion, paper: placePaper };
@@ -425,13 +470,45 @@ function failureText(error) {
 // a new run takes a click or a key press on the button.
 function end(text) {
   dropAhead();
-  placeReceived();
   keepPointsTogether();
+  placeReceived();
   terminal = null;
   input.disabled = true;
   say(text);
   restart.hidden = false;
   output.focus({ preventScroll: true });
+}
+
+// A rehearsal while the student reads the first question: the program works through an
+// exercise once on a console of its own, and its discussion is laid out once where nobody
+// sees it. The browser has then compiled what the analysis runs and set up what the
+// discussion's fractions and roots need, which it would otherwise do after the student's
+// last ENTER (WebKit runs each function in its interpreter until it has run often enough to
+// be compiled). The exercise is solved by a division, and its extrema are roots.
+const REHEARSED = '3 -2.5 -1 0.5';
+let rehearsed = false;
+function rehearse() {
+  if (rehearsed || program === null) return;
+  rehearsed = true;
+  let discussion = '';
+  const rehearsal = new Console({
+    write: () => {},
+    channels: { graph: () => {}, paper: () => {}, discussion: (text) => {
+      discussion += text;
+    } },
+    // The closing ENTER, once the program waits for it.
+    waiting: () => setTimeout(() => rehearsal.send('')),
+  });
+  rehearsal.send(REHEARSED);
+  rehearsal.run(program).then(() => {
+    const stage = document.createElement('div');
+    stage.className = 'rehearsal';
+    stage.setAttribute('aria-hidden', 'true');
+    discussionArea.after(stage);
+    fillDiscussion(stage, discussion, false);
+    stage.remove();
+    performance.mark('kurve-rehearsed');
+  }, () => {});  // the student's own run says what fails
 }
 
 async function run() {
@@ -441,6 +518,7 @@ async function run() {
   say('Das Programm läuft.');
   restart.hidden = true;
   input.disabled = false;
+  let firstWait = true;
   try {
     terminal = new Console({
       write: showWritten,
@@ -448,6 +526,8 @@ async function run() {
         received[name] += text;
       }])),
       waiting: () => {
+        // Marks of where the time after a line goes, for bench/page-timings.mjs.
+        performance.mark('kurve-waits');
         // The next line of a link, sent once this read waits for it.
         if (linked.length > 0) {
           const line = linked.shift();
@@ -456,9 +536,15 @@ async function run() {
             if (terminal === waiting) send(line);
           });
         }
+        // While the student reads the first question; a link types at once.
+        if (firstWait && linked.length === 0) setTimeout(rehearse);
+        firstWait = false;
+        // The report first: placing the discussion below it then lays out only what is new.
         graphPlaced = false;
-        placeReceived();
         keepPointsTogether();
+        performance.mark('kurve-report');
+        placeReceived();
+        performance.mark('kurve-placed');
         say('Das Programm wartet auf Ihre Eingabe.');
         // After the report the graph's top comes into view, before it the input: WebKit
         // scrolls to a focused field only in a window that has the focus. The input keeps
@@ -469,6 +555,7 @@ async function run() {
         } else {
           input.scrollIntoView({ block: 'nearest' });
         }
+        performance.mark('kurve-scrolled');
       },
     });
     if (program === null) throw new Error('not compiled');

@@ -452,7 +452,31 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         }));
         assert.ok(sizes.page <= 360, `the page is ${sizes.page} px wide`);
         assert.ok(sizes.input >= 40, `the input is ${sizes.input} px high`);
+        // Its long numbers kept together only where they fit a line, in every step: those on
+        // the screen and those laid out after the first frame.
+        const tooWide = await page.evaluate(() => [...document.querySelectorAll('#discussion .unbroken')]
+          .filter((span) => span.getBoundingClientRect().width > span.closest('p, li').clientWidth + 0.5)
+          .map((span) => span.textContent));
+        assert.deepEqual(tooWide, []);
       }, { width: 360, height: 640 });
+    });
+
+    test('rehearses an exercise unseen while the student reads the first question, and runs as before', async () => {
+      await session(fileUrl, async (page) => {
+        await page.waitFor(() => performance.getEntriesByName('kurve-rehearsed').length === 1);
+        const traces = await page.evaluate(() => ({
+          shown: document.querySelectorAll('.rehearsal, #discussion, #graph, #graph-paper').length,
+          areas: [document.getElementById('graph-area').hidden, document.getElementById('discussion-area').hidden],
+          output: document.getElementById('output').textContent,
+          status: document.getElementById('status').textContent,
+        }));
+        const report = consoleProgram('0 -3 0 1\n\n');
+        const firstWords = report.slice(0, report.indexOf('Bitte geben Sie a0 ein:\n') + 24);
+        assert.deepEqual(traces, { shown: 0, areas: [true, true], output: firstWords,
+          status: 'Das Programm wartet auf Ihre Eingabe.' });
+        await typeLines(page, ['0 -3 0 1', '']);
+        assert.equal(await programOutput(page), report);
+      });
     });
 
     test('says, outside #output, to type a point, and labels the input', async () => {
@@ -589,9 +613,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       const area = document.getElementById('graph-area');
       return !area.hidden && area.querySelector('svg#graph') !== null;
     });
+    // Shown, and whole: every step laid out, after the first frame laid out those on the screen.
     const discussionShown = (page) => page.waitFor(() => {
       const area = document.getElementById('discussion-area');
-      return !area.hidden && area.querySelector('section#discussion') !== null;
+      return !area.hidden && area.querySelector('section#discussion') !== null && area.classList.contains('whole');
     });
 
     // Points and relations broken across two lines, in the report and the discussion, as a

@@ -212,6 +212,9 @@ function measureKept(blocks, finer, widthOf = (block) => block.clientWidth) {
   if (finer.length > 0 && wide.length > 0) keepTogether(wide, finer, (_, i) => wideWidths[i]);
 }
 
+// Runs work in the task after the next frame, once that frame is drawn.
+const afterFrame = (work) => requestAnimationFrame(() => setTimeout(work));
+
 // The report's lines since the last typed one, as one span whose points stay whole.
 function keepPointsTogether() {
   const written = [];
@@ -223,11 +226,14 @@ function keepPointsTogether() {
   span.textContent = written.map((node) => node.textContent).join('');
   for (const node of written) node.remove();
   output.append(span);
-  keepTogether([span], UNBROKEN.report, () => {
+  // Measured after the frame, as the discussion is: the layout before it is the frame's own.
+  wrapMatches(span, UNBROKEN.report[0]);
+  afterFrame(() => measureKept([span], UNBROKEN.report.slice(1), () => {
     const style = getComputedStyle(output);
     return output.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  });
+  }));
 }
+
 
 // Puts the program's section#discussion, as it wrote it, into area, which is shown, and
 // keeps together what its paragraphs keep together; measured at once, or, with `later`, only
@@ -259,12 +265,12 @@ function placeDiscussion(text) {
     return;
   }
   worksheet.hidden = false;
-  requestAnimationFrame(() => setTimeout(() => {
+  afterFrame(() => {
     if (!blocks[0]?.isConnected) return;  // a new run has taken it away
     discussionArea.classList.add('whole');
     measureKept(blocks, UNBROKEN.discussion.slice(1));
     performance.mark('kurve-measured');
-  }));
+  });
 }
 
 const placers = { graph: placeGraph, discussion: placeDiscussion, paper: placePaper };

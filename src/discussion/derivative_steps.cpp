@@ -53,10 +53,8 @@ void test_value(Markup& out, const SignInterval& interval) {
 void sufficient_line(Markup& out, const Examination& e, std::size_t i) {
   const ExaminedPoint& p = e.points[i];
   const std::string name = x_name(e, i);
-  out.open("li").text("f\u2033(");
-  argument(out, p.x, name);
-  out.text(") ");
-  is_value(out, p.curvature);
+  out.open("li");
+  worked_value(out, "f\u2033", e.derivatives[2], p.x, name, p.curvature);
   switch (p.kind) {
     case PointKind::Undecided: {
       // f′ keeps its sign on both sides: the chart's two intervals around its double zero.

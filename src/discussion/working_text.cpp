@@ -48,7 +48,10 @@ void exact_value(Markup& out, const Rational& v) {
 }
 
 bool substitutes(const ExactPolynomial& p, const RoundedReal& x) {
-  if (!short_argument(x)) return false;
+  // A root goes into a linear term only (f″): one product, not powers of a surd.
+  const bool linear = p.c[2].sign() == 0 && p.c[3].sign() == 0;
+  if (linear && p.c[1].sign() == 0) return false;  // a constant has nothing to put in
+  if (!short_argument(x) && !(linear && shows_form(x))) return false;
   for (const Rational& c : p.c) {
     if (c.sign() == 0) continue;
     const ShownNumber magnitude = exact_number(c);
@@ -91,7 +94,8 @@ void worked_value(Markup& out, std::string_view function, const ExactPolynomial&
   out.text({function, "("});
   argument(out, x, x_name);
   out.text(") ");
-  if (substitutes(p, x)) {
+  // A surd put in where its result is set exactly too; else the digits alone, as before.
+  if (substitutes(p, x) && (short_argument(x) || shows_form(result))) {
     out.text("= ");
     write_substitution(out, p, x);
     out.text(" ");

@@ -22,7 +22,8 @@ void exact_value(Markup& out, const Rational& v);
 
 // "1³ − 3·1", "0.5·2³ − 3·2² + 4.5·2", "(2/3)³ − 2·(2/3)² − 2/3 + 1": p at x, term by term,
 // with the coefficients as typed; only where substitutes() says it stays short: not where a
-// coefficient or x is written with a power of ten, x has a root or is a long fraction.
+// coefficient or x is written with a power of ten, x is a long fraction, or x has a root and p
+// is more than linear ("3·((2 − √19)/3) − 2" for f″ stays one product); never into a constant.
 bool substitutes(const ExactPolynomial& p, const RoundedReal& x);
 void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal& x);
 

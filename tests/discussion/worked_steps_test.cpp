@@ -203,9 +203,10 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "p = 0 not solved directly as x\u00b2 = c"},
       {{0, -3, 0, 1},
        "extrempunkte",
-       "f\u2033(\u22121) = \u22126 < 0 \u21d2 Hochpunkt; f(\u22121) = (\u22121)\u00b3 \u2212 "
-       "3\u00b7(\u22121) = 2 \u21d2 H(\u22121 | 2)",
-       "a negative x put in without brackets, or the sufficient condition without f\u2033's value"},
+       "f\u2033(\u22121) = 6\u00b7(\u22121) = \u22126 < 0 \u21d2 Hochpunkt; f(\u22121) = "
+       "(\u22121)\u00b3 \u2212 3\u00b7(\u22121) = 2 \u21d2 H(\u22121 | 2)",
+       "a negative x put in without brackets, or the sufficient condition without f\u2033's value "
+       "worked out"},
       {{0, -3, 0, 1},
        "extrempunkte",
        "f(1) = 1\u00b3 \u2212 3\u00b71 = \u22122",
@@ -240,8 +241,14 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "x\u2081 and x\u2082 swapped, or rounded without their exact form"},
       {{1, -1, -2, 1},
        "extrempunkte",
-       "f\u2033(x\u2081) = \u22122\u221a(7) \u2248 \u22125.291503 < 0",
-       "an \"=\" after a rounded argument"},
+       "f\u2033(x\u2081) = 6\u00b7(((2\u2212\u221a(7))/3)) \u2212 4 = \u22122\u221a(7) \u2248 "
+       "\u22125.291503 < 0",
+       "an \"=\" after a rounded argument, or f\u2033 at a surd not worked out"},
+      {{3, -2.5, -1, 0.5},
+       "extrempunkte",
+       "f\u2033(x\u2081) = 3\u00b7(((2\u2212\u221a(19))/3)) \u2212 2 = \u2212\u221a(19) "
+       "\u2248 \u22124.358899 < 0 \u21d2 Hochpunkt",
+       "f\u2033 at a surd without the substitution of its exact x"},
       {{0, 9, -6, 1},
        "extrempunkte",
        "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 2 \u00b1 "
@@ -249,7 +256,7 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "a rational root left as \u221a1"},
       {{0, 0, 0, 1},
        "extrempunkte",
-       "f\u2033(0) = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
+       "f\u2033(0) = 6\u00b70 = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
        "f\u2032(\u22121) = 3 > 0, f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 "
        "Sattelpunkt; f(0) = "
        "0\u00b3 = 0 \u21d2 S(0 | 0)",

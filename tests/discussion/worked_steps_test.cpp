@@ -225,9 +225,9 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "no word on saddle points for a cubic without extreme points"},
       {{0.1, 0.2, 0.3, 0.4},
        "extrempunkte",
-       "(p/2)\u00b2 \u2212 q = 0.25\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung hat "
-       "keine reelle L\u00f6sung.",
-       "a negative radicand under a root sign"},
+       "(p/2)\u00b2 \u2212 q = ((1/4))\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung "
+       "hat keine reelle L\u00f6sung.",
+       "a negative radicand under a root sign, or p/2 a decimal beside the fraction q"},
       {{1, -1, -2, 1},
        "extrempunkte",
        "p-q-Formel mit p = \u2212(4/3) und q = \u2212(1/3): x\u2081,\u2082 = \u2212p/2 \u00b1 "
@@ -249,6 +249,23 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "f\u2033(x\u2081) = 3\u00b7(((2\u2212\u221a(19))/3)) \u2212 2 = \u2212\u221a(19) "
        "\u2248 \u22124.358899 < 0 \u21d2 Hochpunkt",
        "f\u2033 at a surd without the substitution of its exact x"},
+      {{6, -11, -3, 2},
+       "extrempunkte",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = (1/2) \u00b1 "
+       "\u221a((\u2212(1/2))\u00b2 + (11/6)) = (1/2) \u00b1 \u221a((25/12))",
+       "p/2 a decimal beside the fraction q (0.5 \u00b1 \u221a((\u22120.5)\u00b2 + 11/6))"},
+      {{6, -5, -2, 1},
+       "achsen",
+       "x\u2082,\u2083 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 0.5 \u00b1 "
+       "\u221a((\u22120.5)\u00b2 + 6) = 0.5 \u00b1 \u221a6.25 = 0.5 \u00b1 2.5, also "
+       "x\u2082 = \u22122 und x\u2083 = 3.",
+       "p/2 as the fraction \u22121/2 beside the decimals 0.5 and 6.25"},
+      {{1, -3, 1, 0},
+       "achsen",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = (3/2) \u00b1 "
+       "\u221a((\u2212(3/2))\u00b2 \u2212 1) = (3/2) \u00b1 \u221a((5/4)) = "
+       "((3\u00b1\u221a(5))/2).",
+       "decimals 1.5 \u00b1 \u221a1.25 before the surd (3 \u00b1 \u221a5)/2"},
       {{0, 9, -6, 1},
        "extrempunkte",
        "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 2 \u00b1 "

@@ -8,7 +8,7 @@
 
 #include "analysis/exact_values.hpp"
 #include "discussion/polynomial_division_text.hpp"
-#include "discussion/writing.hpp"
+#include "discussion/working_text.hpp"
 
 namespace kurve {
 namespace {
@@ -146,17 +146,6 @@ void is_or_about(Markup& out, const Rational& r) {
   }
 }
 
-// (p/2)² with p filled in: (−4/2)², (−3.5/2)², ((−4/3)/2)² for a fraction bar.
-void half_squared(Markup& out, const Rational& p) {
-  out.text("(");
-  if (shows_form(round_shown(p))) {
-    operand(out, p);
-  } else {
-    write_value(out, p);
-  }
-  out.text("/2)\u00b2");
-}
-
 // x² + p x + q = 0 solved: directly where p = 0 (x² = −q), else by the p-q formula with the
 // numbers filled in. A root of a negative number is never written.
 // The paragraph is open and ends with "x² + p x + q = 0". The solutions are x₁ and x₂, or
@@ -214,45 +203,38 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
         .line();
     return;
   }
+  const bool fractions = pq_in_fractions(pq.half, pq.q, pq.radicand);
   if (pq.radicand.sign() < 0) {
     out.text("(p/2)\u00b2 \u2212 q = ");
-    half_squared(out, pq.p);
-    out.text(" \u2212 ");
-    operand(out, pq.q);
+    pq_radicand(out, pq.half, pq.q, fractions);
     out.text(" = ");
-    write_value(out, pq.radicand);
+    pq_value(out, pq.radicand, fractions);
     out.text(" < 0: keine reelle L\u00f6sung.").close("p").line();
     return;
   }
-  out.text({"x", low, ",", high, " = \u2212"});
-  operand(out, pq.p);
-  out.text("/2 \u00b1 \u221a(");
-  half_squared(out, pq.p);
-  out.text(" \u2212 ");
-  operand(out, pq.q);
-  out.text(") = ");
-  write_value(out, pq.half);
-  out.text(" \u00b1 ");
-  square_root(out, pq.radicand);
-  const ExactForm sum = form_of_sum(pq.half, pq.radicand);
+  pq_filled_in(out, std::string("x").append(low).append(",").append(high), pq.half, pq.q,
+               fractions);
   if (pq.radicand.sign() == 0) {
-    out.text(" = ");
-    write_value(out, pq.half);
+    out.text(" \u00b1 \u221a0 = ");
+    pq_value(out, pq.half, fractions);
     out.text(", eine doppelte L\u00f6sung.").close("p").line();
     return;
   }
+  out.text(" \u00b1 ");
+  pq_root(out, pq.radicand, fractions);
+  const ExactForm sum = form_of_sum(pq.half, pq.radicand);
   if (!sum.has_root()) {
     // A whole square under the root: two fractions.
     const ExactForm root = form_of_sum(Rational{}, pq.radicand);
     const Rational s = fraction(root.whole, root.denominator);
     out.text(" = ");
-    write_value(out, pq.half);
+    pq_value(out, pq.half, fractions);
     out.text(" \u00b1 ");
-    write_value(out, s);
+    pq_value(out, s, fractions);
     out.text({", also x", low, " = "});
-    write_value(out, pq.half - s);
+    pq_value(out, pq.half - s, fractions);
     out.text({" und x", high, " = "});
-    write_value(out, pq.half + s);
+    pq_value(out, pq.half + s, fractions);
     out.text(".").close("p").line();
     return;
   }

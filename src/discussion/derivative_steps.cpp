@@ -4,15 +4,6 @@
 namespace kurve {
 namespace {
 
-// p/2 squared as a textbook writes it: 2², (−2)², (2/3)².
-void squared(Markup& out, const Rational& half) {
-  const RoundedReal v = round_shown(half);
-  const bool bracket = half.sign() < 0 || shows_form(v);
-  if (bracket) out.text("(");
-  value(out, v);
-  out.text(bracket ? ")\u00b2" : "\u00b2");
-}
-
 // "T", "H", "S": the point's name as a textbook names it; a cubic has one of each at most.
 std::string_view name_of(const ExaminedPoint& p) {
   switch (p.kind) {
@@ -53,10 +44,8 @@ void test_value(Markup& out, const SignInterval& interval) {
 void sufficient_line(Markup& out, const Examination& e, std::size_t i) {
   const ExaminedPoint& p = e.points[i];
   const std::string name = x_name(e, i);
-  out.open("li").text("f\u2033(");
-  argument(out, p.x, name);
-  out.text(") ");
-  is_value(out, p.curvature);
+  out.open("li");
+  worked_value(out, "f\u2033", e.derivatives[2], p.x, name, p.curvature);
   switch (p.kind) {
     case PointKind::Undecided: {
       // f′ keeps its sign on both sides: the chart's two intervals around its double zero.
@@ -142,40 +131,29 @@ bool pq_solution(Markup& out, const Examination& e) {
     out.text(" und q = ");
     value(out, q);
     out.text(": ");
+    const bool fractions = pq_in_fractions(w.half, w.q, w.radicand);
     if (w.radicand.sign() < 0) {
       // Never a root of a negative number: the radicand alone decides.
       out.text("(p/2)\u00b2 \u2212 q = ");
-      squared(out, -w.half);
-      out.text(w.q.sign() < 0 ? " + " : " \u2212 ");
-      exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
+      pq_radicand(out, w.half, w.q, fractions);
       out.text(" = ");
-      value(out, radicand);
+      pq_value(out, w.radicand, fractions);
       out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
       return true;
     }
-    out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
-    value(out, half);
-    out.text(" \u00b1 \u221a(");
-    squared(out, -w.half);
-    out.text(w.q.sign() < 0 ? " + " : " \u2212 ");
-    exact_value(out, w.q.sign() < 0 ? -w.q : w.q);
-    out.text(") = ");
-    value(out, half);
+    pq_filled_in(out, "x\u2081,\u2082", w.half, w.q, fractions);
     if (w.radicand.sign() == 0) {
       out.text(" (doppelte L\u00f6sung)");
     } else if (w.root) {
       out.text(" \u00b1 ");
-      exact_value(out, *w.root);
+      pq_value(out, *w.root, fractions);
     } else {
-      // √10 plainly, √(7/9) with its fraction in brackets.
-      const bool bracket = shows_form(radicand);
-      out.text(bracket ? " \u00b1 \u221a(" : " \u00b1 \u221a");
-      value(out, radicand);
-      if (bracket) out.text(")");
+      out.text(" \u00b1 ");
+      pq_root(out, w.radicand, fractions);
       const RoundedReal& x = e.points.back().x;
       // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
       const bool written_so =
-          !shows_form(half) && !bracket &&
+          !shows_form(half) && !shows_form(radicand) &&
           exact_form_text(*x.form, RootSign::PlusMinus) ==
               exact_number(half).text() + " \u00b1 \u221a" + exact_number(radicand).text();
       if (shows_form(x) && x.form->has_root() && !written_so) {

@@ -15,6 +15,13 @@ bool short_argument(const RoundedReal& x) {
   return n.exact && !n.scientific && n.text().size() <= 8;
 }
 
+// Whether pq_value writes v as a fraction bar or a root, in brackets where it is a base.
+bool as_fraction(const RoundedReal& v, bool fractions) {
+  if (shows_form(v)) return true;
+  return fractions && v.form && !(v.form->denominator == BigInteger(1)) &&
+         v.form->bit_length() <= kWorkingBits;
+}
+
 }  // namespace
 
 void place_name(Markup& out, std::string_view name) {
@@ -48,7 +55,10 @@ void exact_value(Markup& out, const Rational& v) {
 }
 
 bool substitutes(const ExactPolynomial& p, const RoundedReal& x) {
-  if (!short_argument(x)) return false;
+  // A root goes into a linear term only (f″): one product, not powers of a surd.
+  const bool linear = p.c[2].sign() == 0 && p.c[3].sign() == 0;
+  if (linear && p.c[1].sign() == 0) return false;  // a constant has nothing to put in
+  if (!short_argument(x) && !(linear && shows_form(x))) return false;
   for (const Rational& c : p.c) {
     if (c.sign() == 0) continue;
     const ShownNumber magnitude = exact_number(c);
@@ -91,12 +101,63 @@ void worked_value(Markup& out, std::string_view function, const ExactPolynomial&
   out.text({function, "("});
   argument(out, x, x_name);
   out.text(") ");
-  if (substitutes(p, x)) {
+  // A surd put in where its result is set exactly too; else the digits alone, as before.
+  if (substitutes(p, x) && (short_argument(x) || shows_form(result))) {
     out.text("= ");
     write_substitution(out, p, x);
     out.text(" ");
   }
   is_value(out, result);
+}
+
+bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& radicand) {
+  for (const Rational* r : {&half, &q, &radicand}) {
+    if (!exact_number(round_shown(*r)).exact) return true;
+  }
+  if (radicand.sign() <= 0) return false;
+  // A root that does not come out leaves a surd, which the line's fractions lead up to.
+  const Rational r = radicand.reduced();
+  return exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), r.numerator * r.denominator,
+                                  r.denominator})
+      .has_root();
+}
+
+void pq_value(Markup& out, const Rational& r, bool fractions) {
+  const RoundedReal v = round_shown(r);
+  if (as_fraction(v, fractions)) {
+    write_exact_form_math(out, *v.form);
+  } else {
+    value(out, v);
+  }
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): −p/2 and q, in the formula's order
+void pq_radicand(Markup& out, const Rational& half, const Rational& q, bool fractions) {
+  const Rational p_half = -half;
+  const bool bracket = p_half.sign() < 0 || as_fraction(round_shown(p_half), fractions);
+  if (bracket) out.text("(");
+  pq_value(out, p_half, fractions);
+  out.text(bracket ? ")\u00b2" : "\u00b2");
+  out.text(q.sign() < 0 ? " + " : " \u2212 ");
+  pq_value(out, q.sign() < 0 ? -q : q, fractions);
+}
+
+void pq_filled_in(Markup& out, std::string_view solutions, const Rational& half, const Rational& q,
+                  bool fractions) {
+  out.text({solutions, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
+  pq_value(out, half, fractions);
+  out.text(" \u00b1 \u221a(");
+  pq_radicand(out, half, q, fractions);
+  out.text(") = ");
+  pq_value(out, half, fractions);
+}
+
+void pq_root(Markup& out, const Rational& radicand, bool fractions) {
+  const RoundedReal r = round_shown(radicand);
+  const bool bracket = as_fraction(r, fractions) || exact_number(r).scientific;
+  out.text(bracket ? "\u221a(" : "\u221a");
+  pq_value(out, radicand, fractions);
+  if (bracket) out.text(")");
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a x + b, in the formula's order

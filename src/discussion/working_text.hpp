@@ -22,7 +22,8 @@ void exact_value(Markup& out, const Rational& v);
 
 // "1³ − 3·1", "0.5·2³ − 3·2² + 4.5·2", "(2/3)³ − 2·(2/3)² − 2/3 + 1": p at x, term by term,
 // with the coefficients as typed; only where substitutes() says it stays short: not where a
-// coefficient or x is written with a power of ten, x has a root or is a long fraction.
+// coefficient or x is written with a power of ten, x is a long fraction, or x has a root and p
+// is more than linear ("3·((2 − √19)/3) − 2" for f″ stays one product); never into a constant.
 bool substitutes(const ExactPolynomial& p, const RoundedReal& x);
 void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal& x);
 
@@ -35,6 +36,25 @@ void worked_value(Markup& out, std::string_view function, const ExactPolynomial&
 // x = 0"; a must not be 0. Writes the equation and its result alone where the numbers are
 // too long to write exactly.
 void linear_working(Markup& out, const Rational& a, const Rational& b, const RoundedReal& x);
+
+// One p-q line in one notation (half = −p/2, radicand = (p/2)² − q): decimals where each of
+// its numbers is a finite decimal and the root comes out, else fractions throughout:
+// 0.5 ± √6.25 = 0.5 ± 2.5, but 1/2 ± √(25/12) and 3/2 ± √(5/4) = (3 ± √5)/2.
+bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& radicand);
+
+// r in the line's notation: as a fraction where fractions is set and r is not whole.
+void pq_value(Markup& out, const Rational& r, bool fractions);
+
+// "(−0.5)² + 6": (p/2)² − q with its numbers.
+void pq_radicand(Markup& out, const Rational& half, const Rational& q, bool fractions);
+
+// "x₁,₂ = −p/2 ± √((p/2)² − q) = 0.5 ± √((−0.5)² + 6) = 0.5": the formula with its numbers,
+// then −p/2 again, before what the radicand gives.
+void pq_filled_in(Markup& out, std::string_view solutions, const Rational& half, const Rational& q,
+                  bool fractions);
+
+// "√6.25", "√(25/4)", "√(3·10⁻³⁰⁰)": the radicand worked out under its root.
+void pq_root(Markup& out, const Rational& radicand, bool fractions);
 
 }  // namespace kurve
 

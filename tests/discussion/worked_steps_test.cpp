@@ -203,9 +203,10 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "p = 0 not solved directly as x\u00b2 = c"},
       {{0, -3, 0, 1},
        "extrempunkte",
-       "f\u2033(\u22121) = \u22126 < 0 \u21d2 Hochpunkt; f(\u22121) = (\u22121)\u00b3 \u2212 "
-       "3\u00b7(\u22121) = 2 \u21d2 H(\u22121 | 2)",
-       "a negative x put in without brackets, or the sufficient condition without f\u2033's value"},
+       "f\u2033(\u22121) = 6\u00b7(\u22121) = \u22126 < 0 \u21d2 Hochpunkt; f(\u22121) = "
+       "(\u22121)\u00b3 \u2212 3\u00b7(\u22121) = 2 \u21d2 H(\u22121 | 2)",
+       "a negative x put in without brackets, or the sufficient condition without f\u2033's value "
+       "worked out"},
       {{0, -3, 0, 1},
        "extrempunkte",
        "f(1) = 1\u00b3 \u2212 3\u00b71 = \u22122",
@@ -224,9 +225,9 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "no word on saddle points for a cubic without extreme points"},
       {{0.1, 0.2, 0.3, 0.4},
        "extrempunkte",
-       "(p/2)\u00b2 \u2212 q = 0.25\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung hat "
-       "keine reelle L\u00f6sung.",
-       "a negative radicand under a root sign"},
+       "(p/2)\u00b2 \u2212 q = ((1/4))\u00b2 \u2212 (1/6) = \u2212(5/48) < 0: die Gleichung "
+       "hat keine reelle L\u00f6sung.",
+       "a negative radicand under a root sign, or p/2 a decimal beside the fraction q"},
       {{1, -1, -2, 1},
        "extrempunkte",
        "p-q-Formel mit p = \u2212(4/3) und q = \u2212(1/3): x\u2081,\u2082 = \u2212p/2 \u00b1 "
@@ -240,8 +241,31 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "x\u2081 and x\u2082 swapped, or rounded without their exact form"},
       {{1, -1, -2, 1},
        "extrempunkte",
-       "f\u2033(x\u2081) = \u22122\u221a(7) \u2248 \u22125.291503 < 0",
-       "an \"=\" after a rounded argument"},
+       "f\u2033(x\u2081) = 6\u00b7(((2\u2212\u221a(7))/3)) \u2212 4 = \u22122\u221a(7) \u2248 "
+       "\u22125.291503 < 0",
+       "an \"=\" after a rounded argument, or f\u2033 at a surd not worked out"},
+      {{3, -2.5, -1, 0.5},
+       "extrempunkte",
+       "f\u2033(x\u2081) = 3\u00b7(((2\u2212\u221a(19))/3)) \u2212 2 = \u2212\u221a(19) "
+       "\u2248 \u22124.358899 < 0 \u21d2 Hochpunkt",
+       "f\u2033 at a surd without the substitution of its exact x"},
+      {{6, -11, -3, 2},
+       "extrempunkte",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = (1/2) \u00b1 "
+       "\u221a((\u2212(1/2))\u00b2 + (11/6)) = (1/2) \u00b1 \u221a((25/12))",
+       "p/2 a decimal beside the fraction q (0.5 \u00b1 \u221a((\u22120.5)\u00b2 + 11/6))"},
+      {{6, -5, -2, 1},
+       "achsen",
+       "x\u2082,\u2083 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 0.5 \u00b1 "
+       "\u221a((\u22120.5)\u00b2 + 6) = 0.5 \u00b1 \u221a6.25 = 0.5 \u00b1 2.5, also "
+       "x\u2082 = \u22122 und x\u2083 = 3.",
+       "p/2 as the fraction \u22121/2 beside the decimals 0.5 and 6.25"},
+      {{1, -3, 1, 0},
+       "achsen",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = (3/2) \u00b1 "
+       "\u221a((\u2212(3/2))\u00b2 \u2212 1) = (3/2) \u00b1 \u221a((5/4)) = "
+       "((3\u00b1\u221a(5))/2).",
+       "decimals 1.5 \u00b1 \u221a1.25 before the surd (3 \u00b1 \u221a5)/2"},
       {{0, 9, -6, 1},
        "extrempunkte",
        "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 2 \u00b1 "
@@ -249,7 +273,7 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "a rational root left as \u221a1"},
       {{0, 0, 0, 1},
        "extrempunkte",
-       "f\u2033(0) = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
+       "f\u2033(0) = 6\u00b70 = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
        "f\u2032(\u22121) = 3 > 0, f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 "
        "Sattelpunkt; f(0) = "
        "0\u00b3 = 0 \u21d2 S(0 | 0)",

@@ -129,10 +129,14 @@ const POINT = /[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/.source;
 const INTERVAL = /[\][][^\s\][]*; [^\s\][]*[\][]/.source;
 const FORMULA = /\S+(?: (?:[=≠≈<>≤≥+−±·→] )+\S+)+/.source;
 const RELATION = /\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/.source;
+const CONTINUED = /(?:[=≠≈<>≤≥→] )+\S+/.source;
 const UNBROKEN = {
   report: [new RegExp([POINT, RELATION].join('|'), 'g')],
-  // A formula too long for a line breaks only between its relations' sides.
-  discussion: [new RegExp([POINT, INTERVAL, FORMULA].join('|'), 'g'), new RegExp(RELATION, 'g')],
+  // A formula too long for a line breaks only between its relations' sides; a chain of
+  // relations too long for one goes on in the next line before one of its signs, as an
+  // exercise book sets it ("… = 3√4318/10" on the next line, never "… =" and "3√4318/10").
+  discussion: [new RegExp([POINT, INTERVAL, FORMULA].join('|'), 'g'), new RegExp(RELATION, 'g'),
+    new RegExp(CONTINUED, 'g')],
 };
 
 // The text of `block` as the patterns read it: each MathML formula (a fraction, a root) one

@@ -661,22 +661,39 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           }
         };
         visit(block);
+        // The range of the block's text from start to end, a formula whole or not at all.
+        const rangeOf = (start, end) => {
+          const range = document.createRange();
+          const opening = pieces.find((p) => start >= p.at && start < p.at + p.length);
+          const closing = pieces.find((p) => end > p.at && end <= p.at + p.length);
+          if (opening.whole) range.setStartBefore(opening.node);
+          else range.setStart(opening.node, start - opening.at);
+          if (closing.whole) range.setEndAfter(closing.node);
+          else range.setEnd(closing.node, end - closing.at);
+          return range;
+        };
+        const lines = (range) => [...range.getClientRects()].filter((rect) => rect.width > 0);
+        const oneLine = (rects) => rects.every((rect) => rect.top < rects[0].bottom && rect.bottom > rects[0].top);
+        const chains = [...text.matchAll(/\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/g)];
         for (const pattern of patterns) {
           for (const match of text.matchAll(pattern)) {
             const formula = match[1] ?? match[0];
-            const range = document.createRange();
-            const opening = pieces.find((p) => match.index >= p.at && match.index < p.at + p.length);
             const end = match.index + formula.length;
-            const closing = pieces.find((p) => end > p.at && end <= p.at + p.length);
-            if (opening.whole) range.setStartBefore(opening.node);
-            else range.setStart(opening.node, match.index - opening.at);
-            if (closing.whole) range.setEndAfter(closing.node);
-            else range.setEnd(closing.node, end - closing.at);
-            const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
-            const [first] = rects;
-            if (rects.some((rect) => rect.top >= first.bottom || rect.bottom <= first.top) && fits(block, range)) {
-              broken.push(formula);
+            const range = rangeOf(match.index, end);
+            if (oneLine(lines(range)) || !fits(block, range)) continue;
+            // A chain of relations too long for a line may go on in the next line before a
+            // sign, "… = 3√4318/10" at the start of it, as an exercise book sets it.
+            const chain = match[1] === undefined ? undefined
+              : chains.find((c) => c.index <= match.index && c.index + c[0].length >= end);
+            if (chain !== undefined && !fits(block, rangeOf(chain.index, chain.index + chain[0].length))) {
+              const left = lines(rangeOf(match.index, match.index + formula.indexOf(' ')));
+              const right = lines(rangeOf(match.index + formula.indexOf(' ') + 1, end));
+              // On a later line: below the left side's top, and not after its end.
+              const later = right[0].top > Math.min(...left.map((r) => r.top))
+                && right[0].left < Math.max(...left.map((r) => r.right));
+              if (oneLine(right) && later) continue;
             }
+            broken.push(formula);
           }
         }
       }

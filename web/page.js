@@ -238,7 +238,6 @@ function keepPointsTogether() {
   }));
 }
 
-
 // Puts the program's section#discussion, as it wrote it, into area, which is shown, and
 // keeps together what its paragraphs keep together; measured at once, or, with `later`, only
 // wrapped: its blocks are returned, to be measured then. False when the program wrote none.
@@ -549,7 +548,7 @@ async function run() {
         // While the student reads the first question; a link types at once.
         if (firstWait && linked.length === 0) setTimeout(rehearse);
         firstWait = false;
-        // The report first: placing the discussion below it then lays out only what is new.
+        // The report's points, then what came on the channels.
         graphPlaced = false;
         keepPointsTogether();
         performance.mark('kurve-report');

@@ -13,7 +13,7 @@ SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 .PHONY: all build run test check check-format check-strict check-shell check-lint-js check-tidy \
 	check-cppcheck check-asan check-docs \
 	check-matrix check-platforms check-web check-fuzz check-package check-cost check-reproducible \
-	check-fresh-web check-bare-debian bench dist web clean setup-check
+	check-fresh-web check-bare-debian bench dist web clean setup-check list-checks
 
 all: build
 
@@ -32,8 +32,15 @@ test: build
 	ctest --preset default
 	@tools/list-skips build/default
 
-check: setup-check check-format check-strict check-shell check-lint-js check-docs check-cppcheck check-tidy check-asan check-matrix check-platforms \
-	check-web check-package check-fuzz check-cost check-reproducible check-fresh-web check-bare-debian
+CHECKS = check-format check-strict check-shell check-lint-js check-docs check-cppcheck check-tidy \
+	check-asan check-matrix check-platforms check-web check-package check-fuzz check-cost \
+	check-reproducible check-fresh-web check-bare-debian
+
+check: setup-check $(CHECKS)
+
+# The steps of make check, one a line: .ci/run runs and times each on its own.
+list-checks:
+	@printf '%s\n' $(CHECKS)
 
 setup-check:
 	@tools/setup check

@@ -8,12 +8,15 @@
 # performance targets.
 
 FUZZ_SECONDS ?= 60
+# The tests are independent of each other (those that build in the build folder take turns):
+# ctest runs as many at once as there are cores.
+JOBS := $(shell nproc)
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
 
 .PHONY: all build run test check check-format check-strict check-shell check-lint-js check-tidy \
 	check-cppcheck check-asan check-docs \
 	check-matrix check-platforms check-web check-fuzz check-package check-cost check-reproducible \
-	check-fresh-web check-bare-debian bench dist web clean setup-check
+	check-fresh-web check-bare-debian bench dist web clean setup-check list-checks
 
 all: build
 
@@ -29,11 +32,18 @@ run:
 	@./build/release/kurvendiskussion
 
 test: build
-	ctest --preset default
+	ctest --preset default -j$(JOBS)
 	@tools/list-skips build/default
 
-check: setup-check check-format check-strict check-shell check-lint-js check-docs check-cppcheck check-tidy check-asan check-matrix check-platforms \
-	check-web check-package check-fuzz check-cost check-reproducible check-fresh-web check-bare-debian
+CHECKS = check-format check-strict check-shell check-lint-js check-docs check-cppcheck check-tidy \
+	check-asan check-matrix check-platforms check-web check-package check-fuzz check-cost \
+	check-reproducible check-fresh-web check-bare-debian
+
+check: setup-check $(CHECKS)
+
+# The steps of make check, one a line: .ci/run runs and times each on its own.
+list-checks:
+	@printf '%s\n' $(CHECKS)
 
 setup-check:
 	@tools/setup check
@@ -81,7 +91,7 @@ check-tidy: build
 check-asan:
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan -j$(JOBS)
 
 # A packager's flags (-O3 -march=native -ffp-contract=fast) under both compilers: every test
 # must pass, and both builds must give the same report for each of 20,000 inputs whose
@@ -89,10 +99,10 @@ check-asan:
 check-matrix:
 	cmake --preset gcc-native
 	cmake --build --preset gcc-native
-	ctest --preset gcc-native
+	ctest --preset gcc-native -j$(JOBS)
 	cmake --preset clang-native
 	cmake --build --preset clang-native
-	ctest --preset clang-native
+	ctest --preset clang-native -j$(JOBS)
 	tools/contraction/differential build/gcc-native build/clang-native
 
 # The whole suite built for each other machine a student has and run under its emulator
@@ -102,7 +112,7 @@ check-platforms: build
 	@set -e; platforms=$$(tools/machines tested); for platform in $$platforms; do \
 	  cmake --preset $$platform >/dev/null; \
 	  cmake --build --preset $$platform; \
-	  ctest --preset $$platform -j2; \
+	  ctest --preset $$platform -j$(JOBS); \
 	  tools/list-skips build/$$platform; \
 	done
 	@set -e; platforms=$$(tools/machines tested); \

@@ -107,12 +107,14 @@ check-matrix:
 
 # The whole suite built for each other machine a student has and run under its emulator
 # (qemu-user, wine, Node's WASI), then the same 20,000 reports as the native build gives
-# (tools/contraction/differential; on Windows CR LF read as LF).
+# (tools/contraction/differential; on Windows CR LF read as LF). Two emulated tests at a
+# time: with fifteen at once under wine a program now and then started without a temporary
+# file and aborted at once.
 check-platforms: build
 	@set -e; platforms=$$(tools/machines tested); for platform in $$platforms; do \
 	  cmake --preset $$platform >/dev/null; \
 	  cmake --build --preset $$platform; \
-	  ctest --preset $$platform -j$(JOBS); \
+	  ctest --preset $$platform -j2; \
 	  tools/list-skips build/$$platform; \
 	done
 	@set -e; platforms=$$(tools/machines tested); \

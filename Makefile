@@ -109,12 +109,19 @@ check-matrix:
 # (qemu-user, wine, Node's WASI), then the same 20,000 reports as the native build gives
 # (tools/contraction/differential; on Windows CR LF read as LF). Two emulated tests at a
 # time: with fifteen at once under wine a program now and then started without a temporary
-# file and aborted at once.
+# file and aborted at once. A freshly started wine server does that to its first programs
+# now and then even so, before their first line (1 of 3 suites, one test at a time): the
+# server is started by a program of its own before the suite, and under wine a test that
+# fails is run once more; one that fails twice fails the check.
 check-platforms: build
 	@set -e; platforms=$$(tools/machines tested); for platform in $$platforms; do \
 	  cmake --preset $$platform >/dev/null; \
 	  cmake --build --preset $$platform; \
-	  ctest --preset $$platform -j2; \
+	  again=""; \
+	  if [ "$$platform" = windows-x86_64 ]; then \
+	    cmake/toolchains/run-wine cmd /c exit >/dev/null 2>&1 || true; again="--repeat until-pass:2"; \
+	  fi; \
+	  ctest --preset $$platform -j2 $$again; \
 	  tools/list-skips build/$$platform; \
 	done
 	@set -e; platforms=$$(tools/machines tested); \

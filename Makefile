@@ -106,7 +106,8 @@ check-matrix:
 	tools/contraction/differential build/gcc-native build/clang-native
 
 # The whole suite built for each other machine a student has and run under its emulator
-# (qemu-user, wine, Node's WASI), then the same 20,000 reports as the native build gives
+# (qemu-user, wine, Node's WASI; i386 programs on the processor itself where the kernel runs
+# them), then the same 20,000 reports as the native build gives
 # (tools/contraction/differential; on Windows CR LF read as LF). Two emulated tests at a
 # time: with fifteen at once under wine a program now and then started without a temporary
 # file and aborted at once. A freshly started wine server does that to its first programs

@@ -1,6 +1,6 @@
 # 32-bit PCs: Debian's g++-i686-linux-gnu. Where the kernel runs 32-bit x86 programs, as
 # Debian's amd64 kernels do, the tests run on the processor itself through the cross C
-# library's loader, nine times as fast as under qemu-user, which runs them everywhere else.
+# library's loader, several times as fast as under qemu-user, which runs them elsewhere.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)

@@ -260,6 +260,18 @@ BigInteger BigInteger::shifted_right(int bits) const {
   return result;
 }
 
+BigInteger BigInteger::shifted_left(int bits) const {
+  assert(bits >= 0 && "a shift to the left by a negative count");
+  BigInteger result;
+  if (limbs_.empty()) return result;
+  const Limbs moved = shifted_left_by_bits(limbs_, bits % 32);
+  result.limbs_.assign(static_cast<std::size_t>(bits / 32), 0);
+  result.limbs_.insert(result.limbs_.end(), moved.begin(), moved.end());
+  result.negative_ = negative_;
+  result.trim();
+  return result;
+}
+
 BigInteger BigInteger::sum(const BigInteger& a, const BigInteger& b, bool subtract) {
   const bool b_negative = b.negative_ != subtract;
   BigInteger result;

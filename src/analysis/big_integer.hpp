@@ -37,10 +37,15 @@ class BigInteger {
   bool is_zero() const { return limbs_.empty(); }
   // The number of bits of |this|; 0 for zero.
   int bit_length() const;
+  // |this| = sum of limb(i) * 2^(32 i) over i below limb_count(); limb(i) is 0 from there on.
+  std::size_t limb_count() const { return limbs_.size(); }
+  std::uint32_t limb(std::size_t i) const { return i < limbs_.size() ? limbs_[i] : 0; }
 
   BigInteger operator-() const;
   // |this| / 2^bits rounded down, with this's sign; bits >= 0.
   BigInteger shifted_right(int bits) const;
+  // this * 2^bits; bits >= 0.
+  BigInteger shifted_left(int bits) const;
   friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);

@@ -75,7 +75,7 @@ std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
 
 // Rounds |x| in units of 10^exponent to a whole number between low and high (both ends
 // known to hold it), starting next to 10^log10_guess.
-std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std::int64_t low,
+std::uint64_t rounded_units(const BoundedReal& x, bool negative, int exponent, std::int64_t low,
                             std::int64_t high, double log10_guess) {
   const Halfways halfway(exponent);
   // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
@@ -91,7 +91,7 @@ std::uint64_t rounded_units(const ExactReal& x, bool negative, int exponent, std
   return static_cast<std::uint64_t>(first_true(low, high, start, below_halfway_after));
 }
 
-bool equals(const ExactReal& x, bool negative, std::uint64_t digits, int exponent) {
+bool equals(const BoundedReal& x, bool negative, std::uint64_t digits, int exponent) {
   return compare(x, decimal_value(negative, digits, exponent)) == 0;
 }
 
@@ -103,12 +103,13 @@ Rational decimal_value(bool negative, std::uint64_t digits, int exponent) {
   return negative ? -value : value;
 }
 
-RoundedDecimal round_significant(const ExactReal& x, int significant) {
+RoundedDecimal round_significant(const ExactReal& exact, int significant) {
   assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");
+  const BoundedReal x(exact);
   const int sign = compare(x, Rational{});
   assert(sign != 0 && "0 has no significant digits");
   const bool negative = sign < 0;
-  const double log = magnitude_log10(x);
+  const double log = magnitude_log10(exact);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {
     const Rational p = power_of_ten(static_cast<int>(e));
@@ -167,21 +168,23 @@ RoundedReal round_shown(ExactReal x) {
   return r;
 }
 
-RoundedDecimal round_fixed(const ExactReal& x) {
+RoundedDecimal round_fixed(const ExactReal& exact) {
   // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
   // as rounded_units takes them.
   constexpr int kExponent = -kFixedDecimals;
+  const BoundedReal x(exact);
   const int sign = compare(x, Rational{});
   if (sign == 0) return {false, 0, kExponent, true};
   const bool negative = sign < 0;
   const Rational largest = Rational::of(kLargestFixed);
   if (negative ? compare(x, -largest) <= 0 : compare(x, largest) >= 0) {
-    return round_significant(x, 6);
+    return round_significant(exact, 6);
   }
   // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
   constexpr auto kMost =
       static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
-  const std::uint64_t digits = rounded_units(x, negative, kExponent, -1, kMost, magnitude_log10(x));
+  const std::uint64_t digits =
+      rounded_units(x, negative, kExponent, -1, kMost, magnitude_log10(exact));
   return {negative, digits, kExponent, equals(x, negative, digits, kExponent)};
 }
 

@@ -3,9 +3,11 @@
 // cubic. Each compares exactly with any fraction, which is all that deciding digits needs.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "analysis/cubic.hpp"
+#include "analysis/enclosure.hpp"
 #include "analysis/rational.hpp"
 
 namespace kurve {
@@ -74,6 +76,42 @@ Bound bound_at(QuadraticSurd surd);
 
 // The sign of x - g, exactly.
 int compare(const ExactReal& x, const Rational& g);
+
+// A fraction or a surd with the bounds of the whole numbers it is made of; the number must
+// outlive it.
+struct BoundedNumber {
+  explicit BoundedNumber(const Rational& x);
+  explicit BoundedNumber(const QuadraticSurd& x);
+
+  const Rational* fraction = nullptr;
+  const QuadraticSurd* surd = nullptr;
+  // A fraction's numerator and denominator; a surd's a, b, v and w.
+  Enclosure parts[4];
+  bool short_parts = true;  // each at most kShortBits bits: exact products are as cheap
+  // A surd whose a and b sqrt(v) have opposite signs may cancel in most of their bits; its
+  // comparisons then go through a^2 - b^2 v, worked out exactly the first time one needs it
+  // and kept for the next (a cache, so mutable).
+  bool may_cancel = false;
+  mutable std::optional<Enclosure> conjugate;
+};
+
+// x with the bounds of the whole numbers it is made of, worked out once for the many
+// comparisons of a search; x must outlive it. Most comparisons are then decided by short
+// products of the bounds, the rest exactly.
+struct BoundedReal {
+  explicit BoundedReal(const ExactReal& x);
+
+  const ExactReal& real;
+  std::optional<BoundedNumber> number;  // a fraction or a surd
+  // A zero: its cubic's coefficients and its finite bounds.
+  Enclosure cubic[4];
+  bool short_cubic = true;
+  std::optional<BoundedNumber> low;
+  std::optional<BoundedNumber> high;
+};
+
+// The sign of x - g, exactly, as compare(x.real, g).
+int compare(const BoundedReal& x, const Rational& g);
 
 // About where x is, for a first guess; NaN when not even that is known.
 double approximate(const QuadraticSurd& s);

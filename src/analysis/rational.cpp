@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+
+#include "analysis/enclosure.hpp"
 
 namespace kurve {
 namespace {
@@ -94,7 +97,15 @@ Rational operator/(const Rational& a, const Rational& b) {
 
 std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
   assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
-  // Denominators are positive: the order of the cross products is the order of the values.
+  // Denominators are positive: the order of the cross products is the order of the values,
+  // decided by their bounds where those are apart, exactly where not.
+  const auto longest = std::max({a.numerator.bit_length(), a.denominator.bit_length(),
+                                 b.numerator.bit_length(), b.denominator.bit_length()});
+  if (longest > kShortBits) {
+    const std::optional<int> order = known_order(enclose(a.numerator) * enclose(b.denominator),
+                                                 enclose(b.numerator) * enclose(a.denominator));
+    if (order) return *order <=> 0;
+  }
   return a.numerator * b.denominator <=> b.numerator * a.denominator;
 }
 

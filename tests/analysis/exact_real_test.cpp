@@ -11,10 +11,16 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
+
+#include "support/decimal_integer.hpp"
+#include "support/random_runs.hpp"
 
 namespace kurve {
 namespace {
+
+using test_support::DecimalInteger;
 
 Rational fraction(std::int64_t p, std::int64_t q) {
   return {BigInteger(p), BigInteger(q)};
@@ -163,6 +169,122 @@ TEST(ExactReal, PlacesAFractionAgainstAnIsolatedZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     EXPECT_EQ(compare(ExactReal(c.zero), c.g), c.expected);
+  }
+}
+
+// The long numbers near the ends of the doubles, against a second arithmetic in base 10^9:
+// their comparisons go through bounds of 128 bits first, which must never decide wrongly,
+// also where a and b sqrt(v) cancel in thousands of bits and where the fraction is the
+// number itself or all but equal to it.
+DecimalInteger reference_of(const BigInteger& n) {
+  DecimalInteger value(0);
+  DecimalInteger place(1);
+  for (std::size_t i = 0; i < n.limb_count(); ++i) {
+    value = value + DecimalInteger(std::int64_t{n.limb(i)}) * place;
+    place = place * DecimalInteger(std::int64_t{1} << 32);
+  }
+  return n.sign() < 0 ? DecimalInteger(-1) * value : value;
+}
+
+// The sign of x + y sqrt(v) by squares, in base 10^9.
+int reference_sign(const DecimalInteger& x, const DecimalInteger& y, const DecimalInteger& v) {
+  const int sx = x.sign();
+  const int sy = v.sign() == 0 ? 0 : y.sign();
+  if (sy == 0) return sx;
+  if (sx == 0 || sx == sy) return sy;
+  const int larger = (x * x + DecimalInteger(-1) * y * y * v).sign();
+  return larger == 0 ? 0 : (larger > 0 ? sx : sy);
+}
+
+int reference_compare(const QuadraticSurd& s, const Rational& g) {
+  const DecimalInteger q = reference_of(g.denominator);
+  return reference_sign(
+      reference_of(s.a) * q + DecimalInteger(-1) * reference_of(g.numerator) * reference_of(s.w),
+      reference_of(s.b) * q, reference_of(s.v));
+}
+
+BigInteger random_long(std::mt19937& random, int most_words) {
+  const int words = 1 + static_cast<int>(random() % static_cast<unsigned>(most_words));
+  BigInteger n;
+  for (int i = 0; i < words; ++i) {
+    const std::uint32_t word =
+        random() % 4 == 0 ? 0xffffffff : static_cast<std::uint32_t>(random());
+    n = n + BigInteger::shifted(word, 32 * i);
+  }
+  return n.is_zero() ? BigInteger(1) : n;
+}
+
+BigInteger random_signed(std::mt19937& random, int most_words) {
+  const BigInteger n = random_long(random, most_words);
+  return random() % 2 == 0 ? n : -n;
+}
+
+TEST(ExactReal, ComparesLongSurdsAsTheExactSignsDo) {
+  std::mt19937 random(20270104);
+  for (int run = 0; run < test_support::random_runs(300); ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const int words = random() % 3 == 0 ? 120 : 12;
+    // b sqrt(v) with v near t^2, and a = -b t + a little: they cancel in all but a few words.
+    const BigInteger t = random_long(random, words);
+    const BigInteger v =
+        run % 2 == 0 ? t * t + random_long(random, 2) : random_long(random, 2 * words);
+    const BigInteger b = random_signed(random, 3);
+    const BigInteger a =
+        run % 2 == 0 ? -b * t + random_signed(random, 2) : random_signed(random, words);
+    const BigInteger w = random_long(random, 2);
+    const QuadraticSurd s{a, b, v, w};
+    const BigInteger root = floor_square_root(v);
+    const BigInteger k = random_long(random, 2);
+    // Fractions far off, just below and above the root's floor, and the surd itself where v is
+    // a square.
+    const Rational probes[] = {
+        {random_signed(random, words), random_long(random, 3)},
+        {(a + b * root) * k, w * k},
+        {(a + b * (root + 1)) * k, w * k},
+        {(a + b * root) * k + 1, w * k},
+        {a + b * t, w},
+    };
+    for (const Rational& g : probes) {
+      ASSERT_EQ(compare(s, g), reference_compare(s, g));
+      ASSERT_EQ(compare(ExactReal(s), g), reference_compare(s, g));
+    }
+  }
+}
+
+TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
+  std::mt19937 random(20270105);
+  for (int run = 0; run < test_support::random_runs(300); ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const int words = random() % 3 == 0 ? 120 : 12;
+    const Rational x{random_signed(random, words), random_long(random, words)};
+    const BigInteger k = random_long(random, 3);
+    const Rational probes[] = {
+        {x.numerator * k, x.denominator * k},
+        {x.numerator * k + 1, x.denominator * k},
+        {x.numerator * k - 1, x.denominator * k},
+        {random_signed(random, words), random_long(random, words)},
+    };
+    IntegerCubic p;
+    for (BigInteger& c : p.c) c = random_signed(random, words);
+    p.degree = 3;
+    for (const Rational& g : probes) {
+      const int expected =
+          (reference_of(x.numerator) * reference_of(g.denominator) +
+           DecimalInteger(-1) * reference_of(g.numerator) * reference_of(x.denominator))
+              .sign();
+      ASSERT_EQ(compare(ExactReal(x), g), expected);
+      ASSERT_EQ((x <=> g) < 0 ? -1 : ((x <=> g) > 0 ? 1 : 0), expected);
+      const DecimalInteger n = reference_of(g.numerator);
+      const DecimalInteger d = reference_of(g.denominator);
+      const DecimalInteger value =
+          reference_of(p.c[0]) * d * d * d + reference_of(p.c[1]) * n * d * d +
+          reference_of(p.c[2]) * n * n * d + reference_of(p.c[3]) * n * n * n;
+      ASSERT_EQ(sign_at(p, g), value.sign());
+    }
+    // A cubic with the probe as its zero: the bounds cannot decide 0, the exact sum must.
+    const Rational& g = probes[1];
+    IntegerCubic through{{-g.numerator, g.denominator, BigInteger(0), BigInteger(0)}, 1};
+    ASSERT_EQ(sign_at(through, g), 0);
   }
 }
 

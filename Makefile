@@ -148,6 +148,7 @@ check-package:
 # The program's work grows with its input, counted in instructions under callgrind.
 check-cost:
 	tests/cost/linear
+	tests/cost/page_budget
 
 # Two fresh clones at different paths, with other umasks and time zones, must make the same
 # downloads byte for byte (diffoscope shows any difference).

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "analysis/exact_work.hpp"
 #include "console/decimal_digits.hpp"
 
 namespace kurve {
@@ -76,6 +77,7 @@ void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& r
   }
   const std::size_t n = v.size();
   const std::size_t m = u.size() - n;
+  count_exact_work((m + 1) * n);
   quotient.assign(m + 1, 0);
   if (n == 1) {
     std::uint64_t rest = 0;
@@ -300,6 +302,7 @@ BigInteger operator-(const BigInteger& a, const BigInteger& b) {
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   BigInteger result;
   if (a.is_zero() || b.is_zero()) return result;
+  count_exact_work(a.limbs_.size() * b.limbs_.size());
   result.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
   for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
     std::uint64_t carry = 0;
@@ -413,6 +416,7 @@ BigInteger gcd(const BigInteger& a, const BigInteger& b) {
     } else {
       // The signs of a0, b0 and of c0, d0 alternate with each step: one of each pair is 0
       // or below, and each combination is a rest of Euclid's, so not negative.
+      count_exact_work(2 * x.limbs_.size());
       BigInteger next_x = BigInteger::combination(a0, x, b0, y);
       y = BigInteger::combination(c0, x, d0, y);
       x = std::move(next_x);
@@ -455,6 +459,7 @@ BigInteger floor_square_root(const BigInteger& n) {
 }
 
 std::string BigInteger::magnitude_digits() const {
+  count_exact_work(limbs_.size() * limbs_.size());
   Limbs rest = limbs_;  // used up by the division
   Limbs chunks(limb_chunks_room(rest.size()));
   std::string digits(limb_digits_room(rest.size()), '0');

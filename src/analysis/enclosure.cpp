@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "analysis/exact_work.hpp"
+
 namespace kurve {
 namespace {
 
@@ -113,6 +115,7 @@ BinaryNumber rounded_to(const std::uint32_t* w, int count, int exponent, bool in
 }
 
 BinaryNumber product(const BinaryNumber& a, const BinaryNumber& b, bool up) {
+  count_exact_work(kWords * kWords);
   if (is_zero(a) || is_zero(b)) return {};
   Wide w = {};
   for (int i = 0; i < kWords; ++i) {
@@ -132,6 +135,7 @@ BinaryNumber product(const BinaryNumber& a, const BinaryNumber& b, bool up) {
 // words of a wide sum, the smaller shifted below it; what falls off the end makes the sum
 // inexact by less than its last unit.
 BinaryNumber sum(const BinaryNumber& a, const BinaryNumber& b, bool up) {
+  count_exact_work(kWide);
   if (is_zero(a)) return is_zero(b) ? BinaryNumber{} : b;
   if (is_zero(b)) return a;
   const bool a_larger = magnitude_order(a, b) >= 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/cubic_formulas.hpp"
+#include "analysis/exact_work.hpp"
 #include "console/fixed_format.hpp"
 
 namespace kurve {
@@ -152,6 +153,21 @@ bool prints_as(double printed, const ExactReal& truth) {
   return sign > 0 ? low >= 0 && high < 0 : low > 0 && high <= 0;
 }
 
+Examination examine_without_exact_work(const Analysis& analysis) {
+  const Coefficients f = analysis.coefficients;
+  Examination result;
+  result.finite = finite(f.a0) && finite(f.a1) && finite(f.a2) && finite(f.a3);
+  if (!result.finite) return result;
+  const TypedCubic typed(f);
+  result.cut = true;
+  result.symmetry = symmetry_of(f);
+  result.ends = end_behaviour(f);
+  for (int order = 0; order < 4; ++order) {
+    result.derivatives[order] = exact_derivative(typed.exact, order);
+  }
+  return result;
+}
+
 Examination examine(const Analysis& analysis) {
   const Coefficients f = analysis.coefficients;
   Examination result;
@@ -160,16 +176,22 @@ Examination examine(const Analysis& analysis) {
   const TypedCubic typed(f);
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
-  result.zeros = find_zeros(typed);
   for (int order = 0; order < 4; ++order) {
     result.derivatives[order] = exact_derivative(typed.exact, order);
   }
+  // Between the parts: where the budget is spent, the caller takes what needs no exact work.
+  result.zeros = find_zeros(typed);
+  if (exact_work_spent()) return result;
   working_of_zeros(typed, result);
+  if (exact_work_spent()) return result;
   result.points = stationary_points_of(typed, result);
+  if (exact_work_spent()) return result;
   result.monotonicity = monotonicity_of(typed);
   result.curvature = curvature_of(typed);
   result.range = value_range_of(typed);
+  if (exact_work_spent()) return result;
   check_report(analysis, result);
+  if (exact_work_spent()) return result;
   if (result.curvature.turns) {
     const Curvature& c = result.curvature;
     result.inflection_x = round_shown(c.x);

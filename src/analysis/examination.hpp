@@ -63,6 +63,9 @@ struct Examination {
   // Every coefficient is a finite double. When not, nothing below is worked out: the
   // discussion says why, step by step.
   bool finite = false;
+  // The exact work was more than a run may do (exact_work.hpp): only what needs none is
+  // worked out, f's symmetry, its ends and its derivatives, and the discussion says so.
+  bool cut = false;
   Symmetry symmetry = Symmetry::None;
   EndBehaviour ends{};
   ZerosResult zeros;
@@ -102,7 +105,13 @@ struct Examination {
 //   0.0000004 against 3 * 10^-16 -> true     0.0000004 against -3 * 10^-16 -> false
 bool prints_as(double printed, const ExactReal& truth);
 
+// The whole examination. Where the exact work runs out of its budget (exact_work.hpp), it
+// stops between two of its parts and leaves the rest as it was: the caller, who set the
+// budget, sees that it is spent and takes examine_without_exact_work instead.
 //   x^3 - 3x -> symmetric to the origin, zeros -1.732051, 0, 1.732051, T1 (1 | -2), ...
 Examination examine(const Analysis& analysis);
+
+// What needs no long arithmetic: finite, symmetry, ends and the derivatives, and cut.
+Examination examine_without_exact_work(const Analysis& analysis);
 
 }  // namespace kurve

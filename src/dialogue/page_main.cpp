@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/examination.hpp"
 #include "dialogue/dialogue.hpp"
 #include "dialogue/page_channels.hpp"
-#include "discussion/discussion.hpp"
-#include "graph/graph_svg.hpp"
+#include "dialogue/page_output.hpp"
 
 namespace {
 
@@ -35,10 +33,10 @@ int main() {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   kurve::Console console{{stdin}, stdout};
   const kurve::Analysis analysis = kurve::run_report(console);
-  const kurve::Examination examination = kurve::examine(analysis);
-  send(kurve::PageChannel::Graph, kurve::graph_svg(analysis, examination));
-  send(kurve::PageChannel::Discussion, kurve::discussion_html(analysis, examination));
-  send(kurve::PageChannel::Paper, kurve::graph_paper_svg(analysis, examination));
+  const kurve::PageOutput page = kurve::page_output(analysis);
+  send(kurve::PageChannel::Graph, page.graph);
+  send(kurve::PageChannel::Discussion, page.discussion);
+  send(kurve::PageChannel::Paper, page.paper);
   kurve::wait_for_enter(console);
   return 0;
 }

@@ -754,12 +754,7 @@ void zero_list(Markup& out, const ZerosResult& zeros, const ExactPolynomial& f) 
 
 }  // namespace
 
-void axes_step(Markup& out, const Facts& facts) {
-  const ZerosResult& zeros = facts.exam.zeros;
-  const bool factored =
-      zeros.method == ZeroMethod::Quadratic && factors_x(facts.exam.derivatives[0].c);
-  open_step(out, Step::Achsen,
-            {{"data-method", factored ? "ausklammern" : method_name(zeros.method)}});
+void intercept_paragraph(Markup& out, const Facts& facts) {
   const RoundedReal constant = round_shown(facts.exam.derivatives[0].c[0]);
   const ShownNumber a0 = exact_number(constant);
   out.start("p")
@@ -774,6 +769,16 @@ void axes_step(Markup& out, const Facts& facts) {
       .element("sub", {}, "y");
   point(out, "", exact_number(Rational{}), a0);
   out.text(".").close("p").line();
+}
+
+void axes_step(Markup& out, const Facts& facts) {
+  const ZerosResult& zeros = facts.exam.zeros;
+  const bool factored =
+      zeros.method == ZeroMethod::Quadratic && factors_x(facts.exam.derivatives[0].c);
+  open_step(out, Step::Achsen,
+            {{"data-method", factored ? "ausklammern" : method_name(zeros.method)}});
+  intercept_paragraph(out, facts);
+  const ShownNumber a0 = exact_number(round_shown(facts.exam.derivatives[0].c[0]));
   zeros_working(out, facts);
   switch (zeros.set) {
     case ZeroSet::Everywhere:

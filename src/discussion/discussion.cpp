@@ -1,6 +1,7 @@
 // The whole discussion: its heading, f as read, and each step in the order of kSteps.
 #include "discussion/discussion.hpp"
 
+#include "analysis/exact_work.hpp"
 #include "discussion/writing.hpp"
 
 namespace kurve {
@@ -37,6 +38,34 @@ void write_step(Markup& out, Step step, const Facts& facts) {
     case Step::Wertebereich:
       value_range_step(out, facts);
       return;
+  }
+}
+
+// The steps whose facts need long arithmetic, each with a short note that it is left out.
+void cut_steps(Markup& out, const Facts& facts) {
+  for (const Step step : kSteps) {
+    switch (step) {
+      case Step::Definitionsbereich:
+      case Step::Symmetrie:
+      case Step::Unendlich:
+      case Step::Ableitungen:
+        write_step(out, step, facts);
+        continue;
+      case Step::Achsen:
+        open_step(out, step);
+        intercept_paragraph(out, facts);
+        out.element("p", {{"class", "note"}}, "Die Nullstellen sind nicht berechnet.").line();
+        close_step(out);
+        continue;
+      case Step::Extrempunkte:
+      case Step::Monotonie:
+      case Step::Wendepunkt:
+      case Step::Wertebereich:
+        break;
+    }
+    open_step(out, step);
+    out.element("p", {{"class", "note"}}, "Nicht berechnet.").line();
+    close_step(out);
   }
 }
 
@@ -79,8 +108,22 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
               "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
               "mit zwei g\u00fcltigen Ziffern.")
       .line();
+  if (examination.cut) {
+    out.element("p", {{"class", "note"}, {"data-exact", "zu-aufwendig"}},
+                "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
+                "zu lange dauern w\u00fcrde: Gezeigt wird nur, was ohne sie sicher ist.")
+        .line();
+    cut_steps(out, facts);
+    out.close("section").line();
+    return out.str();
+  }
   report_note(out, facts);
-  for (const Step step : kSteps) write_step(out, step, facts);
+  // A budget of exact work that is spent ends the steps: the caller who set it writes the
+  // discussion without exact work instead.
+  for (const Step step : kSteps) {
+    if (exact_work_spent()) break;
+    write_step(out, step, facts);
+  }
   out.close("section").line();
   return out.str();
 }

@@ -59,7 +59,8 @@ void symmetry_step(Markup& out, const Facts& facts) {
       break;
   }
   paragraph(out, {"f(\u2212x) ", relation_sign(mirrored.exact), mirrored.text, equals});
-  const bool cubic = facts.exam.ends.degree == 3;
+  // Without exact work, W and the vertex are not known.
+  const bool cubic = facts.exam.ends.degree == 3 && !facts.exam.cut;
   if (cubic && s == Symmetry::Origin) {
     // An odd cubic's W is the origin: one sentence for the one point of symmetry.
     paragraph(out, {"Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt "
@@ -73,7 +74,7 @@ void symmetry_step(Markup& out, const Facts& facts) {
         "Wendepunkt ");
     exact_point(out, "W", facts.exam.inflection_x, facts.exam.inflection_y);
     out.text(".").close("p").line();
-  } else if (facts.exam.ends.degree == 2) {
+  } else if (facts.exam.ends.degree == 2 && !facts.exam.cut) {
     out.open("p").text("Als Parabel ist er achsensymmetrisch zur Geraden x ");
     is_value(out, facts.exam.points.front().x);
     out.text(" durch den Scheitelpunkt.").close("p").line();

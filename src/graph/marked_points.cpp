@@ -81,6 +81,7 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
                            MarkTexts& texts) {
   if (!examination.finite) return marked_points(analysis);
   MarkedPoints marked;
+  const Rational& a0 = examination.derivatives[0].c[0];
   // A point with its digits and words, kept in the texts of its place.
   const auto add = [&](MarkedPoint point, const RoundedReal& x, const RoundedReal& y) {
     if (marked.count < kMostMarkedPoints) {
@@ -99,6 +100,12 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
     const double at = approximate(x.value);
     return Point{at, evaluate_cubic(analysis.coefficients, at)};
   };
+  // Without exact work only Sy is known: a0 itself.
+  if (examination.cut) {
+    add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, RoundedReal{},
+        round_shown(a0));
+    return marked;
+  }
   for (const ExaminedPoint& p : examination.points) {
     const auto number = static_cast<std::size_t>(p.number);
     const Point at = on_curve(p.x);
@@ -120,7 +127,6 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
     add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}}, round_shown(zeros[i].x),
         RoundedReal{});
   }
-  const Rational& a0 = examination.derivatives[0].c[0];
   add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, RoundedReal{}, round_shown(a0));
   return marked;
 }

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "console/number_reader.hpp"
-#include "discussion/discussion.hpp"
+#include "dialogue/page_output.hpp"
 
 int main() {
   kurve::InputStream in{stdin};
   double a[4];
   for (double& value : a) value = kurve::read_number(in).value_or(0.0);
   const kurve::Analysis analysis = kurve::analyse({a[0], a[1], a[2], a[3]});
-  const std::string html = kurve::discussion_html(analysis, kurve::examine(analysis));
+  const std::string html = kurve::page_output(analysis).discussion;
   std::fwrite(html.data(), 1, html.size(), stdout);
   return 0;
 }

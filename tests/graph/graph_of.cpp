@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/number_reader.hpp"
-#include "graph/graph_svg.hpp"
+#include "dialogue/page_output.hpp"
 
 // graph_of --paper writes the graph on squared paper instead (tests/cases/NAME.paper.svg).
 int main(int argc, char** argv) {
@@ -15,9 +15,8 @@ int main(int argc, char** argv) {
   double a[4];
   for (double& value : a) value = kurve::read_number(in).value_or(0.0);
   const kurve::Analysis analysis = kurve::analyse({a[0], a[1], a[2], a[3]});
-  const kurve::Examination examination = kurve::examine(analysis);
-  const std::string svg = paper ? kurve::graph_paper_svg(analysis, examination)
-                                : kurve::graph_svg(analysis, examination);
+  const kurve::PageOutput page = kurve::page_output(analysis);
+  const std::string& svg = paper ? page.paper : page.graph;
   std::fwrite(svg.data(), 1, svg.size(), stdout);
   return 0;
 }

@@ -1,0 +1,28 @@
+// The examination and its three pictures, and where the budget runs out on the way, the
+// three again without exact work: within a second pass of the same budget, of which they
+// need a small part (the coefficients' digits and the derivatives).
+#include "dialogue/page_output.hpp"
+
+#include "analysis/exact_work.hpp"
+#include "discussion/discussion.hpp"
+#include "graph/graph_svg.hpp"
+
+namespace kurve {
+
+PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
+  begin_exact_work(budget);
+  const Examination examination = examine(analysis);
+  if (!exact_work_spent()) {
+    PageOutput page;
+    page.graph = graph_svg(analysis, examination);
+    if (!exact_work_spent()) page.discussion = discussion_html(analysis, examination);
+    if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
+    if (!exact_work_spent()) return page;
+  }
+  begin_exact_work(budget);
+  const Examination without = examine_without_exact_work(analysis);
+  return {graph_svg(analysis, without), discussion_html(analysis, without),
+          graph_paper_svg(analysis, without)};
+}
+
+}  // namespace kurve

@@ -1,0 +1,28 @@
+// What the page shows under the report, worked out within a budget of exact work: the graph,
+// the curve discussion and the graph on squared paper, each as its channel carries it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/analysis.hpp"
+
+namespace kurve {
+
+struct PageOutput {
+  std::string graph;       // graph_svg
+  std::string discussion;  // discussion_html
+  std::string paper;       // graph_paper_svg
+};
+
+// The exact work one run may do, in word products (exact_work.hpp): some 100 M instructions
+// for the whole run at the most, where the costliest function known needs 2.7 M of them and
+// every school function a few thousand.
+inline constexpr std::uint64_t kPageExactWork = 3000000;
+
+// The three, from the examination of f within `budget`; where that is spent, the three of
+// what needs no exact work (examine_without_exact_work), which say so.
+//   x^3 - 3x -> the whole discussion
+PageOutput page_output(const Analysis& analysis, std::uint64_t budget = kPageExactWork);
+
+}  // namespace kurve

@@ -1,0 +1,129 @@
+// What the page shows within its budget of exact work: the whole discussion where the work
+// fits, and where it does not, the discussion of what needs none, which says so; at every
+// budget a well-formed page, and every number in it true.
+#include "dialogue/page_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/exact_work.hpp"
+#include "discussion/discussion.hpp"
+#include "discussion/steps.hpp"
+#include "graph/graph_svg.hpp"
+#include "support/xml_reader.hpp"
+
+namespace kurve {
+namespace {
+
+using test_support::elements_named;
+using test_support::XmlElement;
+using test_support::XmlReader;
+
+// The costliest function known, which needs some 2.7 M word products, a school function and
+// coefficients 10^600 apart.
+const Coefficients kCostliest{-6e-324, 76139483605173406e282, -96741870423195129e291,
+                              -12725361069498874e283};
+const Coefficients kSchool{6, -5, -2, 1};
+const Coefficients kFarApart{1e300, -3, 0, 1e-300};
+
+std::vector<std::string> steps_of(const XmlElement& discussion) {
+  std::vector<std::string> ids;
+  for (const XmlElement* e : elements_named(discussion, "section")) {
+    const std::string id = e->attribute("data-step");
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<std::string> all_steps() {
+  std::vector<std::string> ids;
+  for (const Step step : kSteps) ids.emplace_back(step_id(step));
+  return ids;
+}
+
+bool says_too_costly(const XmlElement& discussion) {
+  for (const XmlElement* p : elements_named(discussion, "p")) {
+    if (p->attribute("data-exact") == "zu-aufwendig") return true;
+  }
+  return false;
+}
+
+TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
+  for (const Coefficients f : {kSchool, kFarApart, kCostliest}) {
+    const Analysis analysis = analyse(f);
+    const PageOutput page = page_output(analysis);
+    begin_exact_work(UINT64_MAX);
+    const Examination examination = examine(analysis);
+    EXPECT_EQ(page.graph, graph_svg(analysis, examination));
+    EXPECT_EQ(page.discussion, discussion_html(analysis, examination));
+    EXPECT_EQ(page.paper, graph_paper_svg(analysis, examination));
+  }
+}
+
+// Cut at every point of the work: after a few products, in the zeros, the turns, the
+// discussion's steps, the graph on paper. Each gives the nine steps, the note once, the
+// steps that need no exact work in full, and a graph that marks Sy alone (where f can be
+// drawn at all: the costliest function cannot).
+void budgets_cut_the_page_cleanly(const Analysis& analysis) {
+  begin_exact_work(UINT64_MAX);
+  const Examination full = examine(analysis);
+  const std::string whole = discussion_html(analysis, full);
+  const Examination without = examine_without_exact_work(analysis);
+  const std::string cut = discussion_html(analysis, without);
+  for (std::uint64_t budget = 10; budget < 4000000; budget *= 3) {
+    SCOPED_TRACE("budget " + std::to_string(budget));
+    const PageOutput page = page_output(analysis, budget);
+    const std::optional<XmlElement> discussion = XmlReader::parse(page.discussion);
+    ASSERT_TRUE(discussion);
+    EXPECT_EQ(steps_of(*discussion), all_steps());
+    ASSERT_TRUE(page.discussion == whole || page.discussion == cut);
+    if (page.discussion == whole) continue;
+    EXPECT_TRUE(says_too_costly(*discussion));
+    // Each picture is either the whole one or the one without exact work.
+    EXPECT_EQ(page.graph, graph_svg(analysis, without));
+    EXPECT_EQ(page.paper, graph_paper_svg(analysis, without));
+    const std::optional<XmlElement> graph = XmlReader::parse(page.graph);
+    ASSERT_TRUE(graph);
+    const std::vector<const XmlElement*> marks = elements_named(*graph, "circle");
+    EXPECT_LE(marks.size(), 1U);
+    for (const XmlElement* mark : marks) EXPECT_EQ(mark->attribute("class"), "intercept");
+  }
+  EXPECT_FALSE(says_too_costly(*XmlReader::parse(whole)));
+}
+
+TEST(PageOutput, SaysWhatItLeavesOutWhereTheWorkIsSpent) {
+  for (const Coefficients f : {kFarApart, kCostliest}) {
+    budgets_cut_the_page_cleanly(analyse(f));
+  }
+}
+
+// Without exact work, what is certain: the function, Sy, the derivatives with the typed
+// coefficients, the symmetry and the ends, and nothing of zeros, extrema, W or the range.
+TEST(PageOutput, ShowsWithoutExactWorkOnlyWhatNeedsNone) {
+  const Analysis analysis = analyse(kCostliest);
+  const PageOutput page = page_output(analysis, 1000);
+  const std::optional<XmlElement> discussion = XmlReader::parse(page.discussion);
+  ASSERT_TRUE(discussion);
+  EXPECT_TRUE(says_too_costly(*discussion));
+  int derivatives = 0;
+  for (const XmlElement* section : elements_named(*discussion, "section")) {
+    const std::string step = section->attribute("data-step");
+    if (step == "ableitungen") derivatives = static_cast<int>(elements_named(*section, "li").size());
+    for (const char* point : {"li", "p"}) {
+      for (const XmlElement* e : elements_named(*section, point)) {
+        const std::string name = e->attribute("data-name");
+        EXPECT_TRUE(name.empty() || name == "Sy") << name << " in " << step;
+      }
+    }
+  }
+  EXPECT_EQ(derivatives, 3);
+  EXPECT_NE(page.discussion.find("data-symmetry=\"keine\""), std::string::npos);
+  EXPECT_NE(page.discussion.find("data-plus-infinity=\"-inf\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kurve

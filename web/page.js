@@ -455,7 +455,8 @@ function readLink() {
 
 // Says beside the input why the address's link typed nothing; undefined takes the note
 // away. It stays while the student types the run's lines, and goes once that run's
-// discussion is placed, or a new run starts ("Neu starten", a link that types).
+// discussion is placed or a new run starts ("Neu starten", a link that types); a fragment
+// changed on the open page replaces it.
 function noteLink(why) {
   linkNote.hidden = why === undefined;
   linkNote.textContent = why === undefined ? ''

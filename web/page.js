@@ -109,7 +109,6 @@ function placeGraph(text) {
   offer(text, svg);
   graphArea.hidden = false;
   graphPlaced = true;
-  showLink(svg.getAttribute('data-file'));
 }
 
 // The graph on squared paper: printed instead of the screen's graph, and what the link saves.
@@ -268,6 +267,9 @@ function placeDiscussion(text) {
     return;
   }
   worksheet.hidden = false;
+  showLink(discussionArea.querySelector('#discussion').getAttribute('data-coefficients'));
+  // The run the student typed is discussed: a refused link's note has had its time.
+  noteLink(undefined);
   afterFrame(() => {
     if (!blocks[0]?.isConnected) return;  // a new run has taken it away
     discussionArea.classList.add('whole');
@@ -340,7 +342,6 @@ function echoOf(line) {
 // Sends a line as typed: echoed, then to the program with its line end.
 function send(line) {
   show(echoOf(line) + '\n', 'echo');
-  typed.push(line);
   terminal.send(line);
   say('Das Programm läuft.');
 }
@@ -441,25 +442,38 @@ function linkedLines(hash) {
   return { lines: parts };
 }
 
-// What the link of this page's address still types, and what was typed in this run.
+// What the link of this page's address still types.
 let linked = [];
-let typed = [];
 
+// Reads the address's link: what it types, and why it types nothing (undefined when it
+// types, or the address has none).
 function readLink() {
   const { lines, why } = linkedLines(location.hash);
   linked = lines ?? [];
+  return why;
+}
+
+// Says beside the input why the address's link typed nothing; undefined takes the note
+// away. It stays while the student types the run's lines, and goes once that run's
+// discussion is placed or a new run starts ("Neu starten", a link that types); a fragment
+// changed on the open page replaces it.
+function noteLink(why) {
   linkNote.hidden = why === undefined;
   linkNote.textContent = why === undefined ? ''
     : `${why}: nichts wurde eingegeben. Ein Link zu einer Funktion endet auf #a0,a1,a2,a3, für f(x) = x³ − 3x auf #0,-3,0,1.`;
 }
 
-// After the report: the link to what was typed, when its first four words are numbers;
-// otherwise to the coefficients the program read, as the graph's file name has them.
-function showLink(file) {
-  const words = typed.join(' ').split(/\s+/).filter((word) => word !== '').slice(0, 4);
-  const read = /^kurvendiskussion_(.+)\.svg$/.exec(file ?? '')?.[1].split('_') ?? [];
-  const numbers = [words, read].find((list) => list.length === 4 && list.every((word) => NUMBER.test(word)));
-  if (numbers === undefined) return;
+// After the report: the link to the four coefficients the program read, as the discussion
+// gives them (data-coefficients, "1e-7,0,0,1": each the shortest decimal of its double,
+// never the typed words, which may be megabytes long). None where the discussion gives
+// none, as for a coefficient that is not a finite double.
+function showLink(coefficients) {
+  const numbers = coefficients?.split(',') ?? [];
+  if (numbers.length !== 4 || !numbers.every((number) => NUMBER.test(number))) {
+    functionLink.hidden = true;
+    functionLink.removeAttribute('href');
+    return;
+  }
   const address = new URL(location.href);
   address.hash = numbers.join(',');
   functionLink.href = address.href;
@@ -520,9 +534,10 @@ function rehearse() {
   }, () => {});  // the student's own run says what fails
 }
 
-async function run() {
+// A new run; `refused` is why the address's link typed nothing for it, if it did not.
+async function run(refused) {
   if (ahead === '') output.replaceChildren();
-  typed = [];
+  noteLink(refused);
   clearChannels();
   say('Das Programm läuft.');
   restart.hidden = true;
@@ -576,28 +591,27 @@ async function run() {
   end('Das Programm ist beendet. Mit „Neu starten“ beginnt es von vorn.');
 }
 
-restart.addEventListener('click', run);
+restart.addEventListener('click', () => run());
 
 // The first words are in the page already: the browser draws them before the program is
 // unpacked, compiled and started, a frame later (at once in a tab not shown, which draws
 // no frames).
 function start() {
   program = compile();
-  readLink();
-  run();
+  run(readLink());
 }
 // A link opened on the page itself ("Link zu dieser Funktion", or a fragment typed into the
 // address) starts a run with its function.
 window.addEventListener('hashchange', () => {
-  readLink();
+  const refused = readLink();
   if (linked.length > 0 && program !== null) run();
+  else noteLink(refused);
 });
 // The link to the address already open changes no fragment: it starts the run itself.
 functionLink.addEventListener('click', (event) => {
   if (new URL(functionLink.href).hash !== location.hash || program === null) return;
   event.preventDefault();
-  readLink();
-  run();
+  run(readLink());
 });
 if (document.hidden) setTimeout(start);
 else requestAnimationFrame(() => setTimeout(start));

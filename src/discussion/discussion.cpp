@@ -3,6 +3,7 @@
 
 #include "analysis/exact_work.hpp"
 #include "discussion/writing.hpp"
+#include "markup/number_text.hpp"
 
 namespace kurve {
 namespace {
@@ -78,14 +79,23 @@ void not_finite(Markup& out) {
   }
 }
 
+// The coefficients the run read, for the page's link to f: "0,-3,0,1" for x³ − 3x. Each
+// must be finite: no link types an infinity.
+std::string coefficients_data(Coefficients f) {
+  return coefficient_data(f.a0) + "," + coefficient_data(f.a1) + "," + coefficient_data(f.a2) +
+         "," + coefficient_data(f.a3);
+}
+
 }  // namespace
 
 std::string discussion_html(const Analysis& analysis, const Examination& examination) {
   Markup out;
-  out.open("section", {{"id", "discussion"}, {"aria-labelledby", "discussion-title"}})
-      .line()
-      .element("h2", {{"id", "discussion-title"}}, "Kurvendiskussion")
-      .line();
+  out.start("section").attribute("id", "discussion");
+  out.attribute("aria-labelledby", "discussion-title");
+  if (examination.finite) {
+    out.attribute("data-coefficients", coefficients_data(analysis.coefficients));
+  }
+  out.finish().line().element("h2", {{"id", "discussion-title"}}, "Kurvendiskussion").line();
   if (!examination.finite) {
     out.element("p", {{"class", "note"}},
                 "Ein Koeffizient ist zu gro\u00df f\u00fcr eine Gleitkommazahl und wurde als "

@@ -13,6 +13,9 @@ namespace kurve {
 // of kSteps (discussion/steps.hpp), in that order, data-step being its step_id. Numbers the report
 // prints keep its digits; every other number is rounded exactly; "=" stands before exact digits,
 // "≈" before rounded ones. The contract for the page's tests:
+//   - the section carries data-coefficients, the four coefficients the run read, each as
+//     coefficient_data spells it ("1e-7,0,0,1"), for the page's link to f; it is absent
+//     where a coefficient is not finite;
 //   - the symmetry part carries data-symmetry: y-achse, ursprung, beide or keine;
 //   - the limits part data-plus-infinity and data-minus-infinity: +inf, -inf or a0's digits;
 //   - Sᵧ is an element with data-name="Sy" and data-y, a0's digits;

@@ -1,6 +1,7 @@
 // Digits from the report's exact writer or from exact rounding, set as a textbook sets them.
 #include "markup/number_text.hpp"
 
+#include <cassert>
 #include <cmath>
 
 #include "analysis/exact_values.hpp"
@@ -60,6 +61,25 @@ ShownNumber printed_number(double value, bool exact) {
 ShownNumber coefficient_number(double value) {
   if (!std::isfinite(value)) return printed_number(value, false);
   return exact_number(typed_decimal(value).value());
+}
+
+std::string coefficient_data(double value) {
+  assert(std::isfinite(value) && "only a finite coefficient has a decimal");
+  const TypedDecimal typed = typed_decimal(value);
+  const std::string sign = std::signbit(value) ? "-" : "";
+  const std::string digits = std::to_string(typed.digits);
+  const int count = static_cast<int>(digits.size());
+  // The value is 0.digits * 10^point: the point stands after `point` digits.
+  const int point = typed.exponent + count;
+  const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
+  if (count <= point && point <= 21) return sign + digits + zeros(point - count);
+  if (0 < point && point <= 21) {
+    const auto at = static_cast<std::size_t>(point);
+    return sign + digits.substr(0, at) + "." + digits.substr(at);
+  }
+  if (-6 < point && point <= 0) return sign + "0." + zeros(-point) + digits;
+  const std::string rest = count > 1 ? "." + digits.substr(1) : "";
+  return sign + digits.substr(0, 1) + rest + "e" + std::to_string(point - 1);
 }
 
 ShownNumber rounded_number(const RoundedDecimal& rounded) {

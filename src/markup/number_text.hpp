@@ -46,6 +46,14 @@ ShownNumber printed_number(double value, bool exact);
 // -> "0.12", 1e-300 -> "1·10⁻³⁰⁰"; one that is not finite as the report prints it.
 ShownNumber coefficient_number(double value);
 
+// A coefficient as data for the page, for a link to f: its shortest decimal (typed_decimal),
+// which the program's reader reads back as the same double, spelt as JavaScript's
+// Number.prototype.toString spells that double, plain from 10^-6 to below 10^21, else with
+// an exponent, but without the exponent's "+", and "-0" for negative zero, which reads back
+// as itself. value must be finite.
+//   0.12 -> "0.12"   1e-7 -> "1e-7"   1e21 -> "1e21"   -1.5e300 -> "-1.5e300"   -0.0 -> "-0"
+std::string coefficient_data(double value);
+
 // A number the report does not print, rounded as the report rounds.
 ShownNumber rounded_number(const RoundedDecimal& rounded);
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -16,7 +18,9 @@
 #include <vector>
 
 #include "console/fixed_format.hpp"
+#include "console/number_reader.hpp"
 #include "discussion/steps.hpp"
+#include "support/memory_files.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
@@ -25,6 +29,7 @@ namespace {
 
 using test_support::all_text;
 using test_support::elements_named;
+using test_support::InputFile;
 using test_support::XmlElement;
 using test_support::XmlReader;
 
@@ -79,6 +84,36 @@ bool near_the_typed(const std::string& data, double value) {
   return std::fabs(read - value) <= 0.5 * unit * (1 + 1e-9);
 }
 
+// What the program's reader reads of text as one line, and whether it took all of it.
+struct ReadBack {
+  std::optional<double> value;
+  bool whole = false;
+};
+ReadBack read_back(const std::string& text) {
+  const InputFile file(text + "\n");
+  InputStream in{file.get()};
+  const std::optional<double> value = read_number(in);
+  return {value, next_char(in) == '\n'};
+}
+
+// data-coefficients of the section: four words, each read back as one number whole with
+// the bits of its coefficient.
+void expect_coefficients(const XmlElement& root, Coefficients f) {
+  const std::string data = root.attribute("data-coefficients");
+  std::vector<std::string> words;
+  std::istringstream split(data);
+  for (std::string word; std::getline(split, word, ',');) words.push_back(word);
+  ASSERT_EQ(words.size(), 4u) << data;
+  const double values[] = {f.a0, f.a1, f.a2, f.a3};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const ReadBack read = read_back(words[i]);
+    ASSERT_TRUE(read.value.has_value()) << words[i];
+    EXPECT_TRUE(read.whole) << words[i];
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read.value), std::bit_cast<std::uint64_t>(values[i]))
+        << words[i];
+  }
+}
+
 void expect_contract(Coefficients f) {
   const Analysis analysis = analyse(f);
   const std::string html = discussion_html(analysis, examine(analysis));
@@ -102,8 +137,10 @@ void expect_contract(Coefficients f) {
   if (!std::isfinite(f.a0) || !std::isfinite(f.a1) || !std::isfinite(f.a2) ||
       !std::isfinite(f.a3)) {
     EXPECT_NE(text.find("unendlich"), std::string::npos);
+    EXPECT_EQ(root.attributes.count("data-coefficients"), 0u) << "no link types infinity";
     return;
   }
+  expect_coefficients(root, f);
   const std::set<std::string> symmetries = {"y-achse", "ursprung", "beide", "keine"};
   const auto symmetric = with_attribute(root, "data-symmetry");
   ASSERT_EQ(symmetric.size(), 1u);
@@ -192,6 +229,41 @@ TEST(Discussion, KeepsItsContractForTheHardCases) {
     trace << f.a0 << " " << f.a1 << " " << f.a2 << " " << f.a3;
     SCOPED_TRACE(trace.str());
     expect_contract(f);
+  }
+}
+
+// The coefficients for the page's link, as short as JavaScript spells the double and read
+// back by the program's reader as that double. Each stands for a0 of x³ − 3x + a0.
+struct CoefficientsCase {
+  const char* catches;
+  double value;
+  const char* data;
+};
+constexpr CoefficientsCase kCoefficients[] = {
+    {"six decimals, as the graph's file name has them: 0", 1e-7, "1e-7"},
+    {"six decimals: 1.234568", 1.23456789, "1.23456789"},
+    {"a tiny number written out, 300 zeros", 1e-300, "1e-300"},
+    {"the exponent's plus sign, which JavaScript writes", -1.5e300, "-1.5e300"},
+    {"the sign of negative zero, which reads back as 0", -0.0, "-0"},
+    {"15 or 16 digits, which read back as 0.3", 0.1 + 0.2, "0.30000000000000004"},
+    {"17 digits where one reads back: the smallest subnormal", 5e-324, "5e-324"},
+    {"the last digit rounded up, which reads as infinity", 1.7976931348623157e308,
+     "1.7976931348623157e308"},
+    {"an exponent from 10^-6 on, where JavaScript writes it plainly", 0.000001, "0.000001"},
+    {"zeros after the digits left out below 10^21", 1.2345678901234568e20, "123456789012345680000"},
+    {"22 digits written plainly at 10^21", 1e21, "1e21"},
+};
+
+TEST(Discussion, CarriesTheCoefficientsAsTheReaderReadsThem) {
+  for (const CoefficientsCase& c : kCoefficients) {
+    SCOPED_TRACE(c.catches);
+    const Coefficients f{c.value, -3, 0, 1};
+    const Analysis analysis = analyse(f);
+    const std::optional<XmlElement> root =
+        XmlReader::parse(discussion_html(analysis, examine(analysis)));
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(root->attribute("data-coefficients"), std::string(c.data) + ",-3,0,1");
+    expect_coefficients(*root, f);
   }
 }
 

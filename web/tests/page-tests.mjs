@@ -521,20 +521,20 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     }
 
-    test('the link after a run holds what was typed, and opened on the page it types that', async () => {
+    test('the link after a run holds the numbers the program read, and opened on the page it types them', async () => {
       await session(fileUrl, async (page) => {
         assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null], 'a link before any report');
-        // Spaces and lines as a student types them, digits the program's rounding would change.
+        // Spaces and lines as a student types them, and numbers the program reads shorter.
         await typeLines(page, ['', '1.50   -3', '0', '1e0'], { toTheEnd: false });
         await waitsForInput(page);
         const [, href] = await functionLink(page);
-        assert.equal(href, `${fileUrl}#1.50,-3,0,1e0`);
+        assert.equal(href, `${fileUrl}#1.5,-3,0,1`);
         // Until the page has started again: the lines typed before are four echoes as well.
         await page.click('#link');
-        await page.waitFor(() => document.querySelector('#output .echo')?.textContent === '1.50\n'
+        await page.waitFor(() => document.querySelector('#output .echo')?.textContent === '1.5\n'
           && document.querySelectorAll('#output .echo').length === 4
           && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
-        assert.deepEqual(await echoes(page), ['1.50\n', '-3\n', '0\n', '1e0\n']);
+        assert.deepEqual(await echoes(page), ['1.5\n', '-3\n', '0\n', '1\n']);
         await page.press('Enter');
         await ended(page);
         assert.equal(await programOutput(page), consoleProgram('1.50\n-3\n0\n1e0\n\n'));
@@ -551,6 +551,46 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await typeLines(page, ['4,5'], { toTheEnd: false });
         await waitsForInput(page);
         assert.equal((await functionLink(page))[1], `${fileUrl}#4,0,0,0`);
+      });
+    });
+
+    // The discussion placed, as text, and the coefficients it says it is about.
+    const discussionRead = (page) => page.evaluate(() => {
+      const section = document.querySelector('#discussion-area #discussion');
+      return section === null ? null : [section.dataset.coefficients ?? null, section.textContent];
+    });
+
+    for (const [line, fragment, catches] of [
+      ['1e-7 0 0 1x', '1e-7,0,0,1', 'the six decimals of the graph\'s file name, 0,0,0,1'],
+      ['1.23456789 2 3 4x', '1.23456789,2,3,4', 'the six decimals of the graph\'s file name, 1.234568'],
+    ]) {
+      test(`after "${line}" the link is #${fragment}, and opened it gives the same discussion (catches ${catches})`, async () => {
+        await session(fileUrl, async (page) => {
+          await typeLines(page, [line], { toTheEnd: false });
+          await waitsForInput(page);
+          assert.equal((await functionLink(page))[1], `${fileUrl}#${fragment}`);
+          const discussion = await discussionRead(page);
+          assert.equal(discussion?.[0], fragment);
+          await page.click('#link');
+          await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+            && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+          assert.deepEqual(await echoes(page), fragment.split(',').map((number) => `${number}\n`));
+          assert.deepEqual(await discussionRead(page), discussion);
+          assert.equal((await functionLink(page))[1], `${fileUrl}#${fragment}`);
+        });
+      });
+    }
+
+    test('a run whose coefficients are not all finite shows no link, and none of the run before', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        assert.equal((await functionLink(page))[1], `${fileUrl}#0,-3,0,1`);
+        await page.click('#restart');
+        await typeLines(page, ['1e400 0 0 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        const discussion = await discussionRead(page);
+        assert.ok(discussion !== null && discussion[0] === null && discussion[1].includes('unendlich'), discussion);
+        assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null]);
       });
     });
 
@@ -575,6 +615,43 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         });
       });
     }
+
+    test('a refused link\'s note stays while the student types, and goes with the discussion and with a new run', async () => {
+      await session(`${fileUrl}#1,2`, async (page) => {
+        const note = () => page.evaluate(() => {
+          const element = document.getElementById('link-note');
+          return element.hidden ? null : element.textContent.split(':')[0];
+        });
+        await waitsForInput(page);
+        assert.equal(await note(), 'Der Link nennt 2 statt vier Zahlen');
+        await typeLines(page, ['0'], { toTheEnd: false });
+        await waitsForInput(page);
+        assert.equal(await note(), 'Der Link nennt 2 statt vier Zahlen', 'gone before the student has seen a discussion');
+        await typeLines(page, ['-3 0 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        assert.equal(await note(), null, 'beside the discussion of the student\'s own line');
+        await typeLines(page, ['']);
+        // Refused on the open page after the end: the note stays until "Neu starten".
+        await page.evaluate(() => {
+          location.hash = '#abc';
+        });
+        await page.waitFor(() => !document.getElementById('link-note').hidden);
+        assert.equal(await note(), 'Der Link nennt 1 statt vier Zahlen');
+        await page.click('#restart');
+        await waitsForInput(page);
+        assert.equal(await note(), null, 'after "Neu starten"');
+        // Refused, then a link that types: its run has no note.
+        await page.evaluate(() => {
+          location.hash = '#1,2,3';
+        });
+        await page.waitFor(() => !document.getElementById('link-note').hidden);
+        await page.evaluate(() => {
+          location.hash = '#0,-3,0,1';
+        });
+        await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4);
+        assert.equal(await note(), null, 'in the run of a link that types');
+      });
+    });
 
     test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
@@ -1089,7 +1166,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       return { kept };
     }, n, prompt);
 
-    test('a 10 MB line gives the console program\'s report, and its echo is abbreviated', async () => {
+    test('a 10 MB line gives the console program\'s report and a link to the numbers read, and its echo is abbreviated', async () => {
       const digits = 10 * 1000 * 1000;
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
@@ -1102,6 +1179,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         assert.equal(await programOutput(page), expected);
         const echo = await page.evaluate(() => document.querySelector('#output .echo').textContent);
         assert.equal(echo, `0.${'3'.repeat(98)} … (eine Zeile von ${kept.toLocaleString('de-DE')} Zeichen)\n`);
+        // The link holds the double read, as JavaScript spells it; Firefox refuses an address
+        // of more than 1 MiB, so one built from the typed words would hold no function.
+        const first = String(Number(`0.${'3'.repeat(kept - 2)}`));
+        assert.equal((await functionLink(page))[1], `${fileUrl}#${first},-3,0,1`);
       });
     });
 

@@ -36,6 +36,8 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
       {"a finite decimal of many places written plainly", exact_number(fraction(1, 1 << 20)),
        "9.5367431640625\u00b710\u207b\u2077", true},
       {"a few places given a power", exact_number(fraction(1, 1 << 3)), "0.125", true},
+      {"10⁻⁸ written plainly with eight decimals", exact_number(fraction(1, 100000000)),
+       "10\u207b\u2078", true},
       {"eighteen digits taken for a finite decimal", exact_number(fraction(1, 3) + fraction(2, 3)),
        "1", true},
       {"a tiny fraction shown as 0", exact_number(fraction(1, 3000000000)),

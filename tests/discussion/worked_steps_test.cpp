@@ -440,6 +440,10 @@ TEST(WorkedSteps, LeaveOutWhatASolutionSheetNeverWrites) {
        "wendepunkt",
        "0.0078125\u00b3",
        "an argument of nine characters, 0.0078125, put in term by term"},
+      {{0, 0, -0.0000003, 10},
+       "wendepunkt",
+       "\u00b710\u207b\u2078\u00b3",
+       "a power of ten, x = 10\u207b\u2078, put in term by term (10\u00b710\u207b\u2078\u00b3)"},
   };
   for (const AbsentCase& c : cases) {
     SCOPED_TRACE(c.catches);

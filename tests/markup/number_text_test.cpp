@@ -35,6 +35,8 @@ TEST(NumberText, WritesDigitsAsATextbookDoes) {
        "0.000001", false},
       {"a finite decimal of many places written plainly", exact_number(fraction(1, 1 << 20)),
        "9.5367431640625\u00b710\u207b\u2077", true},
+      {"a finite decimal of eighteen places written plainly", exact_number(fraction(1, 1 << 18)),
+       "3.814697265625\u00b710\u207b\u2076", true},
       {"a few places given a power", exact_number(fraction(1, 1 << 3)), "0.125", true},
       {"10⁻⁸ written plainly with eight decimals", exact_number(fraction(1, 100000000)),
        "10\u207b\u2078", true},

@@ -65,6 +65,13 @@ TEST(RationalZero, TriesTheCandidatesATextbookTriesInItsOrder) {
       {"the divisors of a negative leading coefficient", cubic(-4, 0, 3, -1), "1 -1", "-1"},
       {"the cap on the candidates applied although the zero came first",
        cubic(720720, -720720, -1, 1), "1", "1"},
+      // (x + 252)(x² + 5): 1260 has 36 divisors, 72 candidates; −252 is the 64th.
+      {"the cap at fewer than 64 candidates: the 64th, the last one listed, not tried",
+       cubic(1260, 5, 252, 1),
+       "1 -1 2 -2 3 -3 4 -4 5 -5 6 -6 7 -7 9 -9 10 -10 12 -12 14 -14 15 -15 18 -18 20 -20 21 -21 "
+       "28 -28 30 -30 35 -35 36 -36 42 -42 45 -45 60 -60 63 -63 70 -70 84 -84 90 -90 105 -105 "
+       "126 -126 140 -140 180 -180 210 -210 252 -252",
+       "-252"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -132,6 +139,8 @@ TEST(RationalZero, DecidesLongCoefficientsWithoutListingCandidates) {
       {"p/q not reduced, or y/c3 taken for the zero (the cubic's g has the zero 10^300)", third,
        "1" + std::string(300, '0') + "/3"},
       {"not the first zero in the candidates' order", three, "2"},
+      // (x − 315)(x² + 4): 315 is the 65th of the 72 candidates of 1260.
+      {"a 65th candidate listed: the cap let one more through", cubic(-1260, 4, -315, 1), "315"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -72,6 +72,16 @@ TEST(ZeroEnclosure, GivesTheSimplestNumbersWithASignChange) {
        number(0)}};
   const std::vector<ExactReal> closest_zeros = {surd(10000005, -1, 2, 10000000),
                                                 surd(10000005, 1, 2, 10000000)};
+  // x² − 2.000005x + 1.0000025² − 2·10^-12: zeros 1.0000025 ± √2·10^-6, 1.0000011 and
+  // 1.0000039, in one hundred-thousandth and in two millionths.
+  const std::array<Rational, 4> millionths = {
+      {{BigInteger(10000025) * BigInteger(10000025) - BigInteger(200),
+        BigInteger::power_of_ten(14)},
+       number(-2000005, 1000000),
+       number(1),
+       number(0)}};
+  const std::vector<ExactReal> millionths_zeros = {surd(10000025, -10, 2, 10000000),
+                                                   surd(10000025, 10, 2, 10000000)};
   const struct {
     const char* catches;
     std::array<Rational, 4> f;
@@ -92,6 +102,10 @@ TEST(ZeroEnclosure, GivesTheSimplestNumbersWithASignChange) {
        "f(77/50) = -227/500000; f(39/25) = -57/125000, f(157/100) = 457/500000"},
       {"zeros closer than a millionth given numbers that do not separate them", closest,
        closest_zeros, "too close; too close"},
+      {"the millionths never tried: zeros that only they separate said to be too close", millionths,
+       millionths_zeros,
+       "f(1000001/1000000) = 1/4000000000000, f(500001/500000) = -7/4000000000000; "
+       "f(1000003/1000000) = -7/4000000000000, f(250001/250000) = 1/4000000000000"},
       {"a zero beyond 10⁹ enclosed",
        {number(-2000000001), number(1), number(0), number(0)},
        {number(2000000001)},

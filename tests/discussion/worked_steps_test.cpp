@@ -271,6 +271,11 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 2 \u00b1 "
        "\u221a((\u22122)\u00b2 \u2212 3) = 2 \u00b1 1",
        "a rational root left as \u221a1"},
+      {{0, -1, -1, 1},
+       "extrempunkte",
+       "x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = (1/3) \u00b1 "
+       "\u221a((\u2212(1/3))\u00b2 + (1/3)) = (1/3) \u00b1 (2/3)",
+       "the radicand 4/9 written for its root, or the root's numerator and denominator swapped"},
       {{0, 0, 0, 1},
        "extrempunkte",
        "f\u2033(0) = 6\u00b70 = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
@@ -292,6 +297,15 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "2\u00b7((2/3))\u00b2 \u2212 (2/3) + 1 = \u2212(7/27) \u2248 \u22120.259259 \u21d2 "
        "W((2/3) | \u2212(7/27)) \u2248 (0.666667 | \u22120.259259)",
        "W's y not worked out, or W only rounded"},
+      {{0, 0, -0.046875, 1},
+       "wendepunkt",
+       "f(0.015625) = 0.015625\u00b3 \u2212 0.046875\u00b70.015625\u00b2 = "
+       "\u22120.00000762939453125",
+       "an argument of eight characters, 0.015625, taken for too long to put in"},
+      {{0, -0.046875, 1, 0},
+       "extrempunkte",
+       "T(0.0234375 | \u22120.00054931640625)",
+       "a finite decimal of seven places shown as its fraction (3/128)"},
       {{1, -1, -2, 1},
        "wendepunkt",
        "Kr\u00fcmmung: f\u00fcr x < (2/3) ist der Graph rechtsgekr\u00fcmmt, f\u00fcr x > (2/3) "
@@ -422,6 +436,14 @@ TEST(WorkedSteps, LeaveOutWhatASolutionSheetNeverWrites) {
        "monotonie",
        "an der Stelle des Sattelpunkts 0",
        "the saddle's f\u2032 = 0 read as its place"},
+      {{0, 0, -0.0234375, 1},
+       "wendepunkt",
+       "0.0078125\u00b3",
+       "an argument of nine characters, 0.0078125, put in term by term"},
+      {{0, 0, -0.0000003, 10},
+       "wendepunkt",
+       "\u00b710\u207b\u2078\u00b3",
+       "a power of ten, x = 10\u207b\u2078, put in term by term (10\u00b710\u207b\u2078\u00b3)"},
   };
   for (const AbsentCase& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -165,6 +165,10 @@ TEST(AxesStep, WritesTheWorkingATextbookWrites) {
        {3, -5.5, -1.5, 1},
        {"= 0 | · 2 ⇔ 2x³ − 3x² − 11x + 6 = 0", "g(1) = −6 ≠ 0, g(−1) = 12 ≠ 0, g(2) = −12 ≠ 0"}},
       {"a common factor not divided out", {12, -10, -4, 2}, {"= 0 | : 2 ⇔ x³ − 2x² − 5x + 6 = 0"}},
+      {"the equation times 2 not written out before it is divided by 3",
+       {9, -7.5, -3, 1.5},
+       {"1.5x³ − 3x² − 7.5x + 9 = 0 | · 2 ⇔ 3x³ − 6x² − 15x + 18 = 0 | : 3 ⇔ x³ − 2x² − 5x + 6 = "
+        "0."}},
       {"no sign changes where no candidate is a zero",
        {1, -1, -2, 1},
        {"f(1) = −1 ≠ 0, f(−1) = −1 ≠ 0", "keine rationale Nullstelle", "näherungsweise bestimmt",
@@ -267,6 +271,18 @@ TEST(AxesStep, WritesNoneOfTheMarkedMistakes) {
        {0, -3, 0, 1e300},
        {"N₁(≈ −1.7·10⁻¹⁵⁰ | 0)", "N₂(0 | 0)"},
        {"unterscheiden sich"}},
+      {"the six decimals' check said where a zero in power form comes before a six-decimal one",
+       {1e-20, -1, 1, 0},
+       {"N₁(≈ 1.0·10⁻²⁰ | 0)", "N₂(≈ 1.000000 | 0)",
+        "Kontrolle: eine halbe Einheit der letzten gezeigten Ziffer links und rechts davon hat f "
+        "an jeder gerundeten Nullstelle verschiedene Vorzeichen"},
+       {"0.0000005"}},
+      {"the check of the rounded zeros left out where an exact zero comes first",
+       {-4, -2, 2, 1},
+       {"N₁(−2 | 0)",
+        "Kontrolle: f(x − 0.0000005) und f(x + 0.0000005) haben an jeder gerundeten Nullstelle "
+        "verschiedene Vorzeichen"},
+       {}},
       {"zeros whose written digits agree not named together",
        {1, -2, 0.9999999999999998, 0},
        {"N₁ und N₂ sind zwei verschiedene Nullstellen; ihre gezeigten Ziffern stimmen überein, "
@@ -285,6 +301,12 @@ TEST(AxesStep, WritesNoneOfTheMarkedMistakes) {
        {1, -3, 3, -1},
        {"f(x) = −(x − 1)³, also ist x = 1 eine dreifache Nullstelle."},
        {}},
+      {"a negative leading coefficient not −1 without its sign or its brackets, as q's "
+       "candidates or before the factors",
+       {-1, 0, 3, -2},
+       {"q einer des Leitkoeffizienten 2;",
+        "f(x) = (−2)·(x + 0.5)·(x − 1)², also ist x = 1 eine doppelte Nullstelle."},
+       {"Leitkoeffizienten −2", "= −2·("}},
       {"the factored form written where every zero is simple",
        {6, -5, -2, 1},
        {},

@@ -521,6 +521,15 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     }
 
+    test('a link types every form of a number the program reads whole: .5, 3., +0, 1e0', async () => {
+      await session(`${fileUrl}#.5,3.,+0,1e0`, async (page) => {
+        await page.waitFor(() => document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        assert.deepEqual(await echoes(page), ['.5\n', '3.\n', '+0\n', '1e0\n']);
+        await typeLines(page, ['']);
+        assert.equal(await programOutput(page), consoleProgram('.5\n3.\n+0\n1e0\n\n'));
+      });
+    });
+
     test('the link after a run holds the numbers the program read, and opened on the page it types them', async () => {
       await session(fileUrl, async (page) => {
         assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null], 'a link before any report');
@@ -596,9 +605,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     for (const [fragment, why, catches] of [
       ['#1,2', 'Der Link nennt 2 statt vier Zahlen', 'typing the numbers there are'],
+      ['#0,-3,0', 'Der Link nennt 3 statt vier Zahlen', 'three numbers typed, the fourth left to the student'],
       ['#0,-3,0,1,', 'Der Link nennt 5 statt vier Zahlen', 'a fifth line left for the closing ENTER'],
       ['#0,abc,0,1', '„abc“ im Link ist keine Zahl', 'typing the numbers before the word'],
       ['#1e,0,0,1', '„1e“ im Link ist keine Zahl', 'a number the program reads only in part'],
+      ['#x1,0,0,1', '„x1“ im Link ist keine Zahl', 'a number pattern not anchored at its start'],
       ['#0,%E0%A4,0,1', 'Der Link ist nicht lesbar', 'an exception thrown by a broken escape'],
     ]) {
       test(`a link ${fragment} types nothing and says why; the student types as ever (catches ${catches})`, async () => {
@@ -653,6 +664,33 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    test('a fragment changed to one that types nothing says why and leaves the run going on', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0', '-3'], { toTheEnd: false });
+        await waitsForInput(page);
+        await page.evaluate(() => {
+          location.hash = '#1,2';
+        });
+        await page.waitFor(() => !document.getElementById('link-note').hidden);
+        assert.deepEqual(await echoes(page), ['0\n', '-3\n'], 'the run started again');
+        await typeLines(page, ['0', '1', '']);
+        assert.equal(await programOutput(page), consoleProgram('0\n-3\n0\n1\n\n'));
+      });
+    });
+
+    test('after a run that cannot be linked no link is shown, nor the link of the run before', async () => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1', '']);
+        assert.equal((await functionLink(page))[1], `${fileUrl}#0,-3,0,1`);
+        await page.click('#restart');
+        // a0 = 1e400 is no finite double, and "1x" is no number: nothing a link could type.
+        await typeLines(page, ['1e400 0 0 1x'], { toTheEnd: false });
+        await page.waitFor(() => document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+        await waitsForInput(page);
+        assert.deepEqual(await functionLink(page), ['Link zu dieser Funktion', null]);
+      });
+    });
+
     test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
@@ -663,10 +701,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           return element.hidden || box.height === 0 ? null
             : [element.textContent, Math.round(box.top - field.bottom) <= 16];
         });
-        await page.type('4');
-        assert.equal(await warning(), null, 'a warning without a comma');
-        await page.type(',5');
-        assert.deepEqual(await warning(), ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true]);
+        // Any comma, also one that does not stand between two digits; the last line is sent.
+        for (const [line, warned] of [['4', false], ['1, 2', true], ['4,', true], ['4,5', true]]) {
+          await page.fill('#input', '');
+          await page.type(line);
+          assert.deepEqual(await warning(), warned ? ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true] : null,
+            `the line "${line}"`);
+        }
         await page.press('Enter');
         await page.waitFor(() => document.querySelectorAll('#output .echo').length === 1);
         assert.equal(await warning(), null, 'the warning stays for the empty field');
@@ -1060,8 +1101,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await typeLines(page, ['0 -3 0 1', '']);
         await discussionShown(page);
         await page.evaluate(() => {
+          // What is printed: the worksheet's style, and the task sheet as it is then.
           window.print = () => {
-            window.printedWorksheet = document.body.classList.contains('worksheet');
+            window.printedWorksheet = [document.body.classList.contains('worksheet'),
+              document.querySelector('#task-sheet p')?.textContent ?? null];
           };
         });
         await page.click('#worksheet');
@@ -1081,7 +1124,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           };
         });
         assert.deepEqual({ ...sheet, discussed: undefined }, {
-          printed: true,
+          printed: [true, 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.'],
           heading: 'Arbeitsblatt: Kurvendiskussion',
           task: 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.',
           steps: sheet.discussed,

@@ -179,9 +179,10 @@ Examination examine(const Analysis& analysis) {
   for (int order = 0; order < 4; ++order) {
     result.derivatives[order] = exact_derivative(typed.exact, order);
   }
-  // Between the parts: where the budget is spent, the caller takes what needs no exact work.
+  // Between the parts, each of at most some 0.7 M word products (the zeros and their working,
+  // the stationary points, the rest): where the budget is spent, the caller takes what needs
+  // no exact work.
   result.zeros = find_zeros(typed);
-  if (exact_work_spent()) return result;
   working_of_zeros(typed, result);
   if (exact_work_spent()) return result;
   result.points = stationary_points_of(typed, result);
@@ -189,9 +190,7 @@ Examination examine(const Analysis& analysis) {
   result.monotonicity = monotonicity_of(typed);
   result.curvature = curvature_of(typed);
   result.range = value_range_of(typed);
-  if (exact_work_spent()) return result;
   check_report(analysis, result);
-  if (exact_work_spent()) return result;
   if (result.curvature.turns) {
     const Curvature& c = result.curvature;
     result.inflection_x = round_shown(c.x);

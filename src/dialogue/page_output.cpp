@@ -17,12 +17,16 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
     page.graph = graph_svg(analysis, examination);
     if (!exact_work_spent()) page.discussion = discussion_html(analysis, examination);
     if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
+    page.exact_work = exact_work_done();
     if (!exact_work_spent()) return page;
   }
+  const std::uint64_t spent = exact_work_done();
   begin_exact_work(budget);
   const Examination without = examine_without_exact_work(analysis);
-  return {graph_svg(analysis, without), discussion_html(analysis, without),
-          graph_paper_svg(analysis, without)};
+  PageOutput page{graph_svg(analysis, without), discussion_html(analysis, without),
+                  graph_paper_svg(analysis, without), true, 0};
+  page.exact_work = spent + exact_work_done();
+  return page;
 }
 
 }  // namespace kurve

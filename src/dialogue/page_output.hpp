@@ -10,9 +10,11 @@
 namespace kurve {
 
 struct PageOutput {
-  std::string graph;       // graph_svg
-  std::string discussion;  // discussion_html
-  std::string paper;       // graph_paper_svg
+  std::string graph;             // graph_svg
+  std::string discussion;        // discussion_html
+  std::string paper;             // graph_paper_svg
+  bool cut = false;              // the budget was spent: the three of what needs no exact work
+  std::uint64_t exact_work = 0;  // the word products done, in both passes where there were two
 };
 
 // The exact work one run may do, in word products (exact_work.hpp): some 100 M instructions

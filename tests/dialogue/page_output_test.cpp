@@ -29,6 +29,14 @@ const Coefficients kCostliest{-6e-324, 76139483605173406e282, -96741870423195129
                               -12725361069498874e283};
 const Coefficients kSchool{6, -5, -2, 1};
 const Coefficients kFarApart{1e300, -3, 0, 1e-300};
+// The costliest known, each costly in another part of the work.
+const Coefficients kCostly[] = {
+    kCostliest,
+    {1e-320, -1e308, -8.98846567431158e307, 4.9e-324},
+    {4.9e-324, 4.9e-324, 1e308, 4.9e-324},
+    {1e308, 1e-308, -1e308, 1e-308},
+    {-1.7976931348623157e308, 4.9e-324, 1.7976931348623157e308, -4.9e-324},
+};
 
 std::vector<std::string> steps_of(const XmlElement& discussion) {
   std::vector<std::string> ids;
@@ -50,6 +58,42 @@ bool says_too_costly(const XmlElement& discussion) {
     if (p->attribute("data-exact") == "zu-aufwendig") return true;
   }
   return false;
+}
+
+// The budget counts the long products: the costliest function known needs some 2.7 M word
+// products and fits the page's budget, not one of 2 M; a school function needs a few
+// thousand. Where the budget runs out, the work stops between two parts of it: never more
+// than the costliest part over the budget (f's stationary points, the enclosures of its
+// zeros, a step of the discussion with its trials: some 1.2 M at the most), and the second
+// pass a small part of it.
+TEST(PageOutput, CountsTheLongProductsAndStopsSoonAfterTheBudget) {
+  EXPECT_FALSE(page_output(analyse(kCostliest)).cut);
+  EXPECT_TRUE(page_output(analyse(kCostliest), 2000000).cut);
+  EXPECT_FALSE(page_output(analyse(kSchool), 20000).cut);
+  for (const Coefficients f : kCostly) {
+    const Analysis analysis = analyse(f);
+    for (std::uint64_t budget = 1000; budget < 3000000; budget = budget * 3 / 2) {
+      const PageOutput page = page_output(analysis, budget);
+      if (page.cut) {
+        EXPECT_LE(page.exact_work, budget + 1300000)
+            << f.a0 << " " << f.a1 << ", budget " << budget;
+      }
+    }
+  }
+}
+
+// The examination alone stops between its parts: the zeros, their working, the stationary
+// points, the rest; the costliest of them, the stationary points of 4.9e-324 4.9e-324 1e308
+// 4.9e-324, needs some 0.7 M word products.
+TEST(PageOutput, TheExaminationStopsBetweenItsParts) {
+  for (const Coefficients f : kCostly) {
+    const Analysis analysis = analyse(f);
+    for (std::uint64_t budget = 1000; budget < 3000000; budget = budget * 3 / 2) {
+      begin_exact_work(budget);
+      examine(analysis);
+      EXPECT_LE(exact_work_done(), budget + 750000) << f.a0 << " " << f.a1 << ", budget " << budget;
+    }
+  }
 }
 
 TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
@@ -112,7 +156,8 @@ TEST(PageOutput, ShowsWithoutExactWorkOnlyWhatNeedsNone) {
   int derivatives = 0;
   for (const XmlElement* section : elements_named(*discussion, "section")) {
     const std::string step = section->attribute("data-step");
-    if (step == "ableitungen") derivatives = static_cast<int>(elements_named(*section, "li").size());
+    if (step == "ableitungen")
+      derivatives = static_cast<int>(elements_named(*section, "li").size());
     for (const char* point : {"li", "p"}) {
       for (const XmlElement* e : elements_named(*section, point)) {
         const std::string name = e->attribute("data-name");

@@ -64,10 +64,11 @@ SHELL_SCRIPTS = $(shell git grep -l -I -E '^\#!/(usr/)?bin/(env )?(ba)?sh|^\# sh
 check-shell:
 	shellcheck -x $(SHELL_SCRIPTS)
 
-# The page's JavaScript, its tests, the bench and docs tools under eslint's recommended rules.
+# The page's JavaScript, its tests, the bench and docs tools, and the scripts that wrote a
+# test's table, under eslint's recommended rules.
 check-lint-js:
 	cd web && npm ci --no-audit --no-fund --loglevel=error
-	web/node_modules/.bin/eslint --config web/eslint.config.mjs web bench cmake/toolchains tools
+	web/node_modules/.bin/eslint --config web/eslint.config.mjs web bench cmake/toolchains tools tests
 
 # README.md and docs/: every path, link and make target they name exists, and every figure
 # they quote as measured names the command that measures it.

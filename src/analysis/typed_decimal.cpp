@@ -14,6 +14,10 @@ namespace kurve {
 namespace {
 
 constexpr int kMostDigits = 17;
+// One digit more than the longest candidate, so that a tie of 17 digits (the double
+// 100000000000000.125, between ...0.12 and ...0.13) shows as a last digit 5 as one of fewer
+// digits does.
+constexpr int kRoundedDigits = kMostDigits + 1;
 
 // Whether digits * 10^exponent reads as x, spelt "DDDDeN" as the reader spells it.
 bool reads_back(std::uint64_t digits, int exponent, double x) {
@@ -43,20 +47,23 @@ TypedDecimal typed_decimal(double value) {
   const bool negative = value < 0;
   const double x = negative ? -value : value;
   const ExactReal exact(Rational::of(x));
-  // x to 17 digits, once: each shorter length is rounded from these with whole numbers.
-  const RoundedDecimal all = round_significant(exact, kMostDigits);
+  // x to 18 digits, once: each length up to 17 is rounded from these with whole numbers.
+  const RoundedDecimal all = round_significant(exact, kRoundedDigits);
   for (int p = 1; p <= kMostDigits; ++p) {
-    const int dropped = kMostDigits - p;
+    const int dropped = kRoundedDigits - p;
     const std::uint64_t unit = power_of_ten(dropped);
     const int exponent = all.exponent + dropped;
     std::uint64_t nearest = all.digits / unit;
     const std::uint64_t rest = all.digits % unit;
-    // Half away from zero, as round_significant rounds; where the 17 digits sit on the
-    // halfway point of p digits but x does not, x itself decides.
-    bool up = rest * 2 > unit || (rest * 2 == unit && all.exact);
-    if (rest * 2 == unit && !all.exact) {
-      up = compare(exact, decimal_value(false, 2 * nearest + 1, exponent) *
-                              Rational{BigInteger(1), BigInteger(2)}) > 0;
+    bool up = rest * 2 > unit;
+    if (rest * 2 == unit) {
+      // The 18 digits sit on the halfway point of p digits. Where they are x itself, x is a
+      // tie and goes to the even digit, as Number::toString, Python's repr and Ryu take it
+      // (the 18 digits were rounded half away from zero, which does not say which one is
+      // wanted); where they are not, x lies on one side and decides.
+      up = all.exact ? nearest % 2 == 1
+                     : compare(exact, decimal_value(false, 2 * nearest + 1, exponent) *
+                                          Rational{BigInteger(1), BigInteger(2)}) > 0;
     }
     if (up) ++nearest;
     // The nearest p digits, and their neighbours: where x's interval is lopsided (at a power

@@ -20,8 +20,14 @@ struct TypedDecimal {
 };
 
 // The shortest decimal whose reading, to the nearest double with ties to even, is value;
-// of those, the one nearest value. value must be finite; -0 gives 0.
+// of those, the one nearest value; of two as near, the one whose last digit is even, at
+// every length up to 17 (as ECMAScript's Number::toString, Python's repr and Ryu choose).
+// value must be finite; -0 gives 0.
 //   0.12 -> 12 * 10^-2     0.1 + 0.2 -> 30000000000000004 * 10^-17     5e-324 -> 5 * 10^-324
+//   91682126122994.125 (typed 91682126122994.12) -> 9168212612299412 * 10^-2, not ...13
+//   2177439634155480.75 -> 21774396341554808 * 10^-1, not ...07
+//   2^-24 = 5.9604644775390625e-8 -> 5960464477539063 * 10^-23: the even ...62 lies outside
+//   the narrow half of the interval below a power of two and does not read back
 TypedDecimal typed_decimal(double value);
 
 }  // namespace kurve

@@ -92,6 +92,25 @@ void operand(Markup& out, const Rational& r) {
   if (bracketed) out.text(")");
 }
 
+// Whether r is written with a power of ten, 5·10⁹: a power or a root of it needs brackets,
+// (5·10⁹)² and ∛(8·10²⁷), as 5·10⁹² reads as five times 10⁹².
+bool with_power_of_ten(const Rational& r) {
+  return exact_number(round_shown(r)).scientific;
+}
+
+// A rational zero and the candidates of the Polynomdivision, in one notation for the whole
+// step: the decimal where its digits are its whole value (0.5, not 1/2), else the fraction,
+// however long (1/1999999): its parts divide the equation's own numbers, and a zero that the
+// division uses cannot stand rounded.
+void division_value(Markup& out, const Rational& r) {
+  const RoundedReal shown = round_shown(r);
+  if (exact_number(shown).exact) {
+    value(out, shown);
+  } else {
+    write_exact_form_math(out, exact_form(r));
+  }
+}
+
 // c[0] + c[1] x + ... + c[top] x^top, descending, fractions as MathML.
 void polynomial(Markup& out, const Rational* c, int top) {
   std::vector<ExactTerm> terms;
@@ -99,14 +118,25 @@ void polynomial(Markup& out, const Rational* c, int top) {
   write_formula(out, terms);
 }
 
-// (x − r), (x + 2), (x − 1/2).
+// (x − r), (x + 2), (x − 0.5), (x − 1/3): r as the Polynomdivision writes it.
 void linear_factor(Markup& out, const Rational& r) {
   out.text(r.sign() < 0 ? "(x + " : "(x \u2212 ");
-  write_value(out, r.sign() < 0 ? -r : r);
+  division_value(out, r.sign() < 0 ? -r : r);
   out.text(")");
 }
 
-// 2x + 1 = 0 ⇔ 2x = −1 ⇔ x = −1/2, after what writes "2x + 1 = 0".
+// "= −4", "= 2/3", or "≈ −3.000003" where r is written rounded.
+void is_or_about(Markup& out, const Rational& r) {
+  if (written_exactly(r)) {
+    out.text("= ");
+    write_value(out, r);
+  } else {
+    is_value(out, round_shown(r));
+  }
+}
+
+// 2x + 1 = 0 ⇔ 2x = −1 ⇔ x = −1/2, after what writes "2x + 1 = 0"; a result too long to
+// write exactly after "≈", as every linear working ends: 1999999x = 1 ⇔ x ≈ 0.000001.
 void linear_working(Markup& out, const Rational& a1, const Rational& a0) {
   const Rational x = -a0 / a1;
   if (!(a1 == one()) && a0.sign() != 0) {
@@ -115,8 +145,8 @@ void linear_working(Markup& out, const Rational& a1, const Rational& a0) {
     out.text(" = ");
     write_value(out, -a0);
   }
-  out.text({kIff, "x = "});
-  write_value(out, x);
+  out.text({kIff, "x "});
+  is_or_about(out, x);
 }
 
 // The form of centre + √radicand, both fractions, radicand >= 0.
@@ -136,16 +166,6 @@ void square_root(Markup& out, const Rational& r) {
   if (bracketed) out.text(")");
 }
 
-// "= −4", "= 2/3", or "≈ −3.000003" where r is written rounded.
-void is_or_about(Markup& out, const Rational& r) {
-  if (written_exactly(r)) {
-    out.text("= ");
-    write_value(out, r);
-  } else {
-    is_value(out, round_shown(r));
-  }
-}
-
 // x² + p x + q = 0 solved: directly where p = 0 (x² = −q), else by the p-q formula with the
 // numbers filled in. A root of a negative number is never written.
 // The paragraph is open and ends with "x² + p x + q = 0". The solutions are x₁ and x₂, or
@@ -157,6 +177,18 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
     const Rational c = -pq.q;
     if (c.sign() == 0) {
       out.text({kIff, "x = 0 (doppelte L\u00f6sung)."}).close("p").line();
+      return;
+    }
+    if (!written_exactly(c)) {
+      // q too long to write exactly, so "x² + px + q = 0" stands before: worked with the
+      // letters, as the p-q formula is then; the zeros' digits follow in the list.
+      out.text(" mit p = 0 und q ");
+      is_value(out, round_shown(pq.q));
+      out.text(c.sign() < 0 ? ", also x\u00b2 = \u2212q < 0: keine reelle L\u00f6sung, ein "
+                              "Quadrat ist nie negativ."
+                            : ", also x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q).")
+          .close("p")
+          .line();
       return;
     }
     out.text({kIff, "x\u00b2 = "});
@@ -270,8 +302,11 @@ void solve_quadratic(Markup& out, const PqFormula& pq, const Rational& leading, 
   pq_working(out, pq, first);
 }
 
-// c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6.
+// c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6; x0 in
+// brackets where it is negative, a fraction, or a power of x0 written with a power of ten:
+// 2·(0.5)³, (10¹⁹)³.
 void substitution(Markup& out, const std::array<Rational, 4>& c, const Rational& x0) {
+  const ShownNumber digits = exact_number(round_shown(x0));
   bool first = true;
   for (std::size_t k = 0; k < 4; ++k) {
     const std::size_t i = 3 - k;
@@ -284,10 +319,10 @@ void substitution(Markup& out, const std::array<Rational, 4>& c, const Rational&
     if (coefficient) write_value(out, size);
     if (i == 0) continue;
     if (coefficient) out.text("\u00b7");
-    const bool bracketed =
-        x0.sign() < 0 || (i > 1 && !whole_number(x0)) || shows_form(round_shown(x0));
+    const bool bracketed = x0.sign() < 0 || (i > 1 && !whole_number(x0)) || !digits.exact ||
+                           (i > 1 && digits.scientific);
     if (bracketed) out.text("(");
-    write_value(out, x0);
+    division_value(out, x0);
     if (bracketed) out.text(")");
     if (i > 1) out.text(i == 2 ? "\u00b2" : "\u00b3");
   }
@@ -298,7 +333,7 @@ void trials(Markup& out, std::string_view name, const ZeroWorking& w) {
   for (std::size_t i = 0; i < w.tried.size(); ++i) {
     const ZeroTrial& trial = w.tried[i];
     out.text({i == 0 ? "" : ", ", name, "("});
-    write_value(out, trial.x);
+    division_value(out, trial.x);
     if (trial.value.sign() == 0) {
       out.text(") = ");
       // Put in where every coefficient is written exactly; else only its value.
@@ -413,7 +448,7 @@ void repeated_zero(Markup& out, std::string_view name, const ZeroWorking& w) {
   out.open("p");
   if (again) {
     out.text("Der Quotient hat x = ");
-    write_value(out, guessed);
+    division_value(out, guessed);
     out.text(most->second == 3 ? " sogar zweimal als Nullstelle: "
                                : " noch einmal als Nullstelle: ");
   } else {
@@ -433,7 +468,7 @@ void repeated_zero(Markup& out, std::string_view name, const ZeroWorking& w) {
     if (factors[i].second > 1) out.text(factors[i].second == 2 ? "\u00b2" : "\u00b3");
   }
   out.text({again ? ", also ist x = " : ": x = "});
-  write_value(out, most->first);
+  division_value(out, most->first);
   if (!again) out.text(" ist");
   out.text(most->second == 2 ? " eine doppelte Nullstelle." : " eine dreifache Nullstelle.")
       .close("p")
@@ -453,14 +488,14 @@ void division_working(Markup& out, const Facts& facts) {
   } else {
     // Too many candidates to list: the zero that comes first among them, checked.
     out.text({"Unter ihnen ist ", name, "("});
-    write_value(out, zero);
+    division_value(out, zero);
     out.text(") = ");
     substitution(out, w.equation, zero);
     out.text(" = 0.");
   }
   out.close("p").line();
   out.open("p").text("Also ist x\u2081 = ");
-  write_value(out, zero);
+  division_value(out, zero);
   out.text(" eine Nullstelle, und ");
   polynomial(out, w.equation.data(), 3);
   out.text(" l\u00e4sst sich ohne Rest durch ");
@@ -474,7 +509,7 @@ void division_working(Markup& out, const Facts& facts) {
   polynomial(out, q, 2);
   out.text(") = 0");
   out.text({kIff, "x\u2081 = "});
-  write_value(out, zero);
+  division_value(out, zero);
   out.text(" oder ");
   polynomial(out, q, 2);
   out.text(" = 0");
@@ -608,17 +643,34 @@ void zeros_working(Markup& out, const Facts& facts) {
       return;
     }
     case ZeroMethod::PureCube: {
-      const RoundedReal right = round_shown(*facts.exam.cube);
+      const Rational& cube = *facts.exam.cube;
+      const RoundedReal zero = round_shown(zeros.zeros.front().x);
       out.open("p").text({"f(x) = 0", kIff});
       polynomial(out, c, 3);
-      out.text({" = 0", kIff, "x\u00b3 = "});
-      value(out, right);
-      // x = ∛8 = 2, x = −∛2: the root of the size, its sign before it.
-      const Rational& cube = *facts.exam.cube;
+      out.text(" = 0");
+      if (!written_exactly(cube)) {
+        // x³ too long to write exactly: solved as the linear equation is, its result after
+        // "≈" (1999999x³ = −1 ⇔ x ≈ −0.007937), never a root of rounded digits.
+        out.text(kIff);
+        polynomial(out, std::array<Rational, 4>{Rational{}, Rational{}, Rational{}, c[3]}.data(),
+                   3);
+        out.text(" = ");
+        write_value(out, -c[0]);
+        out.text({kIff, "x "});
+        is_value(out, zero);
+        out.text(".").close("p").line();
+        return;
+      }
+      out.text({kIff, "x\u00b3 = "});
+      write_value(out, cube);
+      // x = ∛8 = 2, x = −∛2, x = ∛(8·10²⁷): the root of the size, its sign before it.
+      const Rational size = cube.sign() < 0 ? -cube : cube;
       out.text({kIff, "x = ", cube.sign() < 0 ? "\u2212\u221b" : "\u221b"});
-      operand(out, cube.sign() < 0 ? -cube : cube);
+      const bool bracketed = shows_form(round_shown(size)) || with_power_of_ten(size);
+      if (bracketed) out.text("(");
+      write_value(out, size);
+      if (bracketed) out.text(")");
       // A whole or decimal root, as ∛8 = 2; another stays a root, its digits in the list.
-      const RoundedReal zero = round_shown(zeros.zeros.front().x);
       if (exact_number(zero).exact) {
         out.text(" = ");
         value(out, zero);

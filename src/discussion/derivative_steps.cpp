@@ -121,9 +121,14 @@ bool pq_solution(Markup& out, const Examination& e) {
       out.text("0 (doppelte L\u00f6sung)");
     } else if (shows_form(e.points.back().x) && e.points.back().x.form->has_root()) {
       write_exact_form_math(out, *e.points.back().x.form, RootSign::PlusMinus);
-    } else {
+    } else if (writes_exactly(e.points.back().x)) {
       out.text("\u00b1");
       value(out, e.points.back().x);
+    } else {
+      // A root too long to simplify stays the root of c, which writes exactly: ±√(4097/3),
+      // ±√(10⁻¹⁹); x₁ and x₂ follow with their digits.
+      out.text("\u00b1");
+      pq_root(out, -w.q, false);
     }
   } else {
     out.text("p-q-Formel mit p = ");

@@ -13,15 +13,27 @@ namespace {
 constexpr std::string_view kNoBreakSpace = "\u00a0";
 constexpr std::string_view kPowers[4] = {"", "x", "x\u00b2", "x\u00b3"};
 
-// |c| as digits, "p/q" for a fraction.
-std::string magnitude_text(const Rational& c) {
-  std::string text = c.numerator.magnitude_digits();
-  if (c.denominator != BigInteger(1)) text += "/" + c.denominator.magnitude_digits();
-  return text;
+// |c| as the text around the division writes its numbers: its digits where they are its
+// whole value (6, 0.5, 10¹⁹), else p/q (1/3); and whether a dot stands before x (10¹⁹·x,
+// 1/3·x), as after a power of ten or a fraction bar.
+struct Magnitude {
+  std::string text;
+  bool dot;
+};
+Magnitude magnitude_of(const Rational& c) {
+  // A whole number below 2^29, as most are, is its digits, as exact_number would write it:
+  // without rounding it, a tenth of the division's cost.
+  if (c.denominator == BigInteger(1) && c.numerator.bit_length() < 30) {
+    return {c.numerator.magnitude_digits(), false};
+  }
+  const ShownNumber digits = exact_number(round_shown(c));
+  if (digits.exact) return {digits.magnitude(), digits.scientific};
+  return {c.numerator.magnitude_digits() + "/" + c.denominator.magnitude_digits(), true};
 }
 
 // c x^power as a term: "−2x²" first in its line, "− 2x²" or "+ 6" after another; 1 and −1
-// before a power of x as a teacher writes them, "x²", "−x²"; a fraction with a dot, "1/2·x".
+// before a power of x as a teacher writes them, "x²", "−x²"; a fraction or a power of ten
+// with a dot, "1/3·x", "10¹⁹·x²".
 std::string term(const Rational& c, int power, bool first) {
   const bool negative = c.sign() < 0;
   std::string text;
@@ -31,8 +43,11 @@ std::string term(const Rational& c, int power, bool first) {
     text = negative ? std::string(kMinus) + " " : std::string("+ ");
   }
   const bool one = c.numerator == c.denominator || c.numerator == -c.denominator;
-  if (power == 0 || !one) text += magnitude_text(c);
-  if (power > 0 && c.denominator != BigInteger(1)) text += "\u00b7";
+  if (power == 0 || !one) {
+    const Magnitude magnitude = magnitude_of(c);
+    text += magnitude.text;
+    if (power > 0 && magnitude.dot) text += "\u00b7";
+  }
   text += kPowers[power];
   return text;
 }
@@ -69,7 +84,7 @@ std::string quotient_text(const PolynomialDivision& division) {
   const Rational& r = division.zero;
   std::string text = ": (x ";
   text += r.sign() > 0 ? std::string(kMinus) + " " : std::string("+ ");
-  text += magnitude_text(r) + ") =";
+  text += magnitude_of(r).text + ") =";
   bool first = true;
   for (int power = 2; power >= 0; --power) {
     const Rational& c = division.quotient[static_cast<std::size_t>(power)];

@@ -18,7 +18,9 @@ namespace kurve {
 //   .division tr.product td:not(:empty) { border-bottom: 1px solid; } Missing powers of the
 //   dividend are written as 0x (a textbook
 // fills the gaps so the columns match); a quotient term 0 (a step whose product is 0) is
-// neither written in the quotient nor as a line of its own. Fractions are written p/q.
+// neither written in the quotient nor as a line of its own. Each number, the zero r among
+// them, is written as the text around writes it: its digits where they are its whole value
+// (x − 0.5), 10¹⁹·x², else p/q, (x − 1/3), 1/3·x.
 void write_polynomial_division(Markup& out, const PolynomialDivision& division);
 
 }  // namespace kurve

@@ -1,5 +1,5 @@
 // Which values f takes: all, from a parabola's vertex on, or its one value.
-#include "discussion/writing.hpp"
+#include "discussion/working_text.hpp"
 
 namespace kurve {
 
@@ -33,8 +33,23 @@ void value_range_step(Markup& out, const Facts& facts) {
           .text("W")
           .element("sub", {}, "f")
           .text(up ? " = [" : " = ]\u2212\u221e; ");
-      value(out, facts.exam.range_bound);
-      out.text(up ? "; \u221e[." : "].");
+      // A bound that is not written exactly is named, its digits after it, as the
+      // monotonicity's intervals name theirs: never "[≈ −1.3·10⁻⁷; ∞[".
+      const bool named = !writes_exactly(facts.exam.range_bound);
+      const std::string_view name = up ? "y_T" : "y_H";
+      if (named) {
+        place_name(out, name);
+      } else {
+        value(out, facts.exam.range_bound);
+      }
+      out.text(up ? "; \u221e[" : "]");
+      if (named) {
+        out.text(" mit ");
+        place_name(out, name);
+        out.text(" ");
+        is_value(out, facts.exam.range_bound);
+      }
+      out.text(".");
       break;
     }
     case RangeKind::Single:

@@ -134,7 +134,10 @@ void pq_value(Markup& out, const Rational& r, bool fractions) {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): −p/2 and q, in the formula's order
 void pq_radicand(Markup& out, const Rational& half, const Rational& q, bool fractions) {
   const Rational p_half = -half;
-  const bool bracket = p_half.sign() < 0 || as_fraction(round_shown(p_half), fractions);
+  // (−2)², (1/2)², (5·10⁹)²: 5·10⁹² would read as 5·10⁹².
+  const RoundedReal shown = round_shown(p_half);
+  const bool bracket =
+      p_half.sign() < 0 || as_fraction(shown, fractions) || exact_number(shown).scientific;
   if (bracket) out.text("(");
   pq_value(out, p_half, fractions);
   out.text(bracket ? ")\u00b2" : "\u00b2");

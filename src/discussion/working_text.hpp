@@ -45,7 +45,7 @@ bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& ra
 // r in the line's notation: as a fraction where fractions is set and r is not whole.
 void pq_value(Markup& out, const Rational& r, bool fractions);
 
-// "(−0.5)² + 6": (p/2)² − q with its numbers.
+// "(−0.5)² + 6", "(5·10⁹)² + 10¹⁹": (p/2)² − q with its numbers.
 void pq_radicand(Markup& out, const Rational& half, const Rational& q, bool fractions);
 
 // "x₁,₂ = −p/2 ± √((p/2)² − q) = 0.5 ± √((−0.5)² + 6) = 0.5": the formula with its numbers,

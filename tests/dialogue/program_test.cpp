@@ -1,6 +1,7 @@
 // The built program, driven through pipes as a user at a console would drive it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,19 @@ TEST(Program, IgnoresArgumentsAndEnvironment) {
   expect_clean_exit(program);
   // "0,0" gives a2 = 0 and leaves ",0" for a3, which then stays 0 as well.
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + report_of_nothing(kEchoOfMinusThreeX));
+}
+
+// "kurvendiskussion < /dev/null | true": the reader of standard output is gone before the
+// greeting is written. The write raises SIGPIPE and the program ends by it (a shell shows
+// status 141), as a program in a pipeline does, writing nothing to standard error: it neither
+// goes on writing to nobody nor ends with 0 as though its report had been read.
+TEST(Program, EndsBySigpipeWhenTheReaderOfItsOutputIsGone) {
+  ChildProcess program(
+      {.command = kurve::test_support::program_command(), .output_reader_gone = true});
+  program.close_input();
+  EXPECT_EQ(program.wait_for_exit(kArrival), -1);
+  EXPECT_EQ(program.ending_signal(), SIGPIPE);
+  EXPECT_EQ(program.error_output(), "");
 }
 
 }  // namespace

@@ -114,6 +114,27 @@ void expect_coefficients(const XmlElement& root, Coefficients f) {
   }
 }
 
+// The markup's text in the order a reader reads it, tags dropped and MathML's numbers and
+// operators run together: "x = <math>…2…3…</math>" reads "x = 23".
+std::string reading_text(const std::string& html) {
+  std::string text;
+  bool in_tag = false;
+  for (const char c : html) {
+    if (c == '<') in_tag = true;
+    if (!in_tag) text += c;
+    if (c == '>') in_tag = false;
+  }
+  return text;
+}
+
+// What never stands right before "≈": a rounded number follows no relation sign, no
+// operator, no root, is never put into a function and is no bound of an interval, or
+// "x = ≈ 0.000001" reads as two relations, "(x + ≈ 0.000001)" or "√≈ 0.000001" as working
+// done with rounded digits, and "[≈ −1.3·10⁻⁷; ∞[" as a set with a doubtful end.
+constexpr const char* kNeverBeforeRounded[] = {
+    "= ", "\u00b1", "\u221a",  "\u221b",  "\u00b7",  "+ ", "\u2212 ", "< ", "> ",
+    "f(", "g(",     "\u2032(", "\u2033(", "\u2034(", "[",  "; ",      "{"};
+
 void expect_contract(Coefficients f) {
   const Analysis analysis = analyse(f);
   const std::string html = discussion_html(analysis, examine(analysis));
@@ -130,6 +151,11 @@ void expect_contract(Coefficients f) {
     if (child.name == "section") steps.push_back(child.attribute("data-step"));
   }
   EXPECT_EQ(steps, step_ids());
+  const std::string read = reading_text(html);
+  for (const char* before : kNeverBeforeRounded) {
+    const std::string doubled = std::string(before) + "\u2248";
+    EXPECT_EQ(read.find(doubled), std::string::npos) << doubled << "\n" << read;
+  }
   const std::string text = all_text(root);
   EXPECT_FALSE(holds_word(text, "nan") || holds_word(text, "inf") || holds_word(text, "NaN") ||
                holds_word(text, "Infinity"))

@@ -71,15 +71,32 @@ TEST(PolynomialDivisionText, SetsEachTermInTheColumnOfItsPower) {
        "||-x|+ 1\n"
        "*||-(-x|+ 1)\n"
        "|||0\n"},
-      {"a gap not filled with 0x, a leading coefficient 2 or a fraction zero written wrong",
+      {"a gap not filled with 0x, a leading coefficient 2, or the zero 0.5 written 1/2 where "
+       "the text around writes 0.5",
        {number(-1), number(0), number(3), number(2)},
        number(1, 2),
-       "2x³|+ 3x²|+ 0x|- 1|: (x - 1/2) = 2x² + 4x + 2\n"
+       "2x³|+ 3x²|+ 0x|- 1|: (x - 0.5) = 2x² + 4x + 2\n"
        "*-(2x³|- x²)\n"
        "|4x²|+ 0x\n"
        "*|-(4x²|- 2x)\n"
        "||2x|- 1\n"
        "*||-(2x|- 1)\n"
+       "|||0\n"},
+      {"a zero that is no finite decimal written as rounded digits (3x³ − x² + 3x − 1 : (x − 1/3))",
+       {number(-1), number(3), number(-1), number(3)},
+       number(1, 3),
+       "3x³|- x²|+ 3x|- 1|: (x - 1/3) = 3x² + 3\n"
+       "*-(3x³|- x²)\n"
+       "||3x|- 1\n"
+       "*||-(3x|- 1)\n"
+       "|||0\n"},
+      {"numbers from 10⁹ on in full digits beside the text's powers of ten, or no dot before x",
+       {number(-1000000000000000000), number(1), number(-1000000000000000000), number(1)},
+       number(1000000000000000000),
+       "x³|- 10¹⁸·x²|+ x|- 10¹⁸|: (x - 10¹⁸) = x² + 1\n"
+       "*-(x³|- 10¹⁸·x²)\n"
+       "||x|- 10¹⁸\n"
+       "*||-(x|- 10¹⁸)\n"
        "|||0\n"},
   };
   for (const auto& c : cases) {
@@ -89,14 +106,17 @@ TEST(PolynomialDivisionText, SetsEachTermInTheColumnOfItsPower) {
 }
 
 TEST(PolynomialDivisionText, WritesANegativeZeroAsAPlusAndFractionsWithADot) {
-  // 2x³ − 3x² − 11x + 6 : (x + 2), and 0.5x³ − 1.5x + 1 : (x − 1) as typed.
+  // 2x³ − 3x² − 11x + 6 : (x + 2); x³/3 − 7x/3 + 2 and 0.5x³ − 1.5x + 1 : (x − 1).
   const std::string html = written({number(6), number(-11), number(-3), number(2)}, number(-2));
   // The line breaks only before "=": every other space is a no-break one.
   EXPECT_NE(html.find(":\u00a0(x\u00a0+\u00a02) =\u00a02x\u00b2\u00a0\u2212\u00a07x\u00a0+\u00a03"),
             std::string::npos)
       << html;
+  // A fraction bar before x with a dot, a finite decimal as the text writes it, without.
+  const std::string third = written({number(2), number(-7, 3), number(0), number(1, 3)}, number(1));
+  EXPECT_NE(third.find("1/3\u00b7x\u00b3"), std::string::npos) << third;
   const std::string half = written({number(1), number(-3, 2), number(0), number(1, 2)}, number(1));
-  EXPECT_NE(half.find("1/2\u00b7x\u00b3"), std::string::npos) << half;
+  EXPECT_NE(half.find("0.5x\u00b3"), std::string::npos) << half;
 }
 
 }  // namespace

@@ -398,6 +398,18 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "extrempunkte",
        "3x\u00b7(x + 2) = 0 \u21d4 x = \u22122 oder x = 0",
        "the factored zeros out of the order x\u2081 < x\u2082"},
+      {{0, 4097, 0, -1},
+       "extrempunkte",
+       "x\u00b2 = (4097/3) \u21d4 x = \u00b1\u221a((4097/3))",
+       "\"x = \u00b1\u2248 36.954928\": a root too long to simplify written rounded after \"=\""},
+      {{0, 1, 1999999, 0},
+       "wertebereich",
+       "Wf = [yT; \u221e[ mit yT \u2248 \u22121.3\u00b710\u207b\u2077.",
+       "a rounded bound in the range (\"[\u2248 \u22121.3\u00b710\u207b\u2077; \u221e[\")"},
+      {{0, 3, 0, -1e19},
+       "extrempunkte",
+       "x\u00b2 = 10\u207b\u00b9\u2079 \u21d4 x = \u00b1\u221a(10\u207b\u00b9\u2079)",
+       "a root of a power of ten written rounded after \"=\", or without brackets"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -45,12 +45,22 @@ ChildProcess::ChildProcess(const Invocation& invocation) {
   argv_strings.insert(argv_strings.end(), invocation.arguments.begin(), invocation.arguments.end());
   const std::vector<char*> argv = c_strings(argv_strings);
   const std::vector<char*> envp = c_strings(invocation.environment);
+  // Closed before the fork, so that no process holds the reading end.
+  if (invocation.output_reader_gone) {
+    close(out[0]);
+    out[0] = -1;
+  }
   pid_ = fork();
   if (pid_ == 0) {
+    // The program starts as a shell starts it, with SIGPIPE's default action: the test's own
+    // SIG_IGN would pass on through execve.
+    signal(SIGPIPE, SIG_DFL);
     dup2(in[0], 0);
     dup2(out[1], 1);
     dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+      if (fd >= 0) close(fd);
+    }
     // Each channel's pipe on its descriptor: first all out of the way of the descriptors
     // wanted, then onto them.
     std::vector<int> moved;
@@ -174,10 +184,12 @@ int ChildProcess::wait_for_exit(int timeout_ms) {
       kill(pid_, SIGKILL);
       waitpid(pid_, &status, 0);
       pid_ = -1;
+      ending_signal_ = SIGKILL;
       return -1;
     }
   }
   pid_ = -1;
+  ending_signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   peak_resident_kib_ = usage.ru_maxrss;
   while (read_some(0)) {
   }

@@ -22,6 +22,9 @@ class ChildProcess {
     // Descriptors beyond the standard ones that the program writes to, each caught on a
     // pipe of its own (the page's program sends its graph and discussion on 3 and 4).
     std::vector<int> channels = {};
+    // Standard output a pipe whose reader has closed it before the program starts, as in
+    // "kurvendiskussion | true"; nothing of the output is then collected.
+    bool output_reader_gone = false;
   };
 
   explicit ChildProcess(const Invocation& invocation);
@@ -40,6 +43,9 @@ class ChildProcess {
   // Waits for the end (killing the program after the time) and returns its exit status,
   // or -1 when it did not exit normally.
   int wait_for_exit(int timeout_ms);
+  // The signal that ended the program, once wait_for_exit has returned -1 for it; 0 when it
+  // exited, and SIGKILL when the time ran out.
+  int ending_signal() const { return ending_signal_; }
 
   const std::string& output() const { return output_; }
   // Collects what the program writes on `channel` until it ends with `expected` or the time is
@@ -67,6 +73,7 @@ class ChildProcess {
   };
   std::vector<Channel> channels_;
   long peak_resident_kib_ = 0;
+  int ending_signal_ = 0;
 };
 
 }  // namespace kurve::test_support

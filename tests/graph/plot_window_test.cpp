@@ -235,7 +235,7 @@ TEST(PlotWindow, EndsFarFromZeroWithFourToEightTicks) {
        {1.67648207051705e+142, 5.0622374595168e-310, 7.29112201956966e-304, 7.41841935021561e-68}},
       {"a constant of only 10^17: the finest height's reach, not the doubles' end",
        {1.6408205008235312e+17, 0, 0, 0}},
-      {"negative indices, widened below (the quotient rounded away from 0 the other way)",
+      {"negative indices widened below, where coming back above the index is toward 0",
        {-1.7129630483335166e+148, 0, 1.4237265709038714e-101, 3.1220253667959113e+64}},
       {"negative indices, widened above",
        {-1.6081675161654643e+250, -1.342528073428126e+149, 721.33619538133462,
@@ -251,9 +251,10 @@ TEST(PlotWindow, EndsFarFromZeroWithFourToEightTicks) {
   }
 }
 
-// Random 17-digit constants of 10^13 to 10^308 (where the finest height sets the y range, and
-// about one in 1,700 never ended) and coefficients of any exponent: every window search ends,
-// as ctest's time limit holds it to, with a drawable window.
+// Random 17-digit constants of 10^13 to 10^308 (where the finest height sets the y range: the
+// search never ended for 4 of these 4,000, 2 of them among the 1,000 that builds with fewer
+// random cases draw) and coefficients of any exponent: every window search ends, as ctest's
+// time limit holds it to, with a drawable window.
 TEST(PlotWindow, EndsForRandomConstantsAndCoefficientsOfAnyExponent) {
   std::mt19937_64 bits(20260301);
   const int runs = test_support::random_runs(4000);

@@ -34,15 +34,22 @@ constexpr int kMostCrossings = 16;
 // less on a screen.
 constexpr double kUnseen = 1e-3;
 
+// Each round of a halving halves to − from, to a rounding: from at most 2^1024 (wider, the
+// middle is infinite and the halving ends at once) down to the gap between two neighbouring
+// doubles, at least 2^-1074, it takes at most 1,024 + 1,074 rounds; 2,098 from 0 to the
+// largest double with the change at the least subnormal. A bound it never reaches:
+constexpr int kMostHalvings = 2200;
+
 // The last x from `from` towards `to` at which `holds` is still true, and the next double
 // after it where it is false: halving, for holds(from) and not holds(to).
 template <typename Holds>
 std::pair<double, double> boundary(double from, double to, Holds holds) {
-  for (;;) {
+  for (int round = 0; round < kMostHalvings; ++round) {
     const double middle = from + (to - from) / 2;
-    if (!(middle > from && middle < to)) return {from, to};
+    if (!(middle > from && middle < to)) break;
     (holds(middle) ? from : to) = middle;
   }
+  return {from, to};
 }
 
 // Where g, monotone over the range, changes sign strictly inside it: the last x of the sign

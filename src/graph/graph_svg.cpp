@@ -814,7 +814,7 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination) 
   const MarkedPoints marked = marked_points(analysis, examination, texts);
   const std::optional<PlotWindow> window = choose_window(f, marked);
   if (!window) return note();
-  const AxisLabels ys = axis_labels(window->y_min, window->y_max, window->y_step);
+  const AxisLabels ys = axis_labels(window->y_ticks, window->y_step);
   const AxisLabels xs =
       axis_labels(window->x_min, window->x_max, window->x_step, window->x_in_unit);
   const double left = frame_left(widest_label(ys, kFont));

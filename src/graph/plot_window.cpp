@@ -17,6 +17,8 @@ constexpr double kLeastShare = 0.25;
 constexpr int kMostSteps = 5;
 constexpr int kLeastTicks = 4;
 constexpr int kMostTicks = 8;
+// The x step grows at most this many times.
+constexpr int kMostLargerSteps = 3;
 constexpr double kTolerance = 1e-9;
 // The y range's least height relative to its distance from 0: some ten thousand times what
 // a double resolves there.
@@ -98,7 +100,11 @@ bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
   y = {y.low - room, y.high + room};
   if (!finite(y) || !std::isfinite(y.width())) return false;
   // Four to eight ticks: a step for up to eight, and where that leaves fewer than four, the
-  // range reaches to the nearest ticks beyond.
+  // range reaches to the nearest ticks beyond, one index at a time. The indices are whole
+  // numbers and each round adds one, so this takes at most three rounds. An end is set from
+  // its index and never read back: far from 0 (indices of 3·10^12 for a constant of 10^70)
+  // such a tick divided by the step comes back beyond its index by more than ticks_in's
+  // tolerance, and read back, the range widened to it had the same ticks as before.
   window.y_step = tick_step(y.width(), kMostTicks);
   TickRange ticks = ticks_in(y, window.y_step);
   while (ticks.first <= ticks.last && ticks.last - ticks.first + 1 < kLeastTicks) {
@@ -107,14 +113,17 @@ bool fit_y(Coefficients f, const MarkedPoints& marked, PlotWindow& window) {
     // The nearer tick; on a tie the one below (a free choice).
     if (y.low - below <= above - y.high) {
       y.low = below;
+      --ticks.first;
     } else {
       y.high = above;
+      ++ticks.last;
     }
-    ticks = ticks_in(y, window.y_step);
+    ++window.rounds;
   }
   if (!finite(y)) return false;
   window.y_min = y.low;
   window.y_max = y.high;
+  window.y_ticks = ticks;
   return true;
 }
 
@@ -129,8 +138,11 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
 
   PlotWindow window{};
   // Hold the zeros and Sy, leaving out the farthest while the core would be too small a part.
+  // Each round but the last leaves out one more of the points held, so the search takes at
+  // most one round more than there are marked points.
   Range x = *core;
-  for (;;) {
+  for (std::size_t round = 0; round <= marked.count; ++round) {
+    ++window.rounds;
     x = *core;
     for (std::size_t i = 0; i < marked.count; ++i) {
       const double at = marked.points[i].point.x;
@@ -162,15 +174,16 @@ std::optional<PlotWindow> choose_window(Coefficients f, const MarkedPoints& mark
   // its labels fit (a free choice: where the window is only a few steps wide, no step gives
   // four labels, and the search must end somewhere).
   window.x_step = tick_step(x.width(), kMostSteps);
-  for (int larger = 0;; ++larger) {
+  for (int larger = 0; larger <= kMostLargerSteps; ++larger) {
+    ++window.rounds;
     window.x_min = x.low - window.x_step.value;
     window.x_max = x.high + window.x_step.value;
     if (!finite({window.x_min, window.x_max}) || !fit_y(f, marked, window)) return std::nullopt;
-    const AxisLabels ys = axis_labels(window.y_min, window.y_max, window.y_step);
+    const AxisLabels ys = axis_labels(window.y_ticks, window.y_step);
     const AxisLabels xs = axis_labels(window.x_min, window.x_max, window.x_step);
     const double spacing = frame_width(frame_left(widest_label(ys, kFontSize))) *
                            window.x_step.value / (window.x_max - window.x_min);
-    if (labels_fit(xs, spacing) || larger == 3) break;
+    if (labels_fit(xs, spacing) || larger == kMostLargerSteps) break;
     const TickStep next = tick_step(window.x_step.value * 1.5, 1);  // the next of 1, 2, 5 · 10^k
     // A larger step widens the window by as much on each side: where that would crowd the
     // points into less than a quarter of it, the labels are written in a unit, if they fit.

@@ -20,8 +20,15 @@ struct PlotWindow {
   double y_max;
   TickStep x_step;
   TickStep y_step;
+  // The indices of the y ticks, 4 to 8 of them, as the window was fitted to them; read back
+  // from y_min and y_max, an index of 10^12 can come out one off.
+  TickRange y_ticks{1, 0};
   std::array<bool, kMostMarkedPoints> left_out{};  // by the index of marked
   bool x_in_unit = false;  // the x labels count in a unit of 10^k (axis_labels' in_unit)
+  // The rounds its searches took, all told: leaving points out, larger x steps, and for each
+  // of those the y range's widening to four ticks. Each search is bounded by construction;
+  // this lets a test count the work.
+  int rounds = 0;
 };
 
 // The x range holds the report's points; where they lie closer together than two units (or

@@ -16,6 +16,10 @@ namespace {
 constexpr double kFarthestTick = 1e15;
 // Two values this close, relative to the step, are one: 1.2000000000000002 / 0.2 is 6.
 constexpr double kTolerance = 1e-9;
+// The exponents of the last finite power of ten and of the first that is 0, each made by
+// multiplying or dividing 1 by 10 that many times.
+constexpr int kHighestPower = 308;
+constexpr int kLowestPower = -324;
 constexpr int kLongestLabel = 8;
 constexpr int kMostPowerDigits = 3;
 
@@ -40,14 +44,18 @@ int TickLabel::length() const {
 
 TickStep tick_step(double width, double most) {
   const double least = width / most;
-  // power = 10^exponent, the largest power of ten not above least (within the tolerance).
+  // power = 10^exponent, the largest power of ten not above least (within the tolerance),
+  // multiplied or divided by 10 from 1 a step at a time. Made so, 10^308 is the last finite
+  // power and 10^-324 is 0: for a least ≥ 0 whose least · (1 + kTolerance) is finite, the
+  // searches stop by themselves between those two exponents; the bounds stop them for any
+  // other argument too (an infinite or a negative least searched forever).
   double power = 1.0;
   int exponent = 0;
-  while (power * 10.0 <= least * (1 + kTolerance)) {
+  while (exponent < kHighestPower && power * 10.0 <= least * (1 + kTolerance)) {
     power *= 10.0;
     ++exponent;
   }
-  while (power > least * (1 + kTolerance)) {
+  while (exponent > kLowestPower && power > least * (1 + kTolerance)) {
     power /= 10.0;
     --exponent;
   }
@@ -150,8 +158,12 @@ double widest_label(const AxisLabels& axis, double size) {
 }
 
 AxisLabels axis_labels(double low, double high, const TickStep& step, bool in_unit) {
+  return axis_labels(ticks_in({.low = low, .high = high}, step), step, in_unit);
+}
+
+AxisLabels axis_labels(const TickRange& ticks, const TickStep& step, bool in_unit) {
   AxisLabels axis;
-  axis.range = ticks_in({.low = low, .high = high}, step);
+  axis.range = ticks;
   if (axis.range.first > axis.range.last) return axis;
   if (in_unit) {
     axis.in_unit = true;

@@ -94,5 +94,7 @@ double widest_label(const AxisLabels& axis, double size);
 //   4e9-2 .. 4e9+2, step 1     -> from 4·10⁹: "−2" "−1" "0" "1" "2"
 //   -1e300 .. 1.5e300, 5e299   -> in units of 10²⁹⁹: "−10" "−5" "0" "5" "10" "15"
 AxisLabels axis_labels(double low, double high, const TickStep& step, bool in_unit = false);
+// The same for the ticks of the given indices (as a window fitted to them holds them).
+AxisLabels axis_labels(const TickRange& ticks, const TickStep& step, bool in_unit = false);
 
 }  // namespace kurve

@@ -3,9 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "console/number_reader.hpp"
+#include "graph/graph_svg.hpp"
+#include "support/memory_files.hpp"
+#include "support/random_runs.hpp"
 
 namespace kurve {
 namespace {
@@ -163,6 +174,123 @@ TEST(PlotWindow, TakesStepsWhoseLabelsAreReadable) {
     EXPECT_EQ(labels_of(w->x_min, w->x_max, w->x_step, w->x_in_unit), c.x_labels);
     EXPECT_EQ(labels_of(w->y_min, w->y_max, w->y_step), c.y_labels);
   }
+}
+
+std::string describe(Coefficients f) {
+  std::ostringstream text;
+  text.precision(17);
+  text << f.a0 << " " << f.a1 << " " << f.a2 << " " << f.a3;
+  return text.str();
+}
+
+// How often `part` stands in `text`.
+int count_of(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// A window that can be drawn: finite, its 4 to 8 y ticks inside it (to a millionth of a step,
+// or where the ticks are far from 0 for their step, to the last bits of the end's double),
+// found in few rounds (at most one more than the marked points to leave them out, and four
+// x steps, each with at most three widenings of y), and the graph's y labels the same ticks.
+void expect_drawable(Coefficients f, bool whole_graph) {
+  MarkTexts digits;
+  MarkedPoints marked;
+  const std::optional<PlotWindow> w = window_of(f, digits, marked);
+  ASSERT_TRUE(w.has_value());
+  EXPECT_TRUE(std::isfinite(w->y_min) && std::isfinite(w->y_max) && w->y_min < w->y_max);
+  const std::int64_t ticks = w->y_ticks.last - w->y_ticks.first + 1;
+  EXPECT_GE(ticks, 4);
+  EXPECT_LE(ticks, 8);
+  const double step = w->y_step.value;
+  const auto near = [&](double end) { return std::max(step * 1e-6, std::fabs(end) * 0x1p-50); };
+  EXPECT_GE(static_cast<double>(w->y_ticks.first) * step, w->y_min - near(w->y_min));
+  EXPECT_LE(static_cast<double>(w->y_ticks.last) * step, w->y_max + near(w->y_max));
+  EXPECT_LE(w->rounds, static_cast<int>(marked.count) + 1 + 4 * (1 + 3));
+  if (!whole_graph) return;
+  const Analysis analysis = analyse(f);
+  const std::string svg = graph_svg(analysis, examine(analysis));
+  EXPECT_EQ(count_of(svg, "<text data-axis=\"y\""), ticks);
+}
+
+// Functions whose window search never ended: far from 0 for its height (a flat curve held at
+// least 2^-40 of its height high), the y ticks' indices are some 3·10^12, where a tick's value
+// divided by the step comes back above the index by more than ticks_in's tolerance of 10^-9.
+// The range widened to that tick gave the same ticks again, round after round.
+TEST(PlotWindow, EndsFarFromZeroWithFourToEightTicks) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+  } cases[] = {
+      {"the range widened below to a tick read back from its end as the tick above",
+       {1.6762338364549706e+70, 0, 0, 0}},
+      {"the same at another exponent, not one unlucky constant",
+       {1.4950205426664883e+197, 0, 0, 0}},
+      {"the range widened above to a tick read back as the tick below",
+       {1.5474022643700375e+256, 0, 0, 0}},
+      {"above, with subnormal coefficients beside the constant",
+       {1.67648207051705e+142, 5.0622374595168e-310, 7.29112201956966e-304, 7.41841935021561e-68}},
+      {"a constant of only 10^17: the finest height's reach, not the doubles' end",
+       {1.6408205008235312e+17, 0, 0, 0}},
+      {"negative indices widened below, where coming back above the index is toward 0",
+       {-1.7129630483335166e+148, 0, 1.4237265709038714e-101, 3.1220253667959113e+64}},
+      {"negative indices, widened above",
+       {-1.6081675161654643e+250, -1.342528073428126e+149, 721.33619538133462,
+        1.2894811610808092e-13}},
+      {"a parabola's vertex held, not only Sy",
+       {1.5229347640255645e+17, 0, 0.00058389027009995227, 0}},
+      {"a cubic with turns, whose y range is fitted for each larger x step",
+       {1.5558651543624469e+141, -488643.30225094064, -158170975.49979338, 391782127625.77637}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    expect_drawable(c.f, true);
+  }
+}
+
+// Random 17-digit constants of 10^13 to 10^308 (where the finest height sets the y range: the
+// search never ended for 4 of these 4,000, 2 of them among the 1,000 that builds with fewer
+// random cases draw) and coefficients of any exponent: every window search ends, as ctest's
+// time limit holds it to, with a drawable window.
+TEST(PlotWindow, EndsForRandomConstantsAndCoefficientsOfAnyExponent) {
+  std::mt19937_64 bits(20260301);
+  const int runs = test_support::random_runs(4000);
+  // The constants as typed, read by the program's reader: one text for all of them.
+  std::string typed;
+  for (int i = 0; i < runs; ++i) {
+    char text[40];
+    const unsigned long long digits = 10000000000000000u + bits() % 90000000000000000u;
+    std::snprintf(text, sizeof text, "%llue%d\n", digits, 13 - 16 + static_cast<int>(bits() % 295));
+    typed += text;
+  }
+  const test_support::InputFile file(typed);
+  InputStream in{file.get()};
+  for (int i = 0; i < runs; ++i) {
+    const Coefficients f{read_number(in).value_or(0.0), 0, 0, 0};
+    SCOPED_TRACE(describe(f));
+    expect_drawable(f, false);
+    if (::testing::Test::HasFailure()) return;  // one case's report is enough
+  }
+  const auto coefficient = [&] {
+    if (bits() % 4 == 0) return 0.0;
+    const std::uint64_t exponent = 1 + bits() % 2046;  // any finite double but subnormals
+    return std::bit_cast<double>((bits() & 0x800fffffffffffffu) | exponent << 52);
+  };
+  int drawn = 0;
+  for (int i = 0; i < runs / 4; ++i) {
+    const Coefficients f{coefficient(), coefficient(), coefficient(), coefficient()};
+    SCOPED_TRACE(describe(f));
+    MarkTexts digits;
+    MarkedPoints marked;
+    if (!window_of(f, digits, marked)) continue;  // no picture: the points beyond the doubles
+    ++drawn;
+    expect_drawable(f, false);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(drawn, runs / 16);
 }
 
 TEST(PlotWindow, RefusesWhatNoPictureCanShow) {

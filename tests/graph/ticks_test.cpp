@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace kurve {
@@ -34,6 +35,27 @@ TEST(TickStep, IsTheSmallestOneTwoOrFiveTimesAPowerOfTen) {
     const TickStep step = tick_step(c.width, c.most);
     EXPECT_EQ(step.digit, c.digit);
     EXPECT_EQ(step.exponent, c.exponent);
+  }
+}
+
+// No window asks for these, but a step search that cannot end would freeze the page: each
+// once searched forever.
+TEST(TickStep, EndsForAnyWidth) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* catches;
+    double width;
+    double most;
+  } cases[] = {
+      {"an infinite width: 10 times the largest power is still not above it", kInf, 8},
+      {"a width so large that width / most overflows", std::numeric_limits<double>::max(), 0.5},
+      {"a negative width: every power above it, down to 0 and on", -1.0, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const TickStep step = tick_step(c.width, c.most);
+    EXPECT_GE(step.exponent, -324);
+    EXPECT_LE(step.exponent, 309);
   }
 }
 

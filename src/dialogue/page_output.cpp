@@ -3,6 +3,8 @@
 // need a small part (the coefficients' digits and the derivatives).
 #include "dialogue/page_output.hpp"
 
+#include <utility>
+
 #include "analysis/exact_work.hpp"
 #include "discussion/discussion.hpp"
 #include "graph/graph_svg.hpp"
@@ -11,20 +13,26 @@ namespace kurve {
 
 PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   begin_exact_work(budget);
-  const Examination examination = examine(analysis);
+  Examination examination = examine(analysis);
   if (!exact_work_spent()) {
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
     if (!exact_work_spent()) page.discussion = discussion_html(analysis, examination);
     if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
     page.exact_work = exact_work_done();
-    if (!exact_work_spent()) return page;
+    if (!exact_work_spent()) {
+      page.examination = std::move(examination);
+      return page;
+    }
   }
   const std::uint64_t spent = exact_work_done();
   begin_exact_work(budget);
-  const Examination without = examine_without_exact_work(analysis);
-  PageOutput page{graph_svg(analysis, without), discussion_html(analysis, without),
-                  graph_paper_svg(analysis, without), true, 0};
+  PageOutput page;
+  page.examination = examine_without_exact_work(analysis);
+  page.graph = graph_svg(analysis, page.examination);
+  page.discussion = discussion_html(analysis, page.examination);
+  page.paper = graph_paper_svg(analysis, page.examination);
+  page.cut = true;
   page.exact_work = spent + exact_work_done();
   return page;
 }

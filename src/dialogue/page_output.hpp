@@ -6,14 +6,18 @@
 #include <string>
 
 #include "analysis/analysis.hpp"
+#include "analysis/examination.hpp"
 
 namespace kurve {
 
 struct PageOutput {
-  std::string graph;             // graph_svg
-  std::string discussion;        // discussion_html
-  std::string paper;             // graph_paper_svg
-  bool cut = false;              // the budget was spent: the three of what needs no exact work
+  std::string graph;       // graph_svg
+  std::string discussion;  // discussion_html
+  std::string paper;       // graph_paper_svg
+  // What the three show: the examination, or where the budget was spent (cut), that of
+  // what needs no exact work.
+  Examination examination;
+  bool cut = false;
   std::uint64_t exact_work = 0;  // the word products done, in both passes where there were two
 };
 

@@ -22,8 +22,7 @@
 #include "analysis/examination.hpp"
 #include "console/fixed_format.hpp"
 #include "dialogue/dialogue.hpp"
-#include "discussion/discussion.hpp"
-#include "graph/graph_svg.hpp"
+#include "dialogue/page_output.hpp"
 #include "support/memory_files.hpp"
 #include "support/xml_reader.hpp"
 
@@ -97,25 +96,34 @@ std::vector<const XmlElement*> of_class(const std::vector<const XmlElement*>& el
   return found;
 }
 
-void check_page(const kurve::Analysis& analysis, const kurve::Examination& examination) {
+// The note where no readable picture exists: the image of graph_svg with a text.note.
+bool is_note(const XmlElement& svg) {
+  return svg.attribute("id") == "graph" && !of_class(elements_named(svg, "text"), "note").empty();
+}
+
+// The page as its program makes it, within the budget of exact work.
+void check_page(const kurve::Analysis& analysis) {
+  const kurve::PageOutput page = kurve::page_output(analysis);
+  const kurve::Examination& examination = page.examination;
   const kurve::Coefficients f = analysis.coefficients;
   const bool finite =
       std::isfinite(f.a0) && std::isfinite(f.a1) && std::isfinite(f.a2) && std::isfinite(f.a3);
   check(examination.finite == finite);
 
-  const std::string svg = kurve::graph_svg(analysis, examination);
+  const std::string& svg = page.graph;
   const XmlElement graph = parsed(svg);
   check(graph.name == "svg" && graph.attribute("id") == "graph");
   // The whole image, attributes too: the page shows data-x-min and the saved file's name.
   check(holds_no_float_word(svg));
-  // On squared paper too, or the same note.
-  const std::string paper = kurve::graph_paper_svg(analysis, examination);
+  // On squared paper too, or the note, for which the page shows the screen's graph: 10^4 squares
+  // of 7·10^307 each do not fit a double.
+  const std::string& paper = page.paper;
   const XmlElement paper_graph = parsed(paper);
   check(paper_graph.name == "svg" &&
-        (paper_graph.attribute("id") == "graph-paper" || paper == svg) &&
+        (paper_graph.attribute("id") == "graph-paper" || is_note(paper_graph)) &&
         holds_no_float_word(paper));
 
-  const XmlElement discussion = parsed(kurve::discussion_html(analysis, examination));
+  const XmlElement discussion = parsed(page.discussion);
   check(discussion.name == "section" && discussion.attribute("id") == "discussion");
   static constexpr std::string_view kSteps[] = {
       "definitionsbereich", "symmetrie", "unendlich",  "achsen",      "ableitungen",
@@ -148,8 +156,9 @@ void check_page(const kurve::Analysis& analysis, const kurve::Examination& exami
     check(found);
   }
   const std::vector<const XmlElement*> listed = of_class(elements_named(discussion, "li"), "zero");
-  check(listed.size() ==
-        (examination.zeros.set == kurve::ZeroSet::Listed ? examination.zeros.zeros.size() : 0));
+  check(listed.size() == (examination.zeros.set == kurve::ZeroSet::Listed && !page.cut
+                              ? examination.zeros.zeros.size()
+                              : 0));
   for (const XmlElement* drawn : of_class(elements_named(graph, "circle"), "zero")) {
     bool found = false;
     for (const XmlElement* zero : listed) {
@@ -167,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == kDoublesSize) {
     const kurve::Analysis analysis =
         kurve::analyse({decode(data), decode(data + 8), decode(data + 16), decode(data + 24)});
-    check_page(analysis, kurve::examine(analysis));
+    check_page(analysis);
     return 0;
   }
   const kurve::test_support::InputFile in({reinterpret_cast<const char*>(data), size});
@@ -182,6 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              decode(&bytes[24])};
   check(same_bits(decoded[0], f.a0) && same_bits(decoded[1], f.a1) && same_bits(decoded[2], f.a2) &&
         same_bits(decoded[3], f.a3));
-  check_page(analysis, kurve::examine(analysis));
+  check_page(analysis);
   return 0;
 }

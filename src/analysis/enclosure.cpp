@@ -237,7 +237,7 @@ Enclosure operator*(const Enclosure& a, const Enclosure& b) {
   return result;
 }
 
-Enclosure square(const Enclosure& a) {
+Enclosure squared(const Enclosure& a) {
   if (sign(a.low) >= 0 || sign(a.high) <= 0) return a * a;
   // Around 0: from 0 to the larger end's square.
   const BinaryNumber& far = magnitude_order(a.low, a.high) >= 0 ? a.low : a.high;

@@ -39,7 +39,7 @@ Enclosure operator+(const Enclosure& a, const Enclosure& b);
 Enclosure operator-(const Enclosure& a, const Enclosure& b);
 Enclosure operator*(const Enclosure& a, const Enclosure& b);
 // a * a, never below 0 (a * a of bounds around 0 would be).
-Enclosure square(const Enclosure& a);
+Enclosure squared(const Enclosure& a);
 
 // The sign of every number in a, where the bounds prove it: 1, -1, or 0 where a is [0, 0];
 // nothing where a holds 0 and more.

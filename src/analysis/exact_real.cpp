@@ -33,9 +33,9 @@ std::optional<int> known_sign_of_sum_with_root(const Enclosure& x, const Enclosu
                                                const Enclosure& v) {
   const std::optional<int> sx = known_sign(x);
   const std::optional<int> sy = known_sign(v) == 0 ? 0 : known_sign(y);
-  if (sy == 0) return sx;
+  if (sy && *sy == 0) return sx;
   if (sx && sy && (*sx == 0 || *sx == *sy)) return sy;
-  const std::optional<int> larger_square = known_order(square(x), square(y) * v);
+  const std::optional<int> larger_square = known_order(squared(x), squared(y) * v);
   // x^2 above y^2 v >= 0 proves x apart from 0, and below it y.
   if (!larger_square || *larger_square == 0) return std::nullopt;
   return *larger_square > 0 ? sx : sy;

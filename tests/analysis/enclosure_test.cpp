@@ -95,7 +95,7 @@ TEST(Enclosure, HoldsEveryResultOfRandomOperands) {
     ASSERT_TRUE(holds(ea + eb, whole(a + b)));
     ASSERT_TRUE(holds(ea - eb, whole(a - b)));
     ASSERT_TRUE(holds(ea * eb, whole(a * b)));
-    ASSERT_TRUE(holds(square(ea - eb), whole((a - b) * (a - b))));
+    ASSERT_TRUE(holds(squared(ea - eb), whole((a - b) * (a - b))));
     // A chain, as the comparisons form them: (a c - b) c + a b.
     ASSERT_TRUE(holds((ea * ec - eb) * ec + ea * eb, whole((a * c - b) * c + a * b)));
     // Where nothing cancels, the bounds keep nearly all their bits.
@@ -137,12 +137,12 @@ TEST(Enclosure, SquaresBoundsAroundZero) {
   const Enclosure three_below{enclose(BigInteger(-3)).low, enclose(BigInteger(1)).high};
   const Enclosure three_above{enclose(BigInteger(-1)).low, enclose(BigInteger(3)).high};
   for (const Enclosure& around : {three_below, three_above}) {
-    const Enclosure squared = square(around);
-    EXPECT_TRUE(holds(squared, whole(BigInteger(9))));
-    EXPECT_TRUE(holds(squared, whole(BigInteger(0))));
+    const Enclosure bounds = squared(around);
+    EXPECT_TRUE(holds(bounds, whole(BigInteger(9))));
+    EXPECT_TRUE(holds(bounds, whole(BigInteger(0))));
   }
   const BigInteger top = BigInteger::shifted(1, 200);
-  EXPECT_TRUE(holds(square(enclose(top) - enclose(top + 1)), whole(BigInteger(1))));
+  EXPECT_TRUE(holds(squared(enclose(top) - enclose(top + 1)), whole(BigInteger(1))));
 }
 
 TEST(Enclosure, DecidesOnlyWhatTheBoundsProve) {
@@ -167,7 +167,7 @@ TEST(Enclosure, DecidesOnlyWhatTheBoundsProve) {
   EXPECT_EQ(known_sign(enclose(BigInteger(0))), 0);
   EXPECT_EQ(known_sign(enclose(-top - 1)), -1);
   EXPECT_EQ(known_sign(enclose(top + 1) - enclose(top)), std::nullopt);
-  EXPECT_NE(known_sign(square(enclose(top + 1) - enclose(top))), -1) << "a square below 0";
+  EXPECT_NE(known_sign(squared(enclose(top + 1) - enclose(top))), -1) << "a square below 0";
 }
 
 }  // namespace

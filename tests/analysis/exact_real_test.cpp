@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -273,7 +274,8 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
            DecimalInteger(-1) * reference_of(g.numerator) * reference_of(x.denominator))
               .sign();
       ASSERT_EQ(compare(ExactReal(x), g), expected);
-      ASSERT_EQ((x <=> g) < 0 ? -1 : ((x <=> g) > 0 ? 1 : 0), expected);
+      const std::strong_ordering order = x <=> g;
+      ASSERT_EQ(std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0), expected);
       const DecimalInteger n = reference_of(g.numerator);
       const DecimalInteger d = reference_of(g.denominator);
       const DecimalInteger value =

@@ -115,7 +115,7 @@ TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
 void budgets_cut_the_page_cleanly(const Analysis& analysis) {
   begin_exact_work(UINT64_MAX);
   const Examination full = examine(analysis);
-  const std::string whole = discussion_html(analysis, full);
+  const std::string complete = discussion_html(analysis, full);
   const Examination without = examine_without_exact_work(analysis);
   const std::string cut = discussion_html(analysis, without);
   for (std::uint64_t budget = 10; budget < 4000000; budget *= 3) {
@@ -124,8 +124,8 @@ void budgets_cut_the_page_cleanly(const Analysis& analysis) {
     const std::optional<XmlElement> discussion = XmlReader::parse(page.discussion);
     ASSERT_TRUE(discussion);
     EXPECT_EQ(steps_of(*discussion), all_steps());
-    ASSERT_TRUE(page.discussion == whole || page.discussion == cut);
-    if (page.discussion == whole) continue;
+    ASSERT_TRUE(page.discussion == complete || page.discussion == cut);
+    if (page.discussion == complete) continue;
     EXPECT_TRUE(says_too_costly(*discussion));
     // Each picture is either the whole one or the one without exact work.
     EXPECT_EQ(page.graph, graph_svg(analysis, without));
@@ -136,7 +136,7 @@ void budgets_cut_the_page_cleanly(const Analysis& analysis) {
     EXPECT_LE(marks.size(), 1U);
     for (const XmlElement* mark : marks) EXPECT_EQ(mark->attribute("class"), "intercept");
   }
-  EXPECT_FALSE(says_too_costly(*XmlReader::parse(whole)));
+  EXPECT_FALSE(says_too_costly(*XmlReader::parse(complete)));
 }
 
 TEST(PageOutput, SaysWhatItLeavesOutWhereTheWorkIsSpent) {

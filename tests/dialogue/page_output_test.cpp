@@ -168,6 +168,24 @@ TEST(PageOutput, ShowsWithoutExactWorkOnlyWhatNeedsNone) {
   EXPECT_EQ(derivatives, 3);
   EXPECT_NE(page.discussion.find("data-symmetry=\"keine\""), std::string::npos);
   EXPECT_NE(page.discussion.find("data-plus-infinity=\"-inf\""), std::string::npos);
+  // The symmetry step speaks of W or of the vertex only where they are worked out.
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* never;
+  } kUnknown[] = {
+      {"a cubic's point of symmetry, W, not known", kCostliest, "Wendepunkt"},
+      {"an odd cubic's W at the origin not known", {0, -3, 0, 1}, "Wendepunkt"},
+      {"a parabola's vertex not known", {4, 0, -1, 0}, "Scheitelpunkt"},
+  };
+  for (const auto& c : kUnknown) {
+    SCOPED_TRACE(c.catches);
+    const PageOutput cut = page_output(analyse(c.f), 10);
+    ASSERT_TRUE(cut.cut);
+    const std::size_t symmetry = cut.discussion.find("data-step=\"symmetrie\"");
+    const std::size_t after = cut.discussion.find("</section>", symmetry);
+    EXPECT_EQ(cut.discussion.substr(symmetry, after - symmetry).find(c.never), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -230,9 +230,7 @@ BigInteger BigInteger::power_of_ten(int exponent) {
 
 int BigInteger::bit_length() const {
   if (limbs_.empty()) return 0;
-  int top = 0;
-  for (std::uint32_t last = limbs_.back(); last != 0; last >>= 1) ++top;
-  return static_cast<int>(32 * (limbs_.size() - 1)) + top;
+  return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back());
 }
 
 void BigInteger::trim() {

@@ -72,8 +72,24 @@ bool short_fraction(const Rational& g) {
 
 // The sign of x - g for a fraction or a surd x, g's numerator and denominator bounded by p
 // and q, where x's bounds prove it.
+// x's parts bounded, once.
+void bound_parts(const BoundedNumber& x) {
+  if (x.bounded) return;
+  x.bounded = true;
+  if (x.fraction != nullptr) {
+    x.parts[0] = enclose(x.fraction->numerator);
+    x.parts[1] = enclose(x.fraction->denominator);
+    return;
+  }
+  x.parts[0] = enclose(x.surd->a);
+  x.parts[1] = enclose(x.surd->b);
+  x.parts[2] = enclose(x.surd->v);
+  x.parts[3] = enclose(x.surd->w);
+}
+
 std::optional<int> known_comparison(const BoundedNumber& x, const Enclosure& p,
                                     const Enclosure& q) {
+  bound_parts(x);
   if (x.fraction != nullptr) return known_order(x.parts[0] * q, p * x.parts[1]);
   // (a + b sqrt(v)) / w - p / q has the sign of (a q - p w) + b q sqrt(v).
   const Enclosure& a = x.parts[0];
@@ -116,17 +132,11 @@ int compare_number(const BoundedNumber& x, const Rational& g) {
 
 BoundedNumber::BoundedNumber(const Rational& x) : fraction(&x) {
   short_parts = short_fraction(x);
-  parts[0] = enclose(x.numerator);
-  parts[1] = enclose(x.denominator);
 }
 
 BoundedNumber::BoundedNumber(const QuadraticSurd& x) : surd(&x) {
   assert(x.v.sign() >= 0 && x.w.sign() > 0 && "a surd with a negative radicand or divisor");
   short_parts = short_number(x.a) && short_number(x.b) && short_number(x.v) && short_number(x.w);
-  parts[0] = enclose(x.a);
-  parts[1] = enclose(x.b);
-  parts[2] = enclose(x.v);
-  parts[3] = enclose(x.w);
   may_cancel = !short_parts && x.a.sign() * x.b.sign() < 0 && !x.v.is_zero();
 }
 
@@ -142,10 +152,7 @@ BoundedReal::BoundedReal(const ExactReal& x) : real(x) {
       break;
   }
   const IsolatedZero& z = x.zero;
-  for (int i = 0; i < 4; ++i) {
-    short_cubic = short_cubic && short_number(z.p.c[i]);
-    cubic[i] = enclose(z.p.c[i]);
-  }
+  for (const BigInteger& c : z.p.c) short_cubic = short_cubic && short_number(c);
   const auto bound_of = [](const Bound& bound) -> std::optional<BoundedNumber> {
     if (bound.kind == Bound::Kind::Fraction) return BoundedNumber(bound.fraction);
     if (bound.kind == Bound::Kind::Surd) return BoundedNumber(bound.surd);
@@ -179,6 +186,10 @@ int compare(const BoundedReal& x, const Rational& g) {
   if (x.high && compare_number(*x.high, g) <= 0) return -1;
   std::optional<int> s;
   if (!x.short_cubic || !short_fraction(g)) {
+    if (!x.cubic_bounded) {
+      x.cubic_bounded = true;
+      for (int i = 0; i < 4; ++i) x.cubic[i] = enclose(z.p.c[i]);
+    }
     s = known_sign_at(x.cubic, enclose(g.numerator), enclose(g.denominator));
   }
   if (!s) s = exact_sign_at(z.p, g);
@@ -201,6 +212,15 @@ Bound bound_at(QuadraticSurd surd) {
 }
 
 int compare(const ExactReal& x, const Rational& g) {
+  // A fraction's comparison bounds its own long parts; only a zero needs the whole record.
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return sign_of(x.fraction <=> g);
+    case ExactReal::Kind::Surd:
+      return compare_number(BoundedNumber(x.surd), g);
+    case ExactReal::Kind::Zero:
+      break;
+  }
   return compare(BoundedReal(x), g);
 }
 

@@ -85,9 +85,11 @@ struct BoundedNumber {
 
   const Rational* fraction = nullptr;
   const QuadraticSurd* surd = nullptr;
-  // A fraction's numerator and denominator; a surd's a, b, v and w.
-  Enclosure parts[4];
   bool short_parts = true;  // each at most kShortBits bits: exact products are as cheap
+  // A fraction's numerator and denominator; a surd's a, b, v and w: bounded the first time a
+  // comparison needs them, which most of a school function's never do (a cache, so mutable).
+  mutable bool bounded = false;
+  mutable Enclosure parts[4];
   // A surd whose a and b sqrt(v) have opposite signs may cancel in most of their bits; its
   // comparisons then go through a^2 - b^2 v, worked out exactly the first time one needs it
   // and kept for the next (a cache, so mutable).
@@ -103,9 +105,11 @@ struct BoundedReal {
 
   const ExactReal& real;
   std::optional<BoundedNumber> number;  // a fraction or a surd
-  // A zero: its cubic's coefficients and its finite bounds.
-  Enclosure cubic[4];
+  // A zero: its cubic's coefficients, bounded the first time a comparison needs them, and its
+  // finite bounds.
   bool short_cubic = true;
+  mutable bool cubic_bounded = false;
+  mutable Enclosure cubic[4];
   std::optional<BoundedNumber> low;
   std::optional<BoundedNumber> high;
 };

@@ -230,7 +230,8 @@ BigInteger BigInteger::power_of_ten(int exponent) {
 
 int BigInteger::bit_length() const {
   if (limbs_.empty()) return 0;
-  return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back());
+  return static_cast<int>(32 * (limbs_.size() - 1)) +
+         static_cast<int>(std::bit_width(limbs_.back()));
 }
 
 void BigInteger::trim() {

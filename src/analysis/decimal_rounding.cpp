@@ -103,17 +103,17 @@ Rational decimal_value(bool negative, std::uint64_t digits, int exponent) {
   return negative ? -value : value;
 }
 
-RoundedDecimal round_significant(const ExactReal& exact, int significant) {
+RoundedDecimal round_significant(const ExactReal& x, int significant) {
   assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");
-  const BoundedReal x(exact);
-  const int sign = compare(x, Rational{});
+  const BoundedReal bounded(x);
+  const int sign = compare(bounded, Rational{});
   assert(sign != 0 && "0 has no significant digits");
   const bool negative = sign < 0;
-  const double log = magnitude_log10(exact);
+  const double log = magnitude_log10(x);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {
     const Rational p = power_of_ten(static_cast<int>(e));
-    return negative ? compare(x, -p) > 0 : compare(x, p) < 0;
+    return negative ? compare(bounded, -p) > 0 : compare(bounded, p) < 0;
   };
   const std::int64_t start =
       std::isfinite(log) ? static_cast<std::int64_t>(std::floor(log)) + 1 : 0;
@@ -122,12 +122,13 @@ RoundedDecimal round_significant(const ExactReal& exact, int significant) {
   std::int64_t smallest = 1;
   for (int i = 1; i < significant; ++i) smallest *= 10;
   const int exponent = e - (significant - 1);
-  std::uint64_t digits = rounded_units(x, negative, exponent, smallest - 1, smallest * 10, log);
+  std::uint64_t digits =
+      rounded_units(bounded, negative, exponent, smallest - 1, smallest * 10, log);
   if (digits == static_cast<std::uint64_t>(smallest * 10)) {  // 9.999996 -> 10.0000
     return {negative, static_cast<std::uint64_t>(smallest), exponent + 1,
-            equals(x, negative, static_cast<std::uint64_t>(smallest), exponent + 1)};
+            equals(bounded, negative, static_cast<std::uint64_t>(smallest), exponent + 1)};
   }
-  return {negative, digits, exponent, equals(x, negative, digits, exponent)};
+  return {negative, digits, exponent, equals(bounded, negative, digits, exponent)};
 }
 
 namespace {
@@ -168,24 +169,24 @@ RoundedReal round_shown(ExactReal x) {
   return r;
 }
 
-RoundedDecimal round_fixed(const ExactReal& exact) {
+RoundedDecimal round_fixed(const ExactReal& x) {
   // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
   // as rounded_units takes them.
   constexpr int kExponent = -kFixedDecimals;
-  const BoundedReal x(exact);
-  const int sign = compare(x, Rational{});
+  const BoundedReal bounded(x);
+  const int sign = compare(bounded, Rational{});
   if (sign == 0) return {false, 0, kExponent, true};
   const bool negative = sign < 0;
   const Rational largest = Rational::of(kLargestFixed);
-  if (negative ? compare(x, -largest) <= 0 : compare(x, largest) >= 0) {
-    return round_significant(exact, 6);
+  if (negative ? compare(bounded, -largest) <= 0 : compare(bounded, largest) >= 0) {
+    return round_significant(x, 6);
   }
   // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
   constexpr auto kMost =
       static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
   const std::uint64_t digits =
-      rounded_units(x, negative, kExponent, -1, kMost, magnitude_log10(exact));
-  return {negative, digits, kExponent, equals(x, negative, digits, kExponent)};
+      rounded_units(bounded, negative, kExponent, -1, kMost, magnitude_log10(x));
+  return {negative, digits, kExponent, equals(bounded, negative, digits, kExponent)};
 }
 
 }  // namespace kurve

@@ -60,6 +60,7 @@ int highest_bit(const std::uint32_t* words, int count) {
 
 // The 32 bits of the number w (count words) from bit `from` up; bits below 0 and above the
 // top are 0.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the number's length, then a place in it
 std::uint32_t word_at(const std::uint32_t* w, int count, int from) {
   const int word = from >= 0 ? from / 32 : -((31 - from) / 32);  // rounded down
   const int shift = from - 32 * word;
@@ -81,6 +82,7 @@ bool any_below(const std::uint32_t* w, int count, int below) {
 // The number of sign magnitude t with w * 2^exponent <= t < (w + 1) * 2^exponent where
 // inexact, t = w * 2^exponent where not, rounded to 128 bits: its magnitude up where away,
 // else down. w has `count` words.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the number's length, then its scale
 BinaryNumber rounded(const std::uint32_t* w, int count, int exponent, bool inexact, bool negative,
                      bool away) {
   BinaryNumber x;
@@ -115,7 +117,7 @@ BinaryNumber rounded_to(const std::uint32_t* w, int count, int exponent, bool in
 }
 
 BinaryNumber product(const BinaryNumber& a, const BinaryNumber& b, bool up) {
-  count_exact_work(kWords * kWords);
+  count_exact_work(std::uint64_t{kWords} * kWords);
   if (is_zero(a) || is_zero(b)) return {};
   Wide w = {};
   for (int i = 0; i < kWords; ++i) {
@@ -148,7 +150,7 @@ BinaryNumber sum(const BinaryNumber& a, const BinaryNumber& b, bool up) {
   // bits shifted below unit 1 are dropped, all of them at a distance of 256 bits or more.
   const long long distance = static_cast<long long>(large.exponent) - small.exponent;
   bool dropped = true;
-  if (distance < 2 * kBits) {
+  if (distance < 2LL * kBits) {
     const int d = static_cast<int>(distance);
     for (int i = 0; i < kWide; ++i) s[i] = word_at(small.mantissa, kWords, 32 * i - kBits + d);
     dropped = any_below(small.mantissa, kWords, d - kBits);

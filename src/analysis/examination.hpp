@@ -59,7 +59,8 @@ struct ReportCheck {
   bool right() const;
 };
 
-struct Examination {
+// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
+struct Examination {  // NOLINT(bugprone-reserved-identifier)
   // Every coefficient is a finite double. When not, nothing below is worked out: the
   // discussion says why, step by step.
   bool finite = false;

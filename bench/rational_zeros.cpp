@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "analysis/polynomial_division.hpp"
-#include "analysis/rational_zero.hpp"
+#include "facts/polynomial_division.hpp"
+#include "facts/rational_zero.hpp"
 
 namespace {
 

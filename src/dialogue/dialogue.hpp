@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "analysis/analysis.hpp"
+#include "report/analysis.hpp"
 #include "console/input_stream.hpp"
 
 namespace kurve {

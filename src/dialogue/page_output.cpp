@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "analysis/exact_work.hpp"
+#include "exact/exact_work.hpp"
 #include "discussion/discussion.hpp"
 #include "graph/graph_svg.hpp"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/analysis.hpp"
-#include "analysis/examination.hpp"
+#include "report/analysis.hpp"
+#include "facts/examination.hpp"
 
 namespace kurve {
 

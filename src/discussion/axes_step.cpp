@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/exact_values.hpp"
+#include "exact/exact_values.hpp"
 #include "discussion/polynomial_division_text.hpp"
 #include "discussion/working_text.hpp"
 

@@ -1,7 +1,7 @@
 // The whole discussion: its heading, f as read, and each step in the order of kSteps.
 #include "discussion/discussion.hpp"
 
-#include "analysis/exact_work.hpp"
+#include "exact/exact_work.hpp"
 #include "discussion/writing.hpp"
 #include "markup/number_text.hpp"
 

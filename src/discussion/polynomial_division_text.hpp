@@ -3,7 +3,7 @@
 // below it, like powers of x one above the other.
 #pragma once
 
-#include "analysis/polynomial_division.hpp"
+#include "facts/polynomial_division.hpp"
 #include "markup/markup.hpp"
 
 namespace kurve {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.hpp"
-#include "analysis/examination.hpp"
+#include "report/analysis.hpp"
+#include "facts/examination.hpp"
 #include "discussion/steps.hpp"
 #include "markup/exact_form_text.hpp"
 #include "markup/formula_text.hpp"

@@ -1,7 +1,7 @@
 // The graph of a cubic over an interval as the one cubic Bezier segment that it is.
 #pragma once
 
-#include "analysis/cubic.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "analysis/cubic.hpp"
+#include "report/cubic.hpp"
 #include "graph/image_mapping.hpp"
 
 namespace kurve {

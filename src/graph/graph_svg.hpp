@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "analysis/analysis.hpp"
-#include "analysis/examination.hpp"
+#include "report/analysis.hpp"
+#include "facts/examination.hpp"
 
 namespace kurve {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/cubic.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

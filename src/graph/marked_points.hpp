@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "analysis/analysis.hpp"
-#include "analysis/examination.hpp"
-#include "analysis/report_points.hpp"
+#include "report/analysis.hpp"
+#include "facts/examination.hpp"
+#include "report/report_points.hpp"
 
 namespace kurve {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "analysis/cubic.hpp"
+#include "report/cubic.hpp"
 #include "graph/marked_points.hpp"
 #include "graph/ticks.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "analysis/exact_form.hpp"
+#include "exact/exact_form.hpp"
 #include "markup/markup.hpp"
 
 namespace kurve {

@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "analysis/exact_values.hpp"
-#include "analysis/typed_decimal.hpp"
+#include "exact/exact_values.hpp"
+#include "exact/typed_decimal.hpp"
 #include "console/fixed_format.hpp"
 
 namespace kurve {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/decimal_rounding.hpp"
-#include "analysis/rational.hpp"
+#include "exact/decimal_rounding.hpp"
+#include "exact/rational.hpp"
 
 namespace kurve {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/exact_work.hpp"
+#include "exact/exact_work.hpp"
 #include "discussion/discussion.hpp"
 #include "discussion/steps.hpp"
 #include "graph/graph_svg.hpp"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/examination.hpp"
+#include "facts/examination.hpp"
 #include "console/fixed_format.hpp"
 #include "dialogue/dialogue.hpp"
 #include "dialogue/page_output.hpp"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/analysis.hpp"
-#include "analysis/examination.hpp"
+#include "report/analysis.hpp"
+#include "facts/examination.hpp"
 #include "support/bits.hpp"
 
 namespace kurve {

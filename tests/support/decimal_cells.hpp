@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/cubic.hpp"
-#include "analysis/decimal_rounding.hpp"
+#include "report/cubic.hpp"
+#include "exact/decimal_rounding.hpp"
 #include "support/decimal_integer.hpp"
 
 namespace kurve::test_support {

@@ -2,7 +2,7 @@
 // same inputs can be run through builds with and without fused multiply-adds.
 #include <cstdio>
 
-#include "analysis/analysis.hpp"
+#include "report/analysis.hpp"
 #include "console/number_reader.hpp"
 #include "dialogue/dialogue.hpp"
 

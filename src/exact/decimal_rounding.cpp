@@ -1,0 +1,192 @@
+// Decimal digits decided by exact comparisons: a search among the halfway points, started
+// at a floating-point guess and widened until it brackets the number.
+#include "exact/decimal_rounding.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+#include "console/fixed_format.hpp"
+
+namespace kurve {
+namespace {
+
+// Every number of the curve discussion lies within 10^(+-kReach): the farthest are cubes of
+// quotients of doubles such as W's value a2^3 / a3^2, up to 2^(3 * 1024 + 2 * 1074), about
+// 10^1571, and their inverses.
+constexpr int kReach = 4000;
+
+// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent. The power
+// of ten is made once for a whole search, not for each of its dozens of comparisons.
+class Halfways {
+ public:
+  explicit Halfways(int exponent)
+      : up_(exponent >= 0),
+        scale_(BigInteger::power_of_ten(exponent >= 0 ? exponent : -exponent)),
+        twice_scale_(BigInteger(2) * scale_) {}
+
+  Rational after(std::uint64_t m) const {
+    const BigInteger twice = BigInteger(static_cast<std::int64_t>(2 * m + 1));
+    if (up_) return {twice * scale_, BigInteger(2)};
+    return {twice, twice_scale_};
+  }
+
+ private:
+  bool up_;
+  BigInteger scale_;
+  BigInteger twice_scale_;
+};
+
+Rational power_of_ten(int exponent) {
+  if (exponent >= 0) return {BigInteger::power_of_ten(exponent), BigInteger(1)};
+  return {BigInteger(1), BigInteger::power_of_ten(-exponent)};
+}
+
+// The smallest n in (low, high] for which holds(n) is true, given that holds is false up to
+// some n and true from there, holds(high) is true and holds(low) false. Starts next to
+// guess and doubles its steps, so a good guess costs a few tests and a bad one a few dozen.
+template <typename Test>
+std::int64_t first_true(std::int64_t low, std::int64_t high, std::int64_t guess,
+                        const Test& holds) {
+  guess = std::max(low + 1, std::min(high, guess));
+  std::int64_t step = 1;
+  if (holds(guess)) {
+    high = guess;
+    while (high - step > low && holds(high - step)) {
+      high -= step;
+      step *= 2;
+    }
+    low = std::max(low, high - step);
+  } else {
+    low = guess;
+    while (low + step < high && !holds(low + step)) {
+      low += step;
+      step *= 2;
+    }
+    high = std::min(high, low + step);
+  }
+  while (high - low > 1) {
+    const std::int64_t middle = low + (high - low) / 2;
+    (holds(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// Rounds |x| in units of 10^exponent to a whole number between low and high (both ends
+// known to hold it), starting next to 10^log10_guess.
+std::uint64_t rounded_units(const BoundedReal& x, bool negative, int exponent, std::int64_t low,
+                            std::int64_t high, double log10_guess) {
+  const Halfways halfway(exponent);
+  // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
+  const auto below_halfway_after = [&](std::int64_t m) {
+    const Rational h = halfway.after(static_cast<std::uint64_t>(m));
+    return negative ? compare(x, -h) > 0 : compare(x, h) < 0;
+  };
+  // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.
+  const double scaled = std::pow(10.0, log10_guess - exponent);
+  const std::int64_t start = std::isfinite(scaled) && scaled < 9e18
+                                 ? static_cast<std::int64_t>(std::llround(scaled))
+                                 : low;
+  return static_cast<std::uint64_t>(first_true(low, high, start, below_halfway_after));
+}
+
+bool equals(const BoundedReal& x, bool negative, std::uint64_t digits, int exponent) {
+  return compare(x, decimal_value(negative, digits, exponent)) == 0;
+}
+
+}  // namespace
+
+Rational decimal_value(bool negative, std::uint64_t digits, int exponent) {
+  Rational value = power_of_ten(exponent);
+  value.numerator = value.numerator * BigInteger(static_cast<std::int64_t>(digits));
+  return negative ? -value : value;
+}
+
+RoundedDecimal round_significant(const ExactReal& x, int significant) {
+  assert(significant >= 1 && significant <= 18 && "more significant digits than 64 bits hold");
+  const BoundedReal bounded(x);
+  const int sign = compare(bounded, Rational{});
+  assert(sign != 0 && "0 has no significant digits");
+  const bool negative = sign < 0;
+  const double log = magnitude_log10(x);
+  // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
+  const auto below_power = [&](std::int64_t e) {
+    const Rational p = power_of_ten(static_cast<int>(e));
+    return negative ? compare(bounded, -p) > 0 : compare(bounded, p) < 0;
+  };
+  const std::int64_t start =
+      std::isfinite(log) ? static_cast<std::int64_t>(std::floor(log)) + 1 : 0;
+  const int e = static_cast<int>(first_true(-kReach, kReach, start, below_power)) - 1;
+  assert(e > -kReach && e < kReach - 1 && "a number beyond the discussion's reach");
+  std::int64_t smallest = 1;
+  for (int i = 1; i < significant; ++i) smallest *= 10;
+  const int exponent = e - (significant - 1);
+  std::uint64_t digits =
+      rounded_units(bounded, negative, exponent, smallest - 1, smallest * 10, log);
+  if (digits == static_cast<std::uint64_t>(smallest * 10)) {  // 9.999996 -> 10.0000
+    return {negative, static_cast<std::uint64_t>(smallest), exponent + 1,
+            equals(bounded, negative, static_cast<std::uint64_t>(smallest), exponent + 1)};
+  }
+  return {negative, digits, exponent, equals(bounded, negative, digits, exponent)};
+}
+
+namespace {
+
+// The whole numbers a fraction or a surd is made of, at their longest: what simplifying it
+// costs (a gcd of numbers that long).
+int exact_bits(const ExactReal& x) {
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return std::max(x.fraction.numerator.bit_length(), x.fraction.denominator.bit_length());
+    case ExactReal::Kind::Surd:
+      return std::max({x.surd.a.bit_length(), x.surd.b.bit_length(), x.surd.v.bit_length(),
+                       x.surd.w.bit_length()});
+    case ExactReal::Kind::Zero:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+RoundedReal round_shown(ExactReal x) {
+  RoundedReal r;
+  r.fixed = round_fixed(x);
+  r.text = r.fixed;
+  if (exact_bits(x) <= kLongestExactBits) r.form = exact_form(x);
+  // A fraction, or a surd whose root is whole (the p-q formula's ±0.0000005), may be a finite
+  // decimal that its digits give in full.
+  const bool rational = x.kind == ExactReal::Kind::Fraction || (r.form && !r.form->has_root());
+  if (!r.fixed.exact && rational) {
+    const RoundedDecimal all = round_significant(x, 17);
+    r.all_digits = all.exact;
+    if (all.exact) r.text = all;
+  }
+  // Not 0, yet no digit in six decimals: two significant digits say what it is.
+  if (!r.all_digits && r.fixed.digits == 0 && !r.fixed.exact) r.text = round_significant(x, 2);
+  r.value = std::move(x);
+  return r;
+}
+
+RoundedDecimal round_fixed(const ExactReal& x) {
+  // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
+  // as rounded_units takes them.
+  constexpr int kExponent = -kFixedDecimals;
+  const BoundedReal bounded(x);
+  const int sign = compare(bounded, Rational{});
+  if (sign == 0) return {false, 0, kExponent, true};
+  const bool negative = sign < 0;
+  const Rational largest = Rational::of(kLargestFixed);
+  if (negative ? compare(bounded, -largest) <= 0 : compare(bounded, largest) >= 0) {
+    return round_significant(x, 6);
+  }
+  // |x| < 10^9: at most 10^15 millionths, all below the halfway point after 10^15.
+  constexpr auto kMost =
+      static_cast<std::int64_t>(kLargestFixed) * static_cast<std::int64_t>(kFixedScale);
+  const std::uint64_t digits =
+      rounded_units(bounded, negative, kExponent, -1, kMost, magnitude_log10(x));
+  return {negative, digits, kExponent, equals(bounded, negative, digits, kExponent)};
+}
+
+}  // namespace kurve

@@ -1,0 +1,118 @@
+// Fractions in lowest terms and roots with their square factors taken out.
+#include "exact/exact_form.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+namespace kurve {
+namespace {
+
+// Trial divisors go up to this; beyond it only the test for a whole square is made.
+constexpr std::uint32_t kLargestTrialDivisor = 1000;
+
+// Whether n can be a square by its remainders: a square is a square modulo 64, 63, 65 and
+// 11, which 99 of 100 numbers that are not squares fail. The exact root costs thousands of
+// divisions on a radicand of many limbs; these four cost one pass each.
+bool may_be_square(const BigInteger& n) {
+  for (const std::uint32_t modulus : {64u, 63u, 65u, 11u}) {
+    const std::uint32_t rest = n.magnitude_remainder(modulus);
+    bool found = false;
+    for (std::uint32_t x = 0; x < modulus && !found; ++x) found = x * x % modulus == rest;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// v = outside^2 * inside, inside without the square factors found; v > 0.
+struct SplitRoot {
+  BigInteger outside;
+  BigInteger inside;
+};
+
+// 2, 3, then 5, 7, 11, 13, ...: the numbers 6k ± 1. A composite divisor finds nothing, as
+// its primes were taken out before it.
+std::uint32_t next_trial_divisor(std::uint32_t d) {
+  if (d < 5) return d == 2 ? 3 : 5;
+  return d % 6 == 5 ? d + 2 : d + 4;
+}
+
+SplitRoot split_root(const BigInteger& v) {
+  BigInteger outside(1);
+  BigInteger single(1);  // the primes found an odd number of times, once each
+  BigInteger rest = v;
+  bool rest_square_free = false;
+  for (std::uint32_t d = 2; d <= kLargestTrialDivisor; d = next_trial_divisor(d)) {
+    const BigInteger divisor(std::int64_t{d});
+    // No prime below d is left in rest: below d^2 it is 1 or a prime.
+    if (rest < divisor * divisor) {
+      rest_square_free = true;
+      break;
+    }
+    bool odd = false;
+    while (rest.magnitude_remainder(d) == 0) {
+      rest = divide(rest, divisor).quotient;
+      odd = !odd;
+      if (!odd) outside = outside * divisor;
+    }
+    if (odd) single = single * divisor;
+  }
+  if (!rest_square_free && may_be_square(rest)) {
+    BigInteger root = floor_square_root(rest);
+    if (root * root == rest) {
+      outside = outside * root;
+      rest = BigInteger(1);
+    }
+  }
+  return {std::move(outside), single * rest};
+}
+
+}  // namespace
+
+int ExactForm::bit_length() const {
+  return std::max({whole.bit_length(), root_factor.bit_length(), radicand.bit_length(),
+                   denominator.bit_length()});
+}
+
+ExactForm exact_form(const Rational& x) {
+  Rational reduced = x.reduced();
+  ExactForm form;
+  form.whole = std::move(reduced.numerator);
+  form.denominator = std::move(reduced.denominator);
+  return form;
+}
+
+ExactForm exact_form(const QuadraticSurd& s) {
+  assert(s.v.sign() >= 0 && !s.w.is_zero() && "a surd with a negative radicand or divisor 0");
+  if (s.b.is_zero() || s.v.is_zero()) return exact_form(Rational{s.a, s.w});
+  SplitRoot root = split_root(s.v);
+  BigInteger factor = s.b * root.outside;
+  if (root.inside == BigInteger(1)) return exact_form(Rational{s.a + factor, s.w});
+  const BigInteger common = gcd(gcd(s.a, factor), s.w);
+  ExactForm form;
+  form.whole = divide(s.a, common).quotient;
+  form.root_factor = divide(factor, common).quotient;
+  form.radicand = std::move(root.inside);
+  form.denominator = divide(s.w, common).quotient;
+  if (form.denominator.sign() < 0) {
+    form.whole = -form.whole;
+    form.root_factor = -form.root_factor;
+    form.denominator = -form.denominator;
+  }
+  return form;
+}
+
+std::optional<ExactForm> exact_form(const ExactReal& x) {
+  switch (x.kind) {
+    case ExactReal::Kind::Fraction:
+      return exact_form(x.fraction);
+    case ExactReal::Kind::Surd:
+      return exact_form(x.surd);
+    case ExactReal::Kind::Zero:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kurve

@@ -1,0 +1,59 @@
+// The cubic's exact formulas as a textbook has them, each in one place: the vertex of a
+// parabola, the inflection point, f′'s discriminant and its two zeros, for f given by whole
+// coefficients (TypedCubic::whole), which have the same zeros and ratios as f.
+#pragma once
+
+#include <cstdint>
+
+#include "exact/exact_real.hpp"
+
+namespace kurve {
+
+// n, a whole number, as a fraction.
+Rational whole(BigInteger n);
+
+// n / d, the sign moved into the numerator; d must not be 0.
+Rational fraction(BigInteger n, BigInteger d);
+
+// The vertex of the parabola c2 x² + c1 x + c0, where f′ of c2 x² + c1 x + c0 is 0:
+// −c1 / (2 c2); c2 must not be 0.
+//   x² − 4x + 1 -> 2
+Rational vertex(const IntegerCubic& p);
+
+// The inflection point of the cubic, where f″ = 6 c3 x + 2 c2 is 0: −c2 / (3 c3); c3 must not
+// be 0. Also the one zero of f′ where f′'s discriminant is 0.
+//   x³ − 3x² -> 1
+Rational inflection_x(const IntegerCubic& p);
+
+// A quarter of the discriminant of f′ = 3 c3 x² + 2 c2 x + c1: c2² − 3 c3 c1. Above 0, f′
+// has two zeros and changes its sign at each; 0, one double zero; below 0, none.
+//   x³ − 3x -> 9
+BigInteger stationary_discriminant(const IntegerCubic& p);
+
+// f′'s two zeros (−c2 ∓ √D) / (3 c3), D the stationary discriminant, ascending; c3 must not be
+// 0 and D must be above 0.
+//   x³ − 3x -> −1, 1
+struct StationarySurds {
+  QuadraticSurd left;
+  QuadraticSurd right;
+};
+StationarySurds stationary_surds(const IntegerCubic& p);
+
+// The zero of f′ that the report lists as its first (which = 1) or second (2) stationary
+// point: it takes (−c2 + √D) / (3 c3) first. Conditions as for stationary_surds.
+const QuadraticSurd& report_stationary(const IntegerCubic& p, const StationarySurds& surds,
+                                       int which);
+
+// The p-q formula for the quadratic c[top] x² + c[top−1] x + c[top−2] = 0 (top 2: f itself,
+// top 3: what is left of f once x is factored out), divided by c[top]: x² + p x + q = 0, and
+// the formula's parts −p/2 and (p/2)² − q, whose root decides how many solutions there are.
+//   x² − 4x + 1, top 2 -> p = −4, q = 1, −p/2 = 2, (p/2)² − q = 3
+struct PqFormula {
+  Rational p;
+  Rational q;
+  Rational half;
+  Rational radicand;
+};
+PqFormula pq_formula(const IntegerCubic& p, int top);
+
+}  // namespace kurve

@@ -1,0 +1,226 @@
+// Fractions against int64 arithmetic for every small pair, and doubles' exact fractions
+// against their digits worked out in base 10^9 (tests/support), from the bits alone.
+#include "exact/rational.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <string>
+
+#include "support/bits.hpp"
+#include "support/decimal_integer.hpp"
+
+namespace kurve {
+namespace {
+
+using test_support::bits;
+using test_support::DecimalInteger;
+
+std::string text(const BigInteger& x) {
+  return (x.sign() < 0 ? "-" : "") + x.magnitude_digits();
+}
+
+std::int64_t to_int64(const BigInteger& x) {
+  return std::stoll(text(x));
+}
+
+int sign_of(std::strong_ordering order) {
+  return std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
+}
+
+// p / q with q > 0, in int64: small enough that no product overflows.
+struct Small {
+  std::int64_t p;
+  std::int64_t q;
+};
+
+// Whether r is n / d: its denominator above 0 and the cross products equal, in int64.
+::testing::AssertionResult is(const Rational& r, Small expected) {
+  const std::int64_t n = to_int64(r.numerator);
+  const std::int64_t d = to_int64(r.denominator);
+  if (d > 0 && n * expected.q == expected.p * d) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << n << "/" << d << ", not " << expected.p << "/" << expected.q;
+}
+
+// Every numerator from -12 to 12 over every denominator from 1 to 8, unreduced ones too.
+TEST(Rational, AgreesWithInt64ArithmeticForEverySmallPair) {
+  for (std::int64_t p1 = -12; p1 <= 12; ++p1) {
+    for (std::int64_t q1 = 1; q1 <= 8; ++q1) {
+      const Rational a{BigInteger(p1), BigInteger(q1)};
+      ASSERT_EQ(a.sign(), (p1 > 0) - (p1 < 0));
+      ASSERT_TRUE(is(-a, {-p1, q1}));
+      ASSERT_EQ(bits(a.approximate()), bits(static_cast<double>(p1) / static_cast<double>(q1)));
+      for (std::int64_t p2 = -12; p2 <= 12; ++p2) {
+        for (std::int64_t q2 = 1; q2 <= 8; ++q2) {
+          SCOPED_TRACE(std::to_string(p1) + "/" + std::to_string(q1) + " and " +
+                       std::to_string(p2) + "/" + std::to_string(q2));
+          const Rational b{BigInteger(p2), BigInteger(q2)};
+          ASSERT_TRUE(is(a + b, {p1 * q2 + p2 * q1, q1 * q2}));
+          ASSERT_TRUE(is(a - b, {p1 * q2 - p2 * q1, q1 * q2}));
+          ASSERT_TRUE(is(a * b, {p1 * p2, q1 * q2}));
+          if (p2 != 0) {
+            // A negative divisor: the sign goes to the numerator.
+            ASSERT_TRUE(is(a / b, p2 > 0 ? Small{p1 * q2, q1 * p2} : Small{-p1 * q2, -q1 * p2}));
+          }
+          const int order = (p1 * q2 > p2 * q1) - (p1 * q2 < p2 * q1);
+          ASSERT_EQ(sign_of(a <=> b), order);
+          ASSERT_EQ(a == b, order == 0);
+        }
+      }
+    }
+  }
+}
+
+// A double's exact fraction in lowest terms, worked out from frexp in base 10^9:
+// m * 2^e with m odd, over 2^-e when e < 0.
+struct Expected {
+  std::string numerator;
+  std::string denominator;
+};
+
+DecimalInteger power_of_two(int e) {
+  DecimalInteger result(1);
+  for (; e >= 62; e -= 62) result = result * DecimalInteger(std::int64_t{1} << 62);
+  return result * DecimalInteger(std::int64_t{1} << e);
+}
+
+Expected expected_fraction(double value) {
+  if (value == 0) return {"0", "1"};
+  int e = 0;
+  auto m = static_cast<std::int64_t>(std::ldexp(std::frexp(value, &e), 53));
+  e -= 53;
+  while (m % 2 == 0) {
+    m /= 2;
+    ++e;
+  }
+  if (e >= 0) return {(DecimalInteger(m) * power_of_two(e)).text(), "1"};
+  return {DecimalInteger(m).text(), power_of_two(-e).text()};
+}
+
+// A guess as approximate() makes it: from the top 64 bits of numerator and denominator, of
+// which the top limb may hold one, so some 33 bits of the value.
+bool close(double guess, double value) {
+  return std::fabs(guess - value) <= std::fabs(value) * 0x1p-32;
+}
+
+TEST(Rational, TakesEveryKindOfDoubleExactly) {
+  const struct {
+    const char* catches;
+    double value;
+  } cases[] = {
+      {"0 not 0/1", 0.0},
+      {"-0 with a sign, or not 0/1", -0.0},
+      {"a whole number not over 1", 1.0},
+      {"the sign of a fraction lost", -0.75},
+      {"0.1 read as a decimal", 0.1},
+      {"the least subnormal's denominator short of 2^1074", 4.9e-324},
+      {"a subnormal's mantissa given the hidden bit", -0x0.0000000000003p-1022},
+      {"the largest subnormal", 0x0.fffffffffffffp-1022},
+      {"the least normal double", DBL_MIN},
+      {"a normal double without its hidden bit", 0x1.0000000000001p-1000},
+      {"the largest finite double's digits", DBL_MAX},
+      {"the most negative double", -DBL_MAX},
+      {"a whole number of 2^53 and beyond", 0x1p53 + 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const Rational r = Rational::of(c.value);
+    const Expected expected = expected_fraction(c.value);
+    EXPECT_EQ(text(r.numerator), expected.numerator);
+    EXPECT_EQ(text(r.denominator), expected.denominator);
+    EXPECT_TRUE(close(r.approximate(), c.value)) << r.approximate();
+  }
+}
+
+TEST(Rational, TakesRandomDoublesOfEveryExponentExactly) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 2000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (!std::isfinite(value)) continue;
+    SCOPED_TRACE(::testing::Message() << std::hexfloat << value);
+    const Rational r = Rational::of(value);
+    const Expected expected = expected_fraction(value);
+    ASSERT_EQ(text(r.numerator), expected.numerator);
+    ASSERT_EQ(text(r.denominator), expected.denominator);
+    ASSERT_TRUE(close(r.approximate(), value)) << r.approximate();
+  }
+}
+
+// Huge over huge is not inf/inf: both are scaled into the doubles' range first.
+TEST(Rational, ApproximatesHugeOverHuge) {
+  const Rational almost_one{BigInteger::shifted(3, 3000), BigInteger::shifted(1, 3001)};
+  EXPECT_EQ(almost_one.approximate(), 1.5);
+  const Rational tiny{BigInteger(1), BigInteger::shifted(1, 1100)};
+  EXPECT_EQ(tiny.approximate(), 0.0);
+}
+
+// Nothing that is not a number becomes one: the tests' build names the broken contract. A
+// build without assertions stops as well (std::abort), but its death tests are not run:
+// qemu-i386 hangs in fork().
+TEST(Rational, ReducesToLowestTermsWithThePositiveDenominator) {
+  const BigInteger ten_400 = BigInteger::power_of_ten(400);
+  const struct {
+    const char* catches;
+    Rational r;
+    const char* numerator;
+    const char* denominator;
+  } cases[] = {
+      {"the common factor left in", {6, 4}, "3", "2"},
+      {"the denominator's minus left below", {6, -4}, "-3", "2"},
+      {"two minuses not cancelled", {-6, -4}, "3", "2"},
+      {"zero not 0/1", {0, -7}, "0", "1"},
+      {"a whole number not over 1", {-12, 3}, "-4", "1"},
+      {"a fraction in lowest terms changed", {-7, 27}, "-7", "27"},
+      {"the typed 0.12 not 3/25", {12, 100}, "3", "25"},
+      {"a power of ten over a power of ten left long",
+       {ten_400 * BigInteger(3), ten_400 * BigInteger(-9)},
+       "-1",
+       "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const Rational reduced = c.r.reduced();
+    EXPECT_EQ(text(reduced.numerator), c.numerator);
+    EXPECT_EQ(text(reduced.denominator), c.denominator);
+  }
+  // Every small fraction: the value kept, and no common factor left.
+  for (std::int64_t p = -30; p <= 30; ++p) {
+    for (std::int64_t q = -30; q <= 30; ++q) {
+      if (q == 0) continue;
+      const Rational reduced = Rational{p, q}.reduced();
+      const std::int64_t n = to_int64(reduced.numerator);
+      const std::int64_t d = to_int64(reduced.denominator);
+      ASSERT_GT(d, 0) << p << "/" << q;
+      ASSERT_EQ(n * q, p * d) << p << "/" << q;
+      ASSERT_EQ(std::gcd(n, d), 1) << p << "/" << q;
+    }
+  }
+}
+
+TEST(Rational, RefusesWhatIsNoFraction) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
+#else
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  EXPECT_DEATH(Rational::of(kInfinity), "Rational::of needs a finite double");
+  EXPECT_DEATH(Rational::of(-kInfinity), "Rational::of needs a finite double");
+  EXPECT_DEATH(Rational::of(std::numeric_limits<double>::quiet_NaN()),
+               "Rational::of needs a finite double");
+  EXPECT_DEATH(Rational::of(1.0) / Rational::of(0.0), "division by 0");
+  const Rational negative_denominator{BigInteger(1), BigInteger(-2)};
+  EXPECT_DEATH((void)(Rational::of(1.0) < negative_denominator), "denominator");
+  const Rational over_zero{BigInteger(1), BigInteger(0)};
+  EXPECT_DEATH(Rational::of(1.0) + over_zero, "denominator");
+#endif
+}
+
+}  // namespace
+}  // namespace kurve

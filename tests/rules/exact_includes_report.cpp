@@ -1,0 +1,2 @@
+// Must not compile: the exact numbers know nothing of the report's cubic.
+#include "report/cubic.hpp"

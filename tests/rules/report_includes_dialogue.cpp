@@ -1,0 +1,2 @@
+// Must not compile: the report's room knows nothing of the dialogue above it.
+#include "dialogue/dialogue.hpp"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "exact/exact_values.hpp"
 #include "discussion/polynomial_division_text.hpp"
 #include "discussion/working_text.hpp"
+#include "exact/exact_values.hpp"
 
 namespace kurve {
 namespace {
@@ -107,7 +107,7 @@ void division_value(Markup& out, const Rational& r) {
   if (exact_number(shown).exact) {
     value(out, shown);
   } else {
-    write_exact_form_math(out, exact_form(r));
+    write_exact_form_math(out, shown_form(exact_form(r)));
   }
 }
 
@@ -213,7 +213,7 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
       const std::optional<ExactForm> form = short_form(Rational{}, c);
       if (!plain && form) {
         out.text(" = ");
-        write_exact_form_math(out, *form, RootSign::PlusMinus);
+        write_exact_form_math(out, shown_form(*form), RootSign::PlusMinus);
       }
     }
     out.text(".").close("p").line();
@@ -276,7 +276,7 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
   const std::optional<ExactForm> form = short_form(pq.half, pq.radicand);
   if (!as_it_is && form) {
     out.text(" = ");
-    write_exact_form_math(out, *form, RootSign::PlusMinus);
+    write_exact_form_math(out, shown_form(*form), RootSign::PlusMinus);
   }
   out.text(".").close("p").line();
 }

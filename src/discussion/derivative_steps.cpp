@@ -120,7 +120,7 @@ bool pq_solution(Markup& out, const Examination& e) {
     if (w.q.sign() == 0) {
       out.text("0 (doppelte L\u00f6sung)");
     } else if (shows_form(e.points.back().x) && e.points.back().x.form->has_root()) {
-      write_exact_form_math(out, *e.points.back().x.form, RootSign::PlusMinus);
+      write_exact_form_math(out, shown_form(*e.points.back().x.form), RootSign::PlusMinus);
     } else if (writes_exactly(e.points.back().x)) {
       out.text("\u00b1");
       value(out, e.points.back().x);
@@ -159,11 +159,11 @@ bool pq_solution(Markup& out, const Examination& e) {
       // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
       const bool written_so =
           !shows_form(half) && !shows_form(radicand) &&
-          exact_form_text(*x.form, RootSign::PlusMinus) ==
+          exact_form_text(shown_form(*x.form), RootSign::PlusMinus) ==
               exact_number(half).text() + " \u00b1 \u221a" + exact_number(radicand).text();
       if (shows_form(x) && x.form->has_root() && !written_so) {
         out.text(" = ");
-        write_exact_form_math(out, *x.form, RootSign::PlusMinus);
+        write_exact_form_math(out, shown_form(*x.form), RootSign::PlusMinus);
       }
     }
   }

@@ -1,8 +1,8 @@
 // The whole discussion: its heading, f as read, and each step in the order of kSteps.
 #include "discussion/discussion.hpp"
 
-#include "exact/exact_work.hpp"
 #include "discussion/writing.hpp"
+#include "exact/exact_work.hpp"
 #include "markup/number_text.hpp"
 
 namespace kurve {

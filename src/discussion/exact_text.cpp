@@ -18,7 +18,7 @@ bool shows_form(const RoundedReal& v) {
 
 void value(Markup& out, const RoundedReal& v) {
   if (shows_form(v)) {
-    write_exact_form_math(out, *v.form);
+    write_exact_form_math(out, shown_form(*v.form));
     return;
   }
   number(out, exact_number(v));
@@ -28,7 +28,7 @@ void is_value(Markup& out, const RoundedReal& v) {
   const ShownNumber digits = exact_number(v);
   if (shows_form(v)) {
     out.text("= ");
-    write_exact_form_math(out, *v.form);
+    write_exact_form_math(out, shown_form(*v.form));
     out.text({" ", kApprox, digits.text()});
     return;
   }
@@ -70,7 +70,7 @@ void write_formula(Markup& out, const std::vector<ExactTerm>& terms) {
         magnitude.whole = -magnitude.whole;
         magnitude.root_factor = -magnitude.root_factor;
       }
-      write_exact_form_math(out, magnitude);
+      write_exact_form_math(out, shown_form(magnitude));
       out.text(x);
       continue;
     }

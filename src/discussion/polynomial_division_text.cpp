@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {

@@ -125,7 +125,7 @@ bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& ra
 void pq_value(Markup& out, const Rational& r, bool fractions) {
   const RoundedReal v = round_shown(r);
   if (as_fraction(v, fractions)) {
-    write_exact_form_math(out, *v.form);
+    write_exact_form_math(out, shown_form(*v.form));
   } else {
     value(out, v);
   }

@@ -53,7 +53,7 @@ void named_point(Markup& out, std::string_view data_name, std::string_view name,
 }
 
 void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value) {
-  if (value.form) out.attribute(name, exact_form_data(*value.form));
+  if (value.form) out.attribute(name, exact_form_data(shown_form(*value.form)));
 }
 
 std::string numbered(std::string_view letter, int number) {

@@ -13,7 +13,7 @@
 #include "markup/exact_form_text.hpp"
 #include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
-#include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 

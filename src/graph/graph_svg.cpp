@@ -20,7 +20,7 @@
 #include "graph/ticks.hpp"
 #include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
-#include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {

@@ -31,33 +31,33 @@ struct Pieces {
   bool two_terms() const { return !whole.empty() && root; }
 };
 
-Pieces pieces_of(const ExactForm& x, RootSign sign) {
+Pieces pieces_of(const ShownForm& x, RootSign sign) {
   Pieces p;
-  const bool fraction = !(x.denominator == BigInteger(1));
-  if (fraction) p.denominator = x.denominator.magnitude_digits();
-  const int a = x.whole.sign();
+  const bool fraction = x.denominator != "1";
+  if (fraction) p.denominator = x.denominator;
+  const int a = x.whole_sign;
   if (!x.has_root()) {
     p.minus_before = a < 0;
-    p.whole = x.whole.magnitude_digits();
+    p.whole = x.whole;
     return p;
   }
   const bool plus_minus = sign == RootSign::PlusMinus;
-  const int b = x.root_factor.sign();
+  const int b = x.root_sign;
   // The minus goes before the form where every part is negative and the form is one
   // term, or a fraction whose numerator would start with two minuses: −(1 + √3)/2, but
   // −1 − √3 as a sum.
   p.minus_before = !plus_minus && b < 0 && (a == 0 || (a < 0 && fraction));
   const int shown_b = p.minus_before ? -b : b;
   if (a != 0) {
-    p.whole = x.whole.magnitude_digits();
+    p.whole = x.whole;
     p.whole_negative = p.minus_before ? a > 0 : a < 0;
     p.joint = shown_b < 0 ? Joint::Minus : Joint::Plus;
   }
   if (plus_minus) p.joint = Joint::PlusMinus;
   p.root = true;
-  p.factor = x.root_factor.magnitude_digits();
+  p.factor = x.root_factor;
   if (p.factor == "1") p.factor.clear();
-  p.radicand = x.radicand.magnitude_digits();
+  p.radicand = x.radicand;
   return p;
 }
 
@@ -115,15 +115,15 @@ int numerator_parts(const Pieces& p) {
 
 }  // namespace
 
-std::string exact_form_data(const ExactForm& x) {
+std::string exact_form_data(const ShownForm& x) {
   return written(pieces_of(x, RootSign::AsItIs), kData);
 }
 
-std::string exact_form_text(const ExactForm& x, RootSign sign) {
+std::string exact_form_text(const ShownForm& x, RootSign sign) {
   return written(pieces_of(x, sign), kText);
 }
 
-Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign) {
+Markup& write_exact_form(Markup& out, const ShownForm& x, RootSign sign) {
   const Pieces p = pieces_of(x, sign);
   const bool fraction = !p.denominator.empty();
   const int parts = numerator_parts(p);
@@ -146,7 +146,7 @@ Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign) {
   return out;
 }
 
-Markup& write_exact_form_math(Markup& out, const ExactForm& x, RootSign sign) {
+Markup& write_exact_form_math(Markup& out, const ShownForm& x, RootSign sign) {
   // Fractions at the size of the text, as a textbook and a hand set them; inline math would
   // set numerator and denominator a script size smaller.
   out.open("math", {{"displaystyle", "true"}});

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "exact/exact_form.hpp"
 #include "markup/markup.hpp"
+#include "markup/shown_form.hpp"
 
 namespace kurve {
 
@@ -20,12 +20,12 @@ enum class RootSign { AsItIs, PlusMinus };
 //   2/3 -> "2/3",  −1/3 -> "-1/3",  (2 + √7)/3 -> "(2+sqrt(7))/3",  1 − √3 -> "1-sqrt(3)",
 //   2√3 -> "2*sqrt(3)",  −√3 -> "-sqrt(3)",  √3/3 -> "sqrt(3)/3",
 //   (−1 − √3)/2 -> "-(1+sqrt(3))/2"
-std::string exact_form_data(const ExactForm& x);
+std::string exact_form_data(const ShownForm& x);
 
 // The form as plain text, with the minus sign − and the root sign √:
 //   "(2 + √7)/3", "−2/3", "2√3", "1 − √3", "−(1 + √3)/2", "√3/3";
 //   with RootSign::PlusMinus "(2 ± √7)/3", "±√3".
-std::string exact_form_text(const ExactForm& x, RootSign sign = RootSign::AsItIs);
+std::string exact_form_text(const ShownForm& x, RootSign sign = RootSign::AsItIs);
 
 // The form as MathML Core, to stand inside a <math> element: one element, so that it
 // stays one term after an operator (an <mrow> where the form has several parts). A
@@ -35,11 +35,11 @@ std::string exact_form_text(const ExactForm& x, RootSign sign = RootSign::AsItIs
 //                 <mn>3</mn></mfrac>
 //   −2/3       -> <mrow><mo>−</mo><mfrac><mn>2</mn><mn>3</mn></mfrac></mrow>
 //   5          -> <mn>5</mn>
-Markup& write_exact_form(Markup& out, const ExactForm& x, RootSign sign = RootSign::AsItIs);
+Markup& write_exact_form(Markup& out, const ShownForm& x, RootSign sign = RootSign::AsItIs);
 
 // The same inside its own <math> element, for a form that stands in a sentence, its
 // fractions at full size (displaystyle):
 //   5 -> <math displaystyle="true"><mn>5</mn></math>
-Markup& write_exact_form_math(Markup& out, const ExactForm& x, RootSign sign = RootSign::AsItIs);
+Markup& write_exact_form_math(Markup& out, const ShownForm& x, RootSign sign = RootSign::AsItIs);
 
 }  // namespace kurve

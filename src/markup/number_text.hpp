@@ -6,9 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "exact/decimal_rounding.hpp"
-#include "exact/rational.hpp"
-
 namespace kurve {
 
 // The typographic minus, U+2212: a hyphen is not a minus in a textbook.
@@ -42,42 +39,10 @@ std::string trimmed(std::string digits);
 // words, and where a coefficient is not finite ("inf").
 ShownNumber printed_number(double value, bool exact);
 
-// A coefficient as the student typed it, the shortest decimal of its double, exactly: 0.12
-// -> "0.12", 1e-300 -> "1·10⁻³⁰⁰"; one that is not finite as the report prints it.
-ShownNumber coefficient_number(double value);
-
-// A coefficient as data for the page, for a link to f: its shortest decimal (typed_decimal),
-// which the program's reader reads back as the same double, spelt as JavaScript's
-// Number.prototype.toString spells that double, plain from 10^-6 to below 10^21, else with
-// an exponent, but without the exponent's "+", and "-0" for negative zero, which reads back
-// as itself. value must be finite.
-//   0.12 -> "0.12"   1e-7 -> "1e-7"   1e21 -> "1e21"   -1.5e300 -> "-1.5e300"   -0.0 -> "-0"
-std::string coefficient_data(double value);
-
-// A number the report does not print, rounded as the report rounds.
-ShownNumber rounded_number(const RoundedDecimal& rounded);
-
-// An exact number as the discussion writes it: "= " digits where they are its whole value
-// (six decimals, or a finite decimal of up to 17 significant digits: 0.0234375,
-// 1.234567891·10⁹, plainly up to 17 decimals), else rounded as the report rounds, six decimals
-// below 10^9 and six significant digits from it on; a number that is not 0 but too small for six
-// decimals gets two significant digits, so nothing but 0 is written 0.000000.
-//   1/3 -> ≈ 0.333333     -1/1000000000 -> ≈ −1.0·10⁻⁹     3/2 -> = 1.5
-ShownNumber exact_number(const ExactReal& value);
-ShownNumber exact_number(const RoundedReal& value);
-
-// An exact number's digits as data for the page: rounded as the report rounds, "-1.732051",
-// "0.000000", "1.23457e200".
-std::string exact_data(const ExactReal& value);
-std::string exact_data(const RoundedReal& value);
-
 // "= 1.5" or "≈ 1.732051".
 std::string relation(const ShownNumber& number);
 // "= " or "≈ ": the relation's sign alone.
 std::string_view relation_sign(bool exact);
-
-// The digits as data for the page: ASCII, "-1.732051", "0.000001", or "1.00000e200".
-std::string data_digits(const RoundedDecimal& rounded);
 
 // "²", "⁻¹⁶": digits and a minus raised.
 std::string superscript(int exponent);

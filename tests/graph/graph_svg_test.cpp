@@ -1,5 +1,5 @@
 #include "graph/graph_svg.hpp"
-#include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 #include <gtest/gtest.h>
 

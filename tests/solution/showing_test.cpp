@@ -7,6 +7,7 @@
 
 #include "markup/formula_text.hpp"
 #include "markup/number_text.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {

@@ -3,6 +3,7 @@
 // calculator syntax by its symbols alone. Each must give the surd's value; a table holds
 // the forms a textbook sets, with the fault each row catches.
 #include "markup/exact_form_text.hpp"
+#include "solution/showing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -248,13 +249,13 @@ const FormCase kForms[] = {
 TEST(ExactFormText, WritesEachFormAsATextbookAndACalculatorDo) {
   for (const FormCase& c : kForms) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(exact_form_data(c.x), c.data);
-    EXPECT_EQ(exact_form_text(c.x), c.text);
+    EXPECT_EQ(exact_form_data(shown_form(c.x)), c.data);
+    EXPECT_EQ(exact_form_text(shown_form(c.x)), c.text);
     // The three writers tell the same number.
     EXPECT_TRUE(near(Calculator::value(c.data), value_of(c.x)));
     EXPECT_EQ(calculator_of_text(c.text), c.data);
     Markup out;
-    write_exact_form_math(out, c.x);
+    write_exact_form_math(out, shown_form(c.x));
     EXPECT_TRUE(near(markup_value(out.str()), value_of(c.x))) << out.str();
   }
 }
@@ -283,11 +284,11 @@ TEST(ExactFormText, SetsMathMLAsOneElementWithTheMinusBeforeTheBar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     Markup out;
-    write_exact_form(out, c.x, c.sign);
+    write_exact_form(out, shown_form(c.x), c.sign);
     EXPECT_EQ(out.str(), c.math);
   }
   Markup out;
-  write_exact_form_math(out, form(0, 2, 3, 1));
+  write_exact_form_math(out, shown_form(form(0, 2, 3, 1)));
   EXPECT_EQ(out.str(),
             "<math displaystyle=\"true\"><mrow><mn>2</mn><msqrt><mn>3</mn></msqrt></mrow></math>");
 }
@@ -305,9 +306,9 @@ TEST(ExactFormText, WritesBothZerosOfAQuadraticWithPlusMinus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(exact_form_text(c.x, RootSign::PlusMinus), c.text);
+    EXPECT_EQ(exact_form_text(shown_form(c.x), RootSign::PlusMinus), c.text);
     Markup out;
-    write_exact_form_math(out, c.x, RootSign::PlusMinus);
+    write_exact_form_math(out, shown_form(c.x), RootSign::PlusMinus);
     for (const int pm : {1, -1}) {
       const char sign = pm == 1 ? '+' : '-';
       EXPECT_TRUE(near(Calculator::value(calculator_of_text(c.text, sign)), value_of(c.x, pm)));
@@ -328,12 +329,12 @@ TEST(ExactFormText, ReadsBackAsTheSurdsValueForRandomSurds) {
     const QuadraticSurd s{pick(30), pick(30), pick(200) + 200, w};
     const long double expected = approximate(s);
     const ExactForm x = exact_form(s);
-    const std::string data = exact_form_data(x);
+    const std::string data = exact_form_data(shown_form(x));
     SCOPED_TRACE(data);
     ASSERT_TRUE(near(Calculator::value(data), expected));
-    ASSERT_EQ(calculator_of_text(exact_form_text(x)), data);
+    ASSERT_EQ(calculator_of_text(exact_form_text(shown_form(x))), data);
     Markup out;
-    write_exact_form_math(out, x);
+    write_exact_form_math(out, shown_form(x));
     ASSERT_TRUE(near(markup_value(out.str()), expected)) << out.str();
   }
 }
@@ -342,8 +343,9 @@ TEST(ExactFormText, WritesHugeFormsWhole) {
   const BigInteger ten_300 = BigInteger::power_of_ten(300);
   const ExactForm x{-ten_300, BigInteger(3), BigInteger(7), ten_300 + BigInteger(1)};
   const std::string zeros(300, '0');
-  EXPECT_EQ(exact_form_data(x), "(-1" + zeros + "+3*sqrt(7))/1" + zeros.substr(1) + "1");
-  EXPECT_EQ(exact_form_text(x), "(−1" + zeros + " + 3√7)/1" + zeros.substr(1) + "1");
+  EXPECT_EQ(exact_form_data(shown_form(x)),
+            "(-1" + zeros + "+3*sqrt(7))/1" + zeros.substr(1) + "1");
+  EXPECT_EQ(exact_form_text(shown_form(x)), "(−1" + zeros + " + 3√7)/1" + zeros.substr(1) + "1");
   EXPECT_EQ(x.bit_length(), (ten_300 + BigInteger(1)).bit_length());
 }
 

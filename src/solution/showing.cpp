@@ -1,0 +1,131 @@
+// Exact numbers rounded and written as the page shows them.
+#include "solution/showing.hpp"
+
+#include <cassert>
+#include <cmath>
+
+#include "exact/typed_decimal.hpp"
+
+namespace kurve {
+
+ShownNumber coefficient_number(double value) {
+  if (!std::isfinite(value)) return printed_number(value, false);
+  return exact_number(typed_decimal(value).value());
+}
+
+std::string coefficient_data(double value) {
+  assert(std::isfinite(value) && "only a finite coefficient has a decimal");
+  const TypedDecimal typed = typed_decimal(value);
+  const std::string sign = std::signbit(value) ? "-" : "";
+  const std::string digits = std::to_string(typed.digits);
+  const int count = static_cast<int>(digits.size());
+  // The value is 0.digits * 10^point: the point stands after `point` digits.
+  const int point = typed.exponent + count;
+  const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
+  if (count <= point && point <= 21) return sign + digits + zeros(point - count);
+  if (0 < point && point <= 21) {
+    const auto at = static_cast<std::size_t>(point);
+    return sign + digits.substr(0, at) + "." + digits.substr(at);
+  }
+  if (-6 < point && point <= 0) return sign + "0." + zeros(-point) + digits;
+  const std::string rest = count > 1 ? "." + digits.substr(1) : "";
+  return sign + digits.substr(0, 1) + rest + "e" + std::to_string(point - 1);
+}
+
+ShownNumber rounded_number(const RoundedDecimal& rounded) {
+  ShownNumber shown;
+  shown.negative = rounded.negative;
+  shown.exact = rounded.exact;
+  shown.digits = std::to_string(rounded.digits);
+  if (rounded.exponent == -6) {
+    // Six decimals, at least one digit before the point.
+    if (shown.digits.size() < 7) shown.digits.insert(0, 7 - shown.digits.size(), '0');
+    shown.digits.insert(shown.digits.size() - 6, ".");
+    return shown;
+  }
+  // d.ddddd·10^power: one digit before the point.
+  shown.scientific = true;
+  shown.power = rounded.exponent + static_cast<int>(shown.digits.size()) - 1;
+  if (shown.digits.size() > 1) shown.digits.insert(1, ".");
+  return shown;
+}
+
+namespace {
+
+ShownNumber zero_number() {
+  ShownNumber zero;
+  zero.digits = "0";
+  zero.exact = true;
+  return zero;
+}
+
+// A finite decimal with all its digits, exact: plainly from 10^-7 to below 10^9 and with at
+// most 17 decimals, else with a power of ten.
+ShownNumber decimal_number(RoundedDecimal all) {
+  while (all.digits % 10 == 0) {
+    all.digits /= 10;
+    ++all.exponent;
+  }
+  ShownNumber shown;
+  shown.negative = all.negative;
+  shown.exact = true;
+  shown.digits = std::to_string(all.digits);
+  const int count = static_cast<int>(shown.digits.size());
+  const int leading = all.exponent + count - 1;
+  if (leading < -7 || leading > 8 || all.exponent < -17) {
+    shown.scientific = true;
+    shown.power = leading;
+    if (count > 1) shown.digits.insert(1, ".");
+    return shown;
+  }
+  if (all.exponent >= 0) {
+    shown.digits.append(static_cast<std::size_t>(all.exponent), '0');
+  } else if (-all.exponent >= count) {
+    shown.digits =
+        "0." + std::string(static_cast<std::size_t>(-all.exponent - count), '0') + shown.digits;
+  } else {
+    const int before_point = count + all.exponent;
+    shown.digits.insert(static_cast<std::size_t>(before_point), ".");
+  }
+  return shown;
+}
+
+}  // namespace
+
+ShownNumber exact_number(const RoundedReal& value) {
+  if (value.fixed.exact && value.fixed.digits == 0) return zero_number();
+  if (value.all_digits) return decimal_number(value.text);
+  return rounded_number(value.text);
+}
+
+ShownNumber exact_number(const ExactReal& value) {
+  return exact_number(round_shown(value));
+}
+
+std::string exact_data(const RoundedReal& value) {
+  return data_digits(value.fixed);
+}
+
+std::string exact_data(const ExactReal& value) {
+  return data_digits(round_fixed(value));
+}
+
+std::string data_digits(const RoundedDecimal& rounded) {
+  return rounded_number(rounded).data();
+}
+
+ShownForm shown_form(const ExactForm& form) {
+  ShownForm shown;
+  shown.whole_sign = form.whole.sign();
+  shown.whole = form.whole.magnitude_digits();
+  shown.root_sign = form.root_factor.sign();
+  if (form.has_root()) {
+    shown.root_factor = form.root_factor.magnitude_digits();
+    shown.radicand = form.radicand.magnitude_digits();
+  }
+  shown.denominator = form.denominator.magnitude_digits();
+  shown.bits = form.bit_length();
+  return shown;
+}
+
+}  // namespace kurve

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "report/analysis.hpp"
 #include "facts/examination.hpp"
+#include "report/analysis.hpp"
 
 namespace kurve {
 

@@ -3,45 +3,42 @@
 #include "discussion/writing.hpp"
 
 namespace kurve {
-namespace {
-
-// Longer forms read worse than their digits: a textbook writes (2 + √7)/3 or 2/3, not
-// (−261 + 2√14430)/372, whose digits tell a student more; four digits a part at most.
-constexpr int kLongestFormBits = 13;
-
-}  // namespace
 
 bool shows_form(const RoundedReal& v) {
-  if (!v.form || v.fixed.exact || v.all_digits) return false;
-  return v.form->bit_length() <= kLongestFormBits;
+  return shown_value(v).shows_form;
+}
+
+void value(Markup& out, const ShownValue& v) {
+  if (v.shows_form) {
+    write_exact_form_math(out, *v.form);
+    return;
+  }
+  number(out, v.number);
 }
 
 void value(Markup& out, const RoundedReal& v) {
-  if (shows_form(v)) {
-    write_exact_form_math(out, shown_form(*v.form));
+  value(out, shown_value(v));
+}
+
+void is_value(Markup& out, const ShownValue& v) {
+  if (v.shows_form) {
+    out.text("= ");
+    write_exact_form_math(out, *v.form);
+    out.text({" ", kApprox, v.number.text()});
     return;
   }
-  number(out, exact_number(v));
+  out.text({relation_sign(v.number.exact), v.number.text()});
 }
 
 void is_value(Markup& out, const RoundedReal& v) {
-  const ShownNumber digits = exact_number(v);
-  if (shows_form(v)) {
-    out.text("= ");
-    write_exact_form_math(out, shown_form(*v.form));
-    out.text({" ", kApprox, digits.text()});
-    return;
-  }
-  out.text({relation_sign(digits.exact), digits.text()});
+  is_value(out, shown_value(v));
 }
 
-void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y) {
+void exact_point(Markup& out, std::string_view name, const ShownValue& x, const ShownValue& y) {
   // Exact forms where the whole point is exact, its digits alone where a coordinate is not.
-  const auto exact = [](const RoundedReal& v) {
-    return shows_form(v) || v.fixed.exact || v.all_digits;
-  };
-  if ((!shows_form(x) && !shows_form(y)) || !exact(x) || !exact(y)) {
-    point(out, name, exact_number(x), exact_number(y));
+  const auto exact = [](const ShownValue& v) { return v.shows_form || v.whole_digits; };
+  if ((!x.shows_form && !y.shows_form) || !exact(x) || !exact(y)) {
+    point(out, name, x.number, y.number);
     return;
   }
   // The exact point, then its digits: N₁(1 − √3 | 0) ≈ (−0.732051 | 0).
@@ -49,14 +46,24 @@ void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const
   value(out, x);
   out.text(" | ");
   value(out, y);
-  out.text({") ", kApprox, "(", exact_number(x).text(), " | ", exact_number(y).text(), ")"});
+  out.text({") ", kApprox, "(", x.number.text(), " | ", y.number.text(), ")"});
+}
+
+void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y) {
+  exact_point(out, name, shown_value(x), shown_value(y));
 }
 
 void write_formula(Markup& out, const std::vector<ExactTerm>& terms) {
+  std::vector<ShownTerm> shown;
+  for (const ExactTerm& term : terms) shown.push_back({shown_value(term.coefficient), term.power});
+  write_formula(out, shown);
+}
+
+void write_formula(Markup& out, const std::vector<ShownTerm>& terms) {
   bool first = true;
-  for (const ExactTerm& term : terms) {
-    if (term.coefficient.fixed.exact && term.coefficient.fixed.digits == 0) continue;
-    const ShownNumber digits = exact_number(term.coefficient);
+  for (const ShownTerm& term : terms) {
+    if (term.coefficient.zero) continue;
+    const ShownNumber& digits = term.coefficient.number;
     const bool negative = digits.negative;
     out.text(first ? (negative ? std::string(kMinus) : std::string())
                    : std::string(negative ? " \u2212 " : " + "));
@@ -64,13 +71,9 @@ void write_formula(Markup& out, const std::vector<ExactTerm>& terms) {
     const std::string x = term.power == 0   ? ""
                           : term.power == 1 ? "x"
                                             : "x" + superscript(term.power);
-    if (shows_form(term.coefficient)) {
-      ExactForm magnitude = *term.coefficient.form;
-      if (negative) {
-        magnitude.whole = -magnitude.whole;
-        magnitude.root_factor = -magnitude.root_factor;
-      }
-      write_exact_form_math(out, shown_form(magnitude));
+    if (term.coefficient.shows_form) {
+      const ShownForm& form = *term.coefficient.form;
+      write_exact_form_math(out, negative ? form.negated() : form);
       out.text(x);
       continue;
     }

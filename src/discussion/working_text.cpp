@@ -1,53 +1,33 @@
 // Working lines, appended piece by piece as the rest of the discussion is.
 #include "discussion/working_text.hpp"
 
+#include <string>
+
+#include "solution/exactness.hpp"
+#include "solution/working.hpp"
+
 namespace kurve {
 namespace {
-
-// Fractions of small numbers only: (123456/654321)³ in a line helps nobody.
-constexpr int kShortFractionBits = 12;
-// A working line's numbers: up to about 16 million in each part of a fraction.
-constexpr int kWorkingBits = 24;
-
-bool short_argument(const RoundedReal& x) {
-  if (shows_form(x)) return !x.form->has_root() && x.form->bit_length() <= kShortFractionBits;
-  const ShownNumber n = exact_number(x);
-  return n.exact && !n.scientific && n.text().size() <= 8;
-}
 
 // Whether pq_value writes v as a fraction bar or a root, in brackets where it is a base.
 bool as_fraction(const RoundedReal& v, bool fractions) {
   if (shows_form(v)) return true;
   return fractions && v.form && !(v.form->denominator == BigInteger(1)) &&
-         v.form->bit_length() <= kWorkingBits;
+         v.form->bit_length() <= kLongestWorkingFormBits;
 }
 
 }  // namespace
 
-void place_name(Markup& out, std::string_view name) {
-  const std::size_t under = name.find('_');
-  if (under == std::string_view::npos) {
-    out.text(name);
-    return;
-  }
-  out.text(name.substr(0, under)).element("sub", {}, name.substr(under + 1));
-}
-
 void argument(Markup& out, const RoundedReal& x, std::string_view name) {
-  if (short_argument(x) || (works_exactly(x) && !(x.form && x.form->has_root()))) {
-    value(out, x);
-  } else {
-    place_name(out, name);
-  }
+  write_argument(out, argument_of(x, std::string(name)));
 }
 
 bool writes_exactly(const RoundedReal& v) {
-  return shows_form(v) || exact_number(v).exact;
+  return shown_value(v).writes_exactly;
 }
 
 bool works_exactly(const RoundedReal& v) {
-  if (shows_form(v)) return v.form->bit_length() <= kWorkingBits;
-  return exact_number(v).exact;
+  return shown_value(v).works_exactly;
 }
 
 void exact_value(Markup& out, const Rational& v) {
@@ -55,59 +35,18 @@ void exact_value(Markup& out, const Rational& v) {
 }
 
 bool substitutes(const ExactPolynomial& p, const RoundedReal& x) {
-  // A root goes into a linear term only (f″): one product, not powers of a surd.
-  const bool linear = p.c[2].sign() == 0 && p.c[3].sign() == 0;
-  if (linear && p.c[1].sign() == 0) return false;  // a constant has nothing to put in
-  if (!short_argument(x) && !(linear && shows_form(x))) return false;
-  for (const Rational& c : p.c) {
-    if (c.sign() == 0) continue;
-    const ShownNumber magnitude = exact_number(c);
-    if (!magnitude.exact || magnitude.scientific) return false;
-  }
-  return true;
+  return substitution_of(p, x).has_value();
 }
 
 void write_substitution(Markup& out, const ExactPolynomial& p, const RoundedReal& x) {
-  ShownNumber magnitudes[4];
-  for (int k = 0; k < 4; ++k) {
-    if (p.c[k].sign() != 0) magnitudes[k] = exact_number(p.c[k].sign() < 0 ? -p.c[k] : p.c[k]);
-  }
-  const bool negative = compare(x.value, Rational{}) < 0;
-  const bool as_form = shows_form(x);
-  bool first = true;
-  for (int k = 3; k >= 0; --k) {
-    if (p.c[k].sign() == 0) continue;
-    const bool minus = p.c[k].sign() < 0;
-    out.text(first ? (minus ? kMinus : "") : (minus ? " \u2212 " : " + "));
-    first = false;
-    if (k == 0) {
-      out.text(magnitudes[k].text());
-      continue;
-    }
-    const bool factor = !magnitudes[k].is_one();
-    if (factor) out.text({magnitudes[k].text(), "\u00b7"});
-    const bool bracket = negative || (as_form && (k >= 2 || factor));
-    if (bracket) out.text("(");
-    value(out, x);
-    if (bracket) out.text(")");
-    if (k >= 2) out.text(superscript(k));
-  }
-  if (first) out.text("0");
+  write_substitution(out, *substitution_of(p, x));
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the function's name, then x's
 void worked_value(Markup& out, std::string_view function, const ExactPolynomial& p,
                   const RoundedReal& x, std::string_view x_name, const RoundedReal& result) {
-  out.text({function, "("});
-  argument(out, x, x_name);
-  out.text(") ");
-  // A surd put in where its result is set exactly too; else the digits alone, as before.
-  if (substitutes(p, x) && (short_argument(x) || shows_form(result))) {
-    out.text("= ");
-    write_substitution(out, p, x);
-    out.text(" ");
-  }
-  is_value(out, result);
+  write_worked_value(out,
+                     worked_value_of(std::string(function), p, x, std::string(x_name), result));
 }
 
 bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& radicand) {
@@ -165,24 +104,7 @@ void pq_root(Markup& out, const Rational& radicand, bool fractions) {
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a x + b, in the formula's order
 void linear_working(Markup& out, const Rational& a, const Rational& b, const RoundedReal& x) {
-  const RoundedReal slope = round_shown(a);
-  const RoundedReal constant = round_shown(b);
-  write_formula(out, {{slope, 1}, {constant, 0}});
-  out.text(" = 0");
-  if (!works_exactly(slope) || !works_exactly(constant) || !works_exactly(x)) {
-    out.text(" \u21d4 x ");
-    is_value(out, x);
-    return;
-  }
-  const bool alone = a == Rational{BigInteger(1), BigInteger(1)};
-  if (b.sign() != 0 && !alone) {
-    out.text(" \u21d4 ");
-    write_formula(out, {{slope, 1}});
-    out.text(" = ");
-    exact_value(out, -b);
-  }
-  out.text(" \u21d4 x ");
-  is_value(out, x);
+  write_linear_working(out, linear_working_of(a, b, x));
 }
 
 }  // namespace kurve

@@ -60,9 +60,6 @@ void pq_root(Markup& out, const Rational& radicand, bool fractions);
 
 namespace kurve {
 
-// A place's name: "x₁" as it is, "x_T" as x with the subscript T.
-void place_name(Markup& out, std::string_view name);
-
 // x as the argument of a function: exactly where it is short, else its name ("x₁", "x_T").
 void argument(Markup& out, const RoundedReal& x, std::string_view name);
 

@@ -37,23 +37,91 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
   out.text(")");
 }
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's name, then the text's
-void named_point(Markup& out, std::string_view data_name, std::string_view name,
-                 const RoundedReal& x, const RoundedReal& y) {
+void named_point(Markup& out, const NamedPoint& p) {
   out.start("span")
       .attribute("class", "point")
-      .attribute("data-name", data_name)
-      .attribute("data-x", exact_data(x))
-      .attribute("data-y", exact_data(y));
-  exact_attributes(out, "data-exact-x", x);
-  exact_attributes(out, "data-exact-y", y);
+      .attribute("data-name", p.data_name)
+      .attribute("data-x", p.x.data)
+      .attribute("data-y", p.y.data);
+  exact_attributes(out, "data-exact-x", p.x);
+  exact_attributes(out, "data-exact-y", p.y);
   out.finish();
-  exact_point(out, name, x, y);
+  exact_point(out, p.name, p.x, p.y);
   out.close("span");
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's name, then the text's
+void named_point(Markup& out, std::string_view data_name, std::string_view name,
+                 const RoundedReal& x, const RoundedReal& y) {
+  named_point(out, {std::string(data_name), std::string(name), shown_value(x), shown_value(y)});
+}
+
+void exact_attributes(Markup& out, std::string_view name, const ShownValue& value) {
+  if (value.form) out.attribute(name, exact_form_data(*value.form));
+}
+
 void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value) {
-  if (value.form) out.attribute(name, exact_form_data(shown_form(*value.form)));
+  exact_attributes(out, name, shown_value(value));
+}
+
+void place_name(Markup& out, std::string_view name) {
+  const std::size_t under = name.find('_');
+  if (under == std::string_view::npos) {
+    out.text(name);
+    return;
+  }
+  out.text(name.substr(0, under)).element("sub", {}, name.substr(under + 1));
+}
+
+void write_argument(Markup& out, const Argument& argument) {
+  if (argument.by_value) {
+    value(out, argument.value);
+  } else {
+    place_name(out, argument.name);
+  }
+}
+
+void write_substitution(Markup& out, const Substitution& s) {
+  bool first = true;
+  for (const Substitution::Term& term : s.terms) {
+    out.text(first ? (term.minus ? kMinus : "") : (term.minus ? " \u2212 " : " + "));
+    first = false;
+    if (term.power == 0) {
+      out.text(term.magnitude.text());
+      continue;
+    }
+    if (term.factor) out.text({term.magnitude.text(), "\u00b7"});
+    if (term.bracketed) out.text("(");
+    value(out, s.x);
+    if (term.bracketed) out.text(")");
+    if (term.power >= 2) out.text(superscript(term.power));
+  }
+  if (first) out.text("0");
+}
+
+void write_worked_value(Markup& out, const WorkedValue& w) {
+  out.text({w.function, "("});
+  write_argument(out, w.argument);
+  out.text(") ");
+  if (w.substitution) {
+    out.text("= ");
+    write_substitution(out, *w.substitution);
+    out.text(" ");
+  }
+  is_value(out, w.result);
+}
+
+void write_linear_working(Markup& out, const LinearWorking& w) {
+  write_formula(out, w.equation);
+  out.text(" = 0");
+  if (w.isolated) {
+    out.text(" \u21d4 ");
+    write_formula(out, std::vector<ShownTerm>{w.slope});
+    out.text(" = ");
+    value(out, w.minus_constant);
+  }
+  out.text(" \u21d4 x ");
+  is_value(out, w.x);
 }
 
 std::string numbered(std::string_view letter, int number) {

@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "report/analysis.hpp"
-#include "facts/examination.hpp"
 #include "discussion/steps.hpp"
+#include "facts/examination.hpp"
 #include "markup/exact_form_text.hpp"
 #include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
+#include "report/analysis.hpp"
+#include "solution/pieces.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -43,11 +44,13 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
 
 // A point the page's data names: an element with data-name, data-x and data-y, the digits
 // rounded as the report rounds, holding the point as point() writes it.
+void named_point(Markup& out, const NamedPoint& p);
 void named_point(Markup& out, std::string_view data_name, std::string_view name,
                  const RoundedReal& x, const RoundedReal& y);
 
 // name="(2+sqrt(7))/3", the value in calculator syntax, where it is a fraction or a surd; in
 // an element begun with start().
+void exact_attributes(Markup& out, std::string_view name, const ShownValue& value);
 void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value);
 
 // Whether the text shows v as a fraction or a root, as a textbook does: it has such a form,
@@ -55,13 +58,16 @@ void exact_attributes(Markup& out, std::string_view name, const RoundedReal& val
 bool shows_form(const RoundedReal& v);
 
 // v where it stands alone: "2", "2/3" and "−√3" as MathML, "≈ 1.324718".
+void value(Markup& out, const ShownValue& v);
 void value(Markup& out, const RoundedReal& v);
 
 // v after its name: "= 2", "= 2/3 ≈ 0.666667", "= −√3 ≈ −1.732051", "≈ 1.324718".
+void is_value(Markup& out, const ShownValue& v);
 void is_value(Markup& out, const RoundedReal& v);
 
 // "T(1 | −2)", "N₁(1 − √3 | 0) ≈ (−0.732051 | 0)", "W(2/3 | −7/27) ≈ (0.666667 | −0.259259)",
 // "N₁(≈ 1.324718 | 0)".
+void exact_point(Markup& out, std::string_view name, const ShownValue& x, const ShownValue& y);
 void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y);
 
 // A polynomial with exact coefficients as a textbook sets it, fractions as MathML:
@@ -71,6 +77,16 @@ struct ExactTerm {
   int power;
 };
 void write_formula(Markup& out, const std::vector<ExactTerm>& terms);
+void write_formula(Markup& out, const std::vector<ShownTerm>& terms);
+
+// A place's name: "x₁" as it is, "x_T" as x with the subscript T.
+void place_name(Markup& out, std::string_view name);
+
+// The pieces of a working line (solution/pieces.hpp), as a solution sheet writes them.
+void write_argument(Markup& out, const Argument& argument);
+void write_substitution(Markup& out, const Substitution& s);
+void write_worked_value(Markup& out, const WorkedValue& w);
+void write_linear_working(Markup& out, const LinearWorking& w);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "exact/typed_decimal.hpp"
+#include "solution/exactness.hpp"
 
 namespace kurve {
 
@@ -112,6 +113,30 @@ std::string exact_data(const ExactReal& value) {
 
 std::string data_digits(const RoundedDecimal& rounded) {
   return rounded_number(rounded).data();
+}
+
+ShownValue shown_value(const RoundedReal& r) {
+  ShownValue v;
+  v.number = exact_number(r);
+  if (r.form) v.form = shown_form(*r.form);
+  v.zero = r.fixed.exact && r.fixed.digits == 0;
+  v.whole_digits = r.fixed.exact || r.all_digits;
+  v.shows_form = r.form && !v.whole_digits && r.form->bit_length() <= kLongestShownFormBits;
+  v.writes_exactly = v.shows_form || v.number.exact;
+  v.works_exactly = v.shows_form ? r.form->bit_length() <= kLongestWorkingFormBits : v.number.exact;
+  v.has_root = r.form && r.form->has_root();
+  v.short_argument =
+      v.shows_form ? !r.form->has_root() && r.form->bit_length() <= kLongestArgumentFormBits
+                   : v.number.exact && !v.number.scientific &&
+                         static_cast<int>(v.number.text().size()) <= kLongestArgumentCharacters;
+  v.negative = r.fixed.negative;
+  v.scientific = v.number.scientific;
+  v.data = data_digits(r.fixed);
+  return v;
+}
+
+ShownValue shown_value(const ExactReal& x) {
+  return shown_value(round_shown(x));
 }
 
 ShownForm shown_form(const ExactForm& form) {

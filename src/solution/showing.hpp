@@ -10,6 +10,7 @@
 #include "exact/rational.hpp"
 #include "markup/number_text.hpp"
 #include "markup/shown_form.hpp"
+#include "solution/shown_value.hpp"
 
 namespace kurve {
 
@@ -44,6 +45,11 @@ std::string exact_data(const RoundedReal& value);
 
 // The digits as data for the page: ASCII, "-1.732051", "0.000001", or "1.00000e200".
 std::string data_digits(const RoundedDecimal& rounded);
+
+// An exact number as the solution shows it, decided by the one policy (exactness.hpp).
+//   2/3 -> ≈ 0.666667, form 2/3, shown; 3/128 -> = 0.0234375, form 3/128, not shown
+ShownValue shown_value(const RoundedReal& r);
+ShownValue shown_value(const ExactReal& x);
 
 // An exact form in plain parts, as the markup writes it.
 //   (2 + √7)/3 -> whole 2, root_factor 1, radicand 7, denominator 3

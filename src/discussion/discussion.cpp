@@ -4,13 +4,14 @@
 #include "discussion/writing.hpp"
 #include "exact/exact_work.hpp"
 #include "markup/number_text.hpp"
+#include "solution/solve.hpp"
 
 namespace kurve {
 namespace {
 
 // A switch rather than a table of function pointers: the page's program has no indirect
 // calls, so WebAssembly's Asyncify leaves it as it is; -Werror=switch keeps it complete.
-void write_step(Markup& out, Step step, const Facts& facts) {
+void write_step(Markup& out, Step step, const Solution& solution, const Facts& facts) {
   switch (step) {
     case Step::Definitionsbereich:
       definition_step(out);
@@ -34,7 +35,7 @@ void write_step(Markup& out, Step step, const Facts& facts) {
       monotonicity_step(out, facts);
       return;
     case Step::Wendepunkt:
-      inflection_step(out, facts);
+      inflection_step(out, solution.inflection);
       return;
     case Step::Wertebereich:
       value_range_step(out, facts);
@@ -43,14 +44,14 @@ void write_step(Markup& out, Step step, const Facts& facts) {
 }
 
 // The steps whose facts need long arithmetic, each with a short note that it is left out.
-void cut_steps(Markup& out, const Facts& facts) {
+void cut_steps(Markup& out, const Solution& solution, const Facts& facts) {
   for (const Step step : kSteps) {
     switch (step) {
       case Step::Definitionsbereich:
       case Step::Symmetrie:
       case Step::Unendlich:
       case Step::Ableitungen:
-        write_step(out, step, facts);
+        write_step(out, step, solution, facts);
         continue;
       case Step::Achsen:
         open_step(out, step);
@@ -79,22 +80,19 @@ void not_finite(Markup& out) {
   }
 }
 
-// The coefficients the run read, for the page's link to f: "0,-3,0,1" for x³ − 3x. Each
-// must be finite: no link types an infinity.
-std::string coefficients_data(Coefficients f) {
-  return coefficient_data(f.a0) + "," + coefficient_data(f.a1) + "," + coefficient_data(f.a2) +
-         "," + coefficient_data(f.a3);
-}
-
 }  // namespace
 
 std::string discussion_html(const Analysis& analysis, const Examination& examination) {
+  return discussion_html(solve(analysis, examination));
+}
+
+std::string discussion_html(const Solution& solution) {
+  const Analysis& analysis = *solution.analysis;
+  const Examination& examination = *solution.examination;
   Markup out;
   out.start("section").attribute("id", "discussion");
   out.attribute("aria-labelledby", "discussion-title");
-  if (examination.finite) {
-    out.attribute("data-coefficients", coefficients_data(analysis.coefficients));
-  }
+  if (solution.finite) out.attribute("data-coefficients", solution.coefficients);
   out.finish().line().element("h2", {{"id", "discussion-title"}}, "Kurvendiskussion").line();
   if (!examination.finite) {
     out.element("p", {{"class", "note"}},
@@ -123,7 +121,7 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
                 "zu lange dauern w\u00fcrde: Gezeigt wird nur, was ohne sie sicher ist.")
         .line();
-    cut_steps(out, facts);
+    cut_steps(out, solution, facts);
     out.close("section").line();
     return out.str();
   }
@@ -132,7 +130,7 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
   // discussion without exact work instead.
   for (const Step step : kSteps) {
     if (exact_work_spent()) break;
-    write_step(out, step, facts);
+    write_step(out, step, solution, facts);
   }
   out.close("section").line();
   return out.str();

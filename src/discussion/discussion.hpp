@@ -6,6 +6,7 @@
 
 #include "facts/examination.hpp"
 #include "report/analysis.hpp"
+#include "solution/solution.hpp"
 
 namespace kurve {
 
@@ -23,6 +24,8 @@ namespace kurve {
 //     rounded as the report rounds) and data-multiplicity (1, 2 or 3); without a list, the
 //     element that says so carries data-zeros="all" or "none".
 // With a coefficient that is not finite, each part holds a short German note instead.
+std::string discussion_html(const Solution& solution);
+// The same of solve(analysis, examination).
 std::string discussion_html(const Analysis& analysis, const Examination& examination);
 
 }  // namespace kurve

@@ -2,15 +2,12 @@
 // every temporary string would cost code.
 #include "discussion/writing.hpp"
 
+#include "solution/working.hpp"
+
 namespace kurve {
 
 std::vector<Term> terms_of(const ExactPolynomial& p, bool mirrored) {
-  std::vector<Term> terms;
-  for (int i = 3; i >= 0; --i) {
-    terms.push_back(
-        {exact_number(mirrored && i % 2 == 1 ? -p.c[i] : p.c[i]), p.c[i].sign() == 0, i});
-  }
-  return terms;
+  return polynomial_terms(p, mirrored);
 }
 
 void paragraph(Markup& out, Pieces pieces) {

@@ -15,6 +15,7 @@
 #include "report/analysis.hpp"
 #include "solution/pieces.hpp"
 #include "solution/showing.hpp"
+#include "solution/solution.hpp"
 
 namespace kurve {
 
@@ -108,7 +109,7 @@ void intercept_paragraph(Markup& out, const Facts& facts);
 void derivatives_step(Markup& out, const Facts& facts);
 void extreme_points_step(Markup& out, const Facts& facts);
 void monotonicity_step(Markup& out, const Facts& facts);
-void inflection_step(Markup& out, const Facts& facts);
+void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const Facts& facts);
 
 }  // namespace kurve

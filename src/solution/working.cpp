@@ -7,6 +7,15 @@
 
 namespace kurve {
 
+std::vector<Term> polynomial_terms(const ExactPolynomial& p, bool mirrored) {
+  std::vector<Term> terms;
+  for (int i = 3; i >= 0; --i) {
+    terms.push_back(
+        {exact_number(mirrored && i % 2 == 1 ? -p.c[i] : p.c[i]), p.c[i].sign() == 0, i});
+  }
+  return terms;
+}
+
 ShownTerm shown_term(const RoundedReal& c, int power) {
   return {shown_value(c), power};
 }

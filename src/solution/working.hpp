@@ -7,9 +7,14 @@
 
 #include "exact/decimal_rounding.hpp"
 #include "exact/exact_values.hpp"
+#include "markup/formula_text.hpp"
 #include "solution/pieces.hpp"
 
 namespace kurve {
+
+// p in descending powers, as formulas are written, each coefficient's digits; p(−x) with
+// mirrored, the odd powers' signs changed.
+std::vector<Term> polynomial_terms(const ExactPolynomial& p, bool mirrored = false);
 
 // c as a term of power.
 ShownTerm shown_term(const RoundedReal& c, int power);

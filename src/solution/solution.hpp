@@ -1,0 +1,30 @@
+// The model solution as a value: what the discussion says, step by step, decided and rounded
+// once from the cubic's exact facts (solve), as plain records that every reader takes: the
+// discussion's HTML, the printed sheet, a check of a student's answers.
+#pragma once
+
+#include <string>
+
+#include "solution/inflection.hpp"
+#include "solution/settings.hpp"
+
+namespace kurve {
+
+struct Analysis;
+struct Examination;
+
+struct Solution {
+  Settings settings;
+  bool finite = false;  // every coefficient is a finite double
+  bool cut = false;     // the exact work was spent: only what needs none
+  // The four coefficients read, each its shortest decimal as the page's link spells it; empty
+  // where one is not finite.
+  std::string coefficients;
+  InflectionSolution inflection;
+  // The report's analysis and the facts, for the steps that do not yet read a record of their
+  // own.
+  const Analysis* analysis = nullptr;
+  const Examination* examination = nullptr;
+};
+
+}  // namespace kurve

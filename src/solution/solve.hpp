@@ -1,0 +1,15 @@
+// The model solution worked out from the report's analysis and the cubic's exact facts.
+#pragma once
+
+#include "facts/examination.hpp"
+#include "report/analysis.hpp"
+#include "solution/solution.hpp"
+
+namespace kurve {
+
+// Both must outlive the solution while steps still read them.
+//   x^3 - 3x -> ..., inflection: f″(x) = 0 ⇔ 6x = 0 ⇔ x = 0, W(0 | 0), t(x) = −3x
+Solution solve(const Analysis& analysis, const Examination& examination,
+               const Settings& settings = {});
+
+}  // namespace kurve

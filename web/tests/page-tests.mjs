@@ -16,6 +16,7 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
+import { rangeOf, wordsOf } from '../line-breaking.js';
 import { encode125 } from '../text125.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
@@ -739,8 +740,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     // Points and relations broken across two lines, in the report and the discussion, as a
     // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
-    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one.
-    const brokenFormulas = (page) => page.evaluate(() => {
+    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one. The
+    // block's text is read as the page reads it, by line-breaking.js's own wordsOf and rangeOf,
+    // sent into the page as text.
+    const brokenFormulas = (page) => page.evaluate(`(${formulasBrokenInPage})(${wordsOf}, ${rangeOf})`);
+    function formulasBrokenInPage(wordsOf, rangeOf) {
       // A point in exact form may break before its digits, "H((2 − √7)/3 | …) ≈ (…)", where
       // the two do not fit one line.
       const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g,
@@ -763,33 +767,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
         // The block's text with each MathML formula one character: one word, as the page
         // reads it (a fraction's digits are no words of their own).
-        const pieces = [];
-        let text = '';
-        const visit = (node) => {
-          for (const child of node.childNodes) {
-            if (child.nodeType === Node.TEXT_NODE) {
-              pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
-              text += child.data;
-            } else if (child.localName === 'math') {
-              pieces.push({ node: child, at: text.length, length: 1, whole: true });
-              text += '\u25a1';
-            } else if (child.nodeType === Node.ELEMENT_NODE) {
-              visit(child);
-            }
-          }
-        };
-        visit(block);
+        const { text, pieces } = wordsOf(block);
         // The range of the block's text from start to end, a formula whole or not at all.
-        const rangeOf = (start, end) => {
-          const range = document.createRange();
-          const opening = pieces.find((p) => start >= p.at && start < p.at + p.length);
-          const closing = pieces.find((p) => end > p.at && end <= p.at + p.length);
-          if (opening.whole) range.setStartBefore(opening.node);
-          else range.setStart(opening.node, start - opening.at);
-          if (closing.whole) range.setEndAfter(closing.node);
-          else range.setEnd(closing.node, end - closing.at);
-          return range;
-        };
+        const rangeFrom = (start, end) => rangeOf(pieces, start, end);
         const lines = (range) => [...range.getClientRects()].filter((rect) => rect.width > 0);
         const oneLine = (rects) => rects.every((rect) => rect.top < rects[0].bottom && rect.bottom > rects[0].top);
         const chains = [...text.matchAll(/\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/g)];
@@ -797,15 +777,15 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           for (const match of text.matchAll(pattern)) {
             const formula = match[1] ?? match[0];
             const end = match.index + formula.length;
-            const range = rangeOf(match.index, end);
+            const range = rangeFrom(match.index, end);
             if (oneLine(lines(range)) || !fits(block, range)) continue;
             // A chain of relations too long for a line may go on in the next line before a
             // sign, "… = 3√4318/10" at the start of it, as an exercise book sets it.
             const chain = match[1] === undefined ? undefined
               : chains.find((c) => c.index <= match.index && c.index + c[0].length >= end);
-            if (chain !== undefined && !fits(block, rangeOf(chain.index, chain.index + chain[0].length))) {
-              const left = lines(rangeOf(match.index, match.index + formula.indexOf(' ')));
-              const right = lines(rangeOf(match.index + formula.indexOf(' ') + 1, end));
+            if (chain !== undefined && !fits(block, rangeFrom(chain.index, chain.index + chain[0].length))) {
+              const left = lines(rangeFrom(match.index, match.index + formula.indexOf(' ')));
+              const right = lines(rangeFrom(match.index + formula.indexOf(' ') + 1, end));
               // On a later line: below the left side's top, and not after its end.
               const later = right[0].top > Math.min(...left.map((r) => r.top))
                 && right[0].left < Math.max(...left.map((r) => r.right));
@@ -816,7 +796,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         }
       }
       return broken;
-    });
+    }
 
     test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
       // School functions with coefficients of hundredths at most: the wide ones' exact

@@ -1,5 +1,7 @@
 // Placing what the program sends on the page's channels after its report: the graph, its copy
-// on squared paper and the curve discussion, under #output, once the program waits.
+// on squared paper and the curve discussion, under #output, once the program waits. What
+// cannot be placed (an SVG that does not parse, HTML without the discussion) is said in one
+// German sentence; the squared paper has none, as the screen's graph stands in for it.
 
 import { afterFrame } from './after-frame.js';
 import { measureDiscussion, wrapDiscussion } from './line-breaking.js';
@@ -102,20 +104,28 @@ function placeDiscussion(text) {
 
 const placers = { graph: placeGraph, discussion: placeDiscussion, paper: placePaper };
 
+// What the student is told where a channel's text cannot be placed.
+const UNPLACED = {
+  graph: 'Der Graph ließ sich nicht anzeigen.',
+  discussion: 'Die Kurvendiskussion ließ sich nicht anzeigen.',
+};
+
 // The console's channels: each keeps what arrives until it is placed.
 export const receivers = Object.fromEntries(Object.keys(placers).map((name) => [name, (text) => {
   received[name] += text;
 }]));
 
 // Places what arrived on each channel since it was last placed. Returns what was placed, the
-// graph (true) and the discussion (its section).
+// graph (true) and the discussion (its section), and `unplaced`, a sentence for each channel
+// that came and could not be placed.
 export function placeReceived() {
-  const placed = { graph: false, discussion: null };
+  const placed = { graph: false, discussion: null, unplaced: [] };
   for (const [name, place] of Object.entries(placers)) {
     if (received[name] === '') continue;
     const text = received[name];
     received[name] = '';
     placed[name] = place(text);
+    if (!placed[name] && name in UNPLACED) placed.unplaced.push(UNPLACED[name]);
   }
   return placed;
 }

@@ -1,7 +1,8 @@
 // The run itself: the program, compiled once, runs on a Console whose writes go to the
-// terminal and whose channels to the placing; #status says how the run stands. When the
-// program ends, the input is disabled and #status says so; any failure to load or run it is
-// said there too, in one sentence, with "Neu starten" (#restart) to start again.
+// terminal and whose channels to the placing; #status says how the run stands, and what of
+// its graph and discussion could not be placed. When the program ends, the input is disabled
+// and #status says so; any failure to load or run it is said there too, in one sentence,
+// with "Neu starten" (#restart) to start again.
 
 import { Console } from './console.js';
 import { decode125 } from './text125.js';
@@ -34,9 +35,13 @@ export const canRun = () => program !== null;
 // The console of the run in progress; null when no program runs.
 let terminal = null;
 
+// The sentences of what this run's channels brought and the page could not place, each
+// followed by a blank: they stand before whatever #status says until a new run.
+let unplaced = '';
+
 // #status is a live region: screen readers announce each change.
 function say(text) {
-  status.textContent = text;
+  status.textContent = unplaced + text;
 }
 
 // Sends a line as typed: echoed, then to the program with its line end. False when no
@@ -53,6 +58,7 @@ export function send(line) {
 // brings the worksheet and the link to its function.
 function placeChannels() {
   const placed = placeReceived();
+  for (const sentence of placed.unplaced) unplaced += `${sentence} `;
   if (placed.discussion !== null) {
     offerWorksheet(true);
     showLink(placed.discussion.getAttribute('data-coefficients'));
@@ -91,6 +97,7 @@ export async function run(refused) {
   clearPlaced();
   showLink(undefined);
   offerWorksheet(false);
+  unplaced = '';
   say('Das Programm läuft.');
   restart.hidden = true;
   openInput();

@@ -17,7 +17,8 @@ import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
 import { rangeOf, wordsOf } from '../line-breaking.js';
-import { encode125 } from '../text125.js';
+import { decode125, encode125 } from '../text125.js';
+import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -122,6 +123,26 @@ function withProgram(page, bytes, { packed = true } = {}) {
   return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + text);
 }
 
+// The page's program with one of its texts changed to another of the same length: `from`,
+// which must stand in it once, as the string it is (with its NUL), becomes `to`.
+function changedProgram(page, from, to) {
+  const program = Buffer.from(unpack(decode125(page.match(/<script id="program"[^>]*>([^<]*)<\/script>/)[1])));
+  const text = Buffer.from(`${from}\0`, 'latin1');
+  const at = program.indexOf(text);
+  assert.ok(at !== -1 && program.indexOf(text, at + 1) === -1, `"${from}" is not once in the program`);
+  assert.equal(to.length, from.length);
+  program.write(to, at, 'latin1');
+  return program;
+}
+
+// What the program sends on a channel, made so that the page cannot place it: the name of
+// the graph's xmlns attribute (written raw, as every attribute's name) with a "<" that no
+// XML parser takes, and the id of the section the page takes as the discussion.
+const unplaceable = {
+  graph: ['xmlns', 'xmln<'],
+  discussion: ['discussion', 'discussioX'],
+};
+
 // A valid WebAssembly program that traps as soon as it starts:
 // (module (memory (export "memory") 1) (func (export "_start") unreachable))
 const trappingProgram = Buffer.from([
@@ -145,6 +166,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         '/broken.html': withProgram(pageText, Buffer.from('no WebAssembly here')),
         '/damaged.html': withProgram(pageText, Buffer.from('not packed either'), { packed: false }),
         '/trapping.html': withProgram(pageText, trappingProgram),
+        ...Object.fromEntries(Object.entries(unplaceable).map(([channel, [from, to]]) =>
+          [`/unplaced-${channel}.html`, withProgram(pageText, changedProgram(pageText, from, to))])),
         '/other-words.html': pageText.replace(/(<pre id="output"[^>]*>)[^<]*/, '$1Dieses Programm ist ein anderes.\nBitte geben Sie a0 ein:\n'),
       });
       browser = await launch(engine);
@@ -155,12 +178,14 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       http?.server.close();
     });
 
-    // Opens url, runs body(page), then checks that the page reported no error.
-    async function session(url, body, viewport) {
+    // Opens url, runs body(page), then checks that the page reported no error (but those
+    // that `expected` matches, where the engine itself logs what the test makes it meet).
+    async function session(url, body, viewport, expected = null) {
       const page = await browser.open(url, viewport);
       try {
         await body(page);
-        assert.deepEqual(await page.errors(), [], 'the page reported errors');
+        const errors = (await page.errors()).filter((error) => !expected?.test(error));
+        assert.deepEqual(errors, [], 'the page reported errors');
       } finally {
         await page.close();
       }
@@ -405,6 +430,35 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await page.waitFor(() => document.getElementById('restart').hidden === false
             && document.getElementById('status').textContent.includes('versuchen'));
         });
+      });
+    }
+
+    // Firefox logs each SVG its DOMParser cannot parse, the graph's and the squared paper's.
+    for (const [channel, sentence, shown, logged, catches] of [
+      ['graph', 'Der Graph ließ sich nicht anzeigen.', { graph: false, discussion: true },
+        /^XML Parsing Error: not well-formed\n/, 'an SVG that does not parse left unsaid, the graph area empty'],
+      ['discussion', 'Die Kurvendiskussion ließ sich nicht anzeigen.', { graph: true, discussion: false },
+        null, 'HTML without the discussion left unsaid, the page under the report empty'],
+    ]) {
+      test(`a ${channel} that cannot be placed is said in #status, and the rest of the run goes on (catches ${catches})`, async () => {
+        await session(http.url(`/unplaced-${channel}.html`), async (page) => {
+          const seen = () => page.evaluate(() => ({
+            status: document.getElementById('status').textContent,
+            graph: !document.getElementById('graph-area').hidden && document.querySelector('#graph-box svg#graph') !== null,
+            discussion: !document.getElementById('discussion-area').hidden && document.getElementById('discussion') !== null,
+          }));
+          await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+          await waitsForInput(page);
+          assert.deepEqual(await seen(), { status: `${sentence} Das Programm wartet auf Ihre Eingabe.`, ...shown });
+          await typeLines(page, ['']);
+          assert.equal(await programOutput(page), consoleProgram('0 -3 0 1\n\n'));
+          assert.deepEqual(await seen(), {
+            status: `${sentence} Das Programm ist beendet. Mit „Neu starten“ beginnt es von vorn.`, ...shown });
+          // A new run's status is its own, until its channels come.
+          await page.click('#restart');
+          await waitsForInput(page);
+          assert.deepEqual(await seen(), { status: 'Das Programm wartet auf Ihre Eingabe.', graph: false, discussion: false });
+        }, undefined, logged);
       });
     }
 

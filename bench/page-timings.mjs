@@ -14,10 +14,11 @@
 //    runs), and in Chromium with its CPU slowed four times, as on a low-end Chromebook, at
 //    most 80 ms; for x³ − 3x and for the costliest exercise whose zeros are found by trying
 //    one and dividing (0.5x³ − x² − 2.5x + 3: its decimals are made whole first);
-//    where that time goes, from the page's marks (page.js: performance.mark): the program's
-//    run until it waits, keeping the report's points together, placing the graph and the
-//    discussion, scrolling the graph into view, and the rest until the frame; and, after
-//    that frame, measuring what the discussion keeps together near the screen;
+//    where that time goes, from the page's marks (web/run.js, web/placing.js:
+//    performance.mark): the program's run until it waits, keeping the report's points
+//    together, placing the graph and the discussion, scrolling the graph into view, and the
+//    rest until the frame; and, after that frame, measuring what the discussion keeps
+//    together near the screen;
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';

@@ -6,14 +6,20 @@
 //    page runs, and the page checks them again when the program writes them;
 //  - page.js, right after them: WebKit tells the page's observers what it has parsed only
 //    when it reaches a script, after reading all of the script's text, so nothing long may
-//    come between the first words and the end of the first script. It sets the page up
-//    once the whole page is read;
-//  - what runs the program (the other modules), as one script that gives page.js the names
-//    it imports, and the program itself, packed (LZMA by xz, which unpack.js unpacks),
-//    checked to unpack to itself, and as text in 125 characters (text125.js).
+//    come between the first words and the end of the first script. It wires the page's
+//    modules once the whole page is read;
+//  - the page's other modules, and what runs the program (the runtime modules), as one
+//    script that gives page.js the names it imports, and the program itself, packed (LZMA
+//    by xz, which unpack.js unpacks), checked to unpack to itself, and as text in 125
+//    characters (text125.js).
 //
 // Each script is a classic one, its modules (their imports of each other dropped) in a
-// function of their own, so that their names stay their own.
+// function of their own, so that their names stay their own. The runtime modules share one,
+// run as it is read. The page's modules are found from page.js through what each imports,
+// and run once the page is read, each after those it imports: each has a function of its
+// own, which returns what it exports, and its imports become names taken from what another
+// returned or from the runtime's. A module imports in one form only, on one line:
+// `import { a, b } from './name.js';`.
 import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
 import { Console } from './console.js';
@@ -48,24 +54,57 @@ const preText = (text) =>
 
 const wasm = await readFile(wasmPath);
 const source = (name) => readFile(new URL(name, here), 'utf8');
-// The modules' own comments and indentation are for whoever reads the sources; the page
-// leaves out every line that is nothing but a comment (never a part of a line: '//' may sit
-// in a string) and the blanks that start a line (no string of the modules spans lines).
+// The modules' own comments, indentation and empty lines are for whoever reads the sources;
+// the page leaves out every line that is nothing but a comment (never a part of a line: '//'
+// may sit in a string), the blanks that start a line and the lines left empty (no string of
+// the modules spans lines).
 const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '')
-  .replace(/^[ \t]*\/\/.*\n/gm, '').replace(/^[ \t]+/gm, '');
+  .replace(/^[ \t]*\/\/.*\n/gm, '').replace(/^[ \t]+/gm, '').replace(/^\n/gm, '');
+// The names a module exports, and what it imports: [{ names, from }].
+const exportsOf = (text) =>
+  [...text.matchAll(/^export (?:async function|function|class|const|let) (\w+)/gm)].map((match) => match[1]);
+function importsOf(name, text) {
+  return [...text.matchAll(/^import .*$/gm)].map(([line]) => {
+    const match = /^import \{ ([\w, ]+) \} from '\.\/([\w.-]+\.js)';$/.exec(line);
+    const names = match?.[1].split(', ');
+    if (!names?.every((imported) => /^\w+$/.test(imported))) throw new Error(`${name}: cannot pack ${line}`);
+    return { names, from: match[2] };
+  });
+}
 const runtimeSources = await Promise.all(runtimeModules.map(source));
-const exported = runtimeSources.flatMap((text) =>
-  [...text.matchAll(/^export (?:class|function|const) (\w+)/gm)].map((match) => match[1]));
-const pageSource = await source(pageModule);
-const imported = [...pageSource.matchAll(/^import \{ ([\w, ]+) \} from/gm)]
-  .flatMap((match) => match[1].split(', '));
-const missing = imported.filter((name) => !exported.includes(name));
-if (missing.length > 0) throw new Error(`${pageModule} imports what no module exports: ${missing}`);
+const runtimeExports = new Map(runtimeModules.map((name, i) => [name, exportsOf(runtimeSources[i])]));
+const exported = [...runtimeExports.values()].flat();
+// The page's modules, from page.js through what each imports, each after what it imports.
+const pageModules = [];
+const opened = new Set();
+async function addPageModule(name) {
+  if (pageModules.some((module) => module.name === name)) return;
+  if (opened.has(name)) throw new Error(`the page's modules import each other in a circle, ${name} too`);
+  opened.add(name);
+  const text = await source(name);
+  const imports = importsOf(name, text);
+  for (const { from } of imports) if (!runtimeExports.has(from)) await addPageModule(from);
+  pageModules.push({ name, text, imports, exports: exportsOf(text) });
+}
+await addPageModule(pageModule);
+// The name that holds what a page module exports: $lineBreaking for line-breaking.js.
+const holder = (name) => `$${name.replace(/\.js$/, '').replace(/-(\w)/g, (_, letter) => letter.toUpperCase())}`;
+// A page module's text, its imports taken from the runtime's names and the holders.
+const packedModule = ({ name, text, imports }) => [...imports.map(({ names, from }) => {
+  const given = runtimeExports.get(from) ?? pageModules.find((module) => module.name === from).exports;
+  const missing = names.filter((imported) => !given.includes(imported));
+  if (missing.length > 0) throw new Error(`${name} imports what ${from} does not export: ${missing}`);
+  return `const { ${names.join(', ')} } = ${runtimeExports.has(from) ? 'kurveRuntime' : holder(from)};\n`;
+}), withoutModuleLines(text)].join('');
+const wiring = pageModules.pop();
+const imported = [...new Set(wiring.imports.filter(({ from }) => !runtimeExports.has(from)).map(({ from }) => holder(from)))];
 const runtimeScript = ["const kurveRuntime = (() => {\n'use strict';\n",
-  ...runtimeSources.map(withoutModuleLines), `return { ${exported.join(', ')} };\n})();`].join('\n');
+  ...runtimeSources.map(withoutModuleLines), `return { ${exported.join(', ')} };\n})();`,
+  "const kurvePage = () => {\n'use strict';\n",
+  ...pageModules.map((module) => `const ${holder(module.name)} = (() => {\n${packedModule(module)}` +
+    `return { ${module.exports.join(', ')} };\n})();\n`), `return { ${imported.join(', ')} };\n};`].join('\n');
 const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use strict';\n",
-  `const { ${imported.join(', ')} } = kurveRuntime;\n`, withoutModuleLines(pageSource), '});']
-  .join('\n');
+  `const { ${imported.join(', ')} } = kurvePage();\n`, packedModule(wiring), '});'].join('\n');
 // The template's comments and the indentation of its style sheet are for whoever reads
 // page.html; the page leaves them out.
 const template = (await readFile(new URL('page.html', here), 'utf8'))

@@ -16,7 +16,9 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { encode125 } from '../text125.js';
+import { rangeOf, wordsOf } from '../line-breaking.js';
+import { decode125, encode125 } from '../text125.js';
+import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -121,6 +123,26 @@ function withProgram(page, bytes, { packed = true } = {}) {
   return page.replace(/(<script id="program"[^>]*>)[^<]*/, (_, tag) => tag + text);
 }
 
+// The page's program with one of its texts changed to another of the same length: `from`,
+// which must stand in it once, as the string it is (with its NUL), becomes `to`.
+function changedProgram(page, from, to) {
+  const program = Buffer.from(unpack(decode125(page.match(/<script id="program"[^>]*>([^<]*)<\/script>/)[1])));
+  const text = Buffer.from(`${from}\0`, 'latin1');
+  const at = program.indexOf(text);
+  assert.ok(at !== -1 && program.indexOf(text, at + 1) === -1, `"${from}" is not once in the program`);
+  assert.equal(to.length, from.length);
+  program.write(to, at, 'latin1');
+  return program;
+}
+
+// What the program sends on a channel, made so that the page cannot place it: the name of
+// the graph's xmlns attribute (written raw, as every attribute's name) with a "<" that no
+// XML parser takes, and the id of the section the page takes as the discussion.
+const unplaceable = {
+  graph: ['xmlns', 'xmln<'],
+  discussion: ['discussion', 'discussioX'],
+};
+
 // A valid WebAssembly program that traps as soon as it starts:
 // (module (memory (export "memory") 1) (func (export "_start") unreachable))
 const trappingProgram = Buffer.from([
@@ -144,6 +166,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         '/broken.html': withProgram(pageText, Buffer.from('no WebAssembly here')),
         '/damaged.html': withProgram(pageText, Buffer.from('not packed either'), { packed: false }),
         '/trapping.html': withProgram(pageText, trappingProgram),
+        ...Object.fromEntries(Object.entries(unplaceable).map(([channel, [from, to]]) =>
+          [`/unplaced-${channel}.html`, withProgram(pageText, changedProgram(pageText, from, to))])),
         '/other-words.html': pageText.replace(/(<pre id="output"[^>]*>)[^<]*/, '$1Dieses Programm ist ein anderes.\nBitte geben Sie a0 ein:\n'),
       });
       browser = await launch(engine);
@@ -154,12 +178,14 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       http?.server.close();
     });
 
-    // Opens url, runs body(page), then checks that the page reported no error.
-    async function session(url, body, viewport) {
+    // Opens url, runs body(page), then checks that the page reported no error (but those
+    // that `expected` matches, where the engine itself logs what the test makes it meet).
+    async function session(url, body, viewport, expected = null) {
       const page = await browser.open(url, viewport);
       try {
         await body(page);
-        assert.deepEqual(await page.errors(), [], 'the page reported errors');
+        const errors = (await page.errors()).filter((error) => !expected?.test(error));
+        assert.deepEqual(errors, [], 'the page reported errors');
       } finally {
         await page.close();
       }
@@ -404,6 +430,35 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await page.waitFor(() => document.getElementById('restart').hidden === false
             && document.getElementById('status').textContent.includes('versuchen'));
         });
+      });
+    }
+
+    // Firefox logs each SVG its DOMParser cannot parse, the graph's and the squared paper's.
+    for (const [channel, sentence, shown, logged, catches] of [
+      ['graph', 'Der Graph ließ sich nicht anzeigen.', { graph: false, discussion: true },
+        /^XML Parsing Error: not well-formed\n/, 'an SVG that does not parse left unsaid, the graph area empty'],
+      ['discussion', 'Die Kurvendiskussion ließ sich nicht anzeigen.', { graph: true, discussion: false },
+        null, 'HTML without the discussion left unsaid, the page under the report empty'],
+    ]) {
+      test(`a ${channel} that cannot be placed is said in #status, and the rest of the run goes on (catches ${catches})`, async () => {
+        await session(http.url(`/unplaced-${channel}.html`), async (page) => {
+          const seen = () => page.evaluate(() => ({
+            status: document.getElementById('status').textContent,
+            graph: !document.getElementById('graph-area').hidden && document.querySelector('#graph-box svg#graph') !== null,
+            discussion: !document.getElementById('discussion-area').hidden && document.getElementById('discussion') !== null,
+          }));
+          await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+          await waitsForInput(page);
+          assert.deepEqual(await seen(), { status: `${sentence} Das Programm wartet auf Ihre Eingabe.`, ...shown });
+          await typeLines(page, ['']);
+          assert.equal(await programOutput(page), consoleProgram('0 -3 0 1\n\n'));
+          assert.deepEqual(await seen(), {
+            status: `${sentence} Das Programm ist beendet. Mit „Neu starten“ beginnt es von vorn.`, ...shown });
+          // A new run's status is its own, until its channels come.
+          await page.click('#restart');
+          await waitsForInput(page);
+          assert.deepEqual(await seen(), { status: 'Das Programm wartet auf Ihre Eingabe.', graph: false, discussion: false });
+        }, undefined, logged);
       });
     }
 
@@ -739,8 +794,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     // Points and relations broken across two lines, in the report and the discussion, as a
     // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
-    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one.
-    const brokenFormulas = (page) => page.evaluate(() => {
+    // "< ≈") of a block, as a range of its text, must lie on one line where it fits one. The
+    // block's text is read as the page reads it, by line-breaking.js's own wordsOf and rangeOf,
+    // sent into the page as text.
+    const brokenFormulas = (page) => page.evaluate(`(${formulasBrokenInPage})(${wordsOf}, ${rangeOf})`);
+    function formulasBrokenInPage(wordsOf, rangeOf) {
       // A point in exact form may break before its digits, "H((2 − √7)/3 | …) ≈ (…)", where
       // the two do not fit one line.
       const patterns = [/[A-Za-z][^\s(|]*(?: [=≈] )?\([^()|]*\|[^()]*\)/g,
@@ -763,33 +821,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
         // The block's text with each MathML formula one character: one word, as the page
         // reads it (a fraction's digits are no words of their own).
-        const pieces = [];
-        let text = '';
-        const visit = (node) => {
-          for (const child of node.childNodes) {
-            if (child.nodeType === Node.TEXT_NODE) {
-              pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
-              text += child.data;
-            } else if (child.localName === 'math') {
-              pieces.push({ node: child, at: text.length, length: 1, whole: true });
-              text += '\u25a1';
-            } else if (child.nodeType === Node.ELEMENT_NODE) {
-              visit(child);
-            }
-          }
-        };
-        visit(block);
+        const { text, pieces } = wordsOf(block);
         // The range of the block's text from start to end, a formula whole or not at all.
-        const rangeOf = (start, end) => {
-          const range = document.createRange();
-          const opening = pieces.find((p) => start >= p.at && start < p.at + p.length);
-          const closing = pieces.find((p) => end > p.at && end <= p.at + p.length);
-          if (opening.whole) range.setStartBefore(opening.node);
-          else range.setStart(opening.node, start - opening.at);
-          if (closing.whole) range.setEndAfter(closing.node);
-          else range.setEnd(closing.node, end - closing.at);
-          return range;
-        };
+        const rangeFrom = (start, end) => rangeOf(pieces, start, end);
         const lines = (range) => [...range.getClientRects()].filter((rect) => rect.width > 0);
         const oneLine = (rects) => rects.every((rect) => rect.top < rects[0].bottom && rect.bottom > rects[0].top);
         const chains = [...text.matchAll(/\S+(?: (?:[=≠≈<>≤≥→] )+\S+)+/g)];
@@ -797,15 +831,15 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           for (const match of text.matchAll(pattern)) {
             const formula = match[1] ?? match[0];
             const end = match.index + formula.length;
-            const range = rangeOf(match.index, end);
+            const range = rangeFrom(match.index, end);
             if (oneLine(lines(range)) || !fits(block, range)) continue;
             // A chain of relations too long for a line may go on in the next line before a
             // sign, "… = 3√4318/10" at the start of it, as an exercise book sets it.
             const chain = match[1] === undefined ? undefined
               : chains.find((c) => c.index <= match.index && c.index + c[0].length >= end);
-            if (chain !== undefined && !fits(block, rangeOf(chain.index, chain.index + chain[0].length))) {
-              const left = lines(rangeOf(match.index, match.index + formula.indexOf(' ')));
-              const right = lines(rangeOf(match.index + formula.indexOf(' ') + 1, end));
+            if (chain !== undefined && !fits(block, rangeFrom(chain.index, chain.index + chain[0].length))) {
+              const left = lines(rangeFrom(match.index, match.index + formula.indexOf(' ')));
+              const right = lines(rangeFrom(match.index + formula.indexOf(' ') + 1, end));
               // On a later line: below the left side's top, and not after its end.
               const later = right[0].top > Math.min(...left.map((r) => r.top))
                 && right[0].left < Math.max(...left.map((r) => r.right));
@@ -816,7 +850,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         }
       }
       return broken;
-    });
+    }
 
     test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
       // School functions with coefficients of hundredths at most: the wide ones' exact

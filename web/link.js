@@ -1,0 +1,93 @@
+// A link to a function: the page's address and `#a0,a1,a2,a3`, "#0,-3,0,1" for x³ − 3x.
+// Opened, it types the four numbers, one a line, as a student would; the closing ENTER is
+// the student's. A number is what the program reads whole: digits with a point, a sign, an
+// exponent.
+
+const functionLink = document.getElementById('link');
+const linkNote = document.getElementById('link-note');
+
+const NUMBER = /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?$/;
+
+// The lines the address's fragment types, or why it types none.
+function linkedLines(hash) {
+  if (hash === '' || hash === '#') return { lines: [] };
+  let text;
+  try {
+    text = decodeURIComponent(hash.slice(1));
+  } catch {
+    return { why: 'Der Link ist nicht lesbar' };
+  }
+  const parts = text.split(',');
+  if (parts.length !== 4) return { why: `Der Link nennt ${parts.length} statt vier Zahlen` };
+  const wrong = parts.find((part) => !NUMBER.test(part));
+  if (wrong !== undefined) {
+    const shown = wrong.length > 30 ? `${wrong.slice(0, 30)}…` : wrong;
+    return { why: `„${shown}“ im Link ist keine Zahl` };
+  }
+  return { lines: parts };
+}
+
+// What the link of this page's address still types.
+let linked = [];
+
+// Reads the address's link: what it types, and why it types nothing (undefined when it
+// types, or the address has none).
+export function readLink() {
+  const { lines, why } = linkedLines(location.hash);
+  linked = lines ?? [];
+  return why;
+}
+
+// The next line the link types, taken; undefined when it types no more.
+export function takeLinkedLine() {
+  return linked.shift();
+}
+
+// Whether the link has lines left to type.
+export function linkTypes() {
+  return linked.length > 0;
+}
+
+// Says beside the input why the address's link typed nothing; undefined takes the note
+// away. It stays while the student types the run's lines, and goes once that run's
+// discussion is placed or a new run starts ("Neu starten", a link that types); a fragment
+// changed on the open page replaces it.
+export function noteLink(why) {
+  linkNote.hidden = why === undefined;
+  linkNote.textContent = why === undefined ? ''
+    : `${why}: nichts wurde eingegeben. Ein Link zu einer Funktion endet auf #a0,a1,a2,a3, für f(x) = x³ − 3x auf #0,-3,0,1.`;
+}
+
+// After the report: the link to the four coefficients the program read, as the discussion
+// gives them (data-coefficients, "1e-7,0,0,1": each the shortest decimal of its double,
+// never the typed words, which may be megabytes long). None where the discussion gives
+// none, as for a coefficient that is not a finite double, or before it (undefined).
+export function showLink(coefficients) {
+  const numbers = coefficients?.split(',') ?? [];
+  if (numbers.length !== 4 || !numbers.every((number) => NUMBER.test(number))) {
+    functionLink.hidden = true;
+    functionLink.removeAttribute('href');
+    return;
+  }
+  const address = new URL(location.href);
+  address.hash = numbers.join(',');
+  functionLink.href = address.href;
+  functionLink.hidden = false;
+}
+
+// A link opened on the page itself ("Link zu dieser Funktion", or a fragment typed into the
+// address) starts a run with its function: run(refused) starts one, canRun() says whether
+// this browser can.
+export function listenForLinks(run, canRun) {
+  window.addEventListener('hashchange', () => {
+    const refused = readLink();
+    if (linked.length > 0 && canRun()) run();
+    else noteLink(refused);
+  });
+  // The link to the address already open changes no fragment: it starts the run itself.
+  functionLink.addEventListener('click', (event) => {
+    if (new URL(functionLink.href).hash !== location.hash || !canRun()) return;
+    event.preventDefault();
+    run(readLink());
+  });
+}

@@ -1,0 +1,40 @@
+// A rehearsal while the student reads the first question: the program works through an
+// exercise once on a console of its own, and its discussion is laid out once where nobody
+// sees it. The browser has then compiled what the analysis runs and set up what the
+// discussion's fractions and roots need, which it would otherwise do after the student's
+// last ENTER (WebKit runs each function in its interpreter until it has run often enough to
+// be compiled). The exercise is solved by a division, and its extrema are roots.
+
+import { Console } from './console.js';
+import { keepDiscussionTogether } from './line-breaking.js';
+import { fillDiscussion } from './placing.js';
+
+const REHEARSED = '3 -2.5 -1 0.5';
+const discussionArea = document.getElementById('discussion-area');
+let rehearsed = false;
+
+// Rehearses once with the compiled program (none where null); the mark kurve-rehearsed says
+// it is done.
+export function rehearse(program) {
+  if (rehearsed || program === null) return;
+  rehearsed = true;
+  let discussion = '';
+  const rehearsal = new Console({
+    write: () => {},
+    channels: { graph: () => {}, paper: () => {}, discussion: (text) => {
+      discussion += text;
+    } },
+    // The closing ENTER, once the program waits for it.
+    waiting: () => setTimeout(() => rehearsal.send('')),
+  });
+  rehearsal.send(REHEARSED);
+  rehearsal.run(program).then(() => {
+    const stage = document.createElement('div');
+    stage.className = 'rehearsal';
+    stage.setAttribute('aria-hidden', 'true');
+    discussionArea.after(stage);
+    if (fillDiscussion(stage, discussion) !== null) keepDiscussionTogether(stage);
+    stage.remove();
+    performance.mark('kurve-rehearsed');
+  }, () => {});  // the student's own run says what fails
+}

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "report/analysis.hpp"
 #include "console/input_stream.hpp"
+#include "report/analysis.hpp"
 
 namespace kurve {
 

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "exact/exact_work.hpp"
 #include "discussion/discussion.hpp"
+#include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
 
 namespace kurve {

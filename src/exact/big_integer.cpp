@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "exact/exact_work.hpp"
 #include "console/decimal_digits.hpp"
+#include "exact/exact_work.hpp"
 
 namespace kurve {
 namespace {

@@ -1,8 +1,8 @@
 // The sign of f'' = 6 a3 x + 2 a2 and the tangent at its zero.
 #include "facts/curvature.hpp"
 
-#include "facts/cubic_formulas.hpp"
 #include "exact/exact_values.hpp"
+#include "facts/cubic_formulas.hpp"
 
 namespace kurve {
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "facts/cubic_formulas.hpp"
-#include "exact/exact_work.hpp"
 #include "console/fixed_format.hpp"
+#include "exact/exact_work.hpp"
+#include "facts/cubic_formulas.hpp"
 
 namespace kurve {
 namespace {

@@ -7,19 +7,19 @@
 #include <optional>
 #include <vector>
 
-#include "report/analysis.hpp"
+#include "exact/decimal_rounding.hpp"
+#include "exact/exact_values.hpp"
 #include "facts/cubic_formulas.hpp"
 #include "facts/curvature.hpp"
-#include "exact/decimal_rounding.hpp"
 #include "facts/end_behaviour.hpp"
-#include "exact/exact_values.hpp"
 #include "facts/monotonicity.hpp"
-#include "report/report_points.hpp"
 #include "facts/sign_chart.hpp"
 #include "facts/symmetry.hpp"
 #include "facts/value_range.hpp"
 #include "facts/zero_working.hpp"
 #include "facts/zeros.hpp"
+#include "report/analysis.hpp"
+#include "report/report_points.hpp"
 
 namespace kurve {
 

@@ -2,9 +2,9 @@
 // out once for everything exact that the page says of f.
 #pragma once
 
-#include "report/cubic.hpp"
 #include "exact/exact_real.hpp"
 #include "exact/exact_values.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

@@ -1,8 +1,8 @@
 // A parabola's range ends at the value of its vertex -a1 / (2 a2).
 #include "facts/value_range.hpp"
 
-#include "facts/cubic_formulas.hpp"
 #include "exact/exact_values.hpp"
+#include "facts/cubic_formulas.hpp"
 
 namespace kurve {
 

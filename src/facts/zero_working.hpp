@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "exact/rational.hpp"
 #include "facts/cubic_formulas.hpp"
 #include "facts/polynomial_division.hpp"
-#include "exact/rational.hpp"
 #include "facts/typed_cubic.hpp"
 #include "facts/zero_enclosure.hpp"
 #include "facts/zeros.hpp"

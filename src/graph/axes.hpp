@@ -2,10 +2,10 @@
 // their arrows and letters.
 #pragma once
 
-#include "report/cubic.hpp"
 #include "graph/image_mapping.hpp"
 #include "graph/plot_window.hpp"
 #include "markup/markup.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

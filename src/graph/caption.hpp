@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "report/cubic.hpp"
 #include "graph/marked_points.hpp"
 #include "graph/plot_window.hpp"
 #include "markup/markup.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

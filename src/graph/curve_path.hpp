@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "report/cubic.hpp"
 #include "graph/image_mapping.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "report/analysis.hpp"
 #include "facts/examination.hpp"
+#include "report/analysis.hpp"
 
 namespace kurve {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "report/analysis.hpp"
 #include "facts/examination.hpp"
+#include "report/analysis.hpp"
 #include "report/report_points.hpp"
 
 namespace kurve {

@@ -5,9 +5,9 @@
 #include <array>
 #include <optional>
 
-#include "report/cubic.hpp"
 #include "graph/marked_points.hpp"
 #include "graph/ticks.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "report/cubic.hpp"
 #include "graph/image_mapping.hpp"
 #include "graph/label_placement.hpp"
 #include "graph/marked_points.hpp"
 #include "markup/markup.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

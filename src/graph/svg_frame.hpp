@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "report/cubic.hpp"
 #include "graph/image_mapping.hpp"
 #include "graph/marked_points.hpp"
 #include "markup/markup.hpp"
+#include "report/cubic.hpp"
 
 namespace kurve {
 

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "exact/exact_values.hpp"
 #include "console/fixed_format.hpp"
+#include "exact/exact_values.hpp"
 
 namespace kurve {
 namespace {

@@ -106,17 +106,14 @@ IntegerCubic cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64
 TEST(ExactReal, PlacesAFractionAgainstAnIsolatedZero) {
   // sqrt(2), the zero of x^2 - 2 between 1 and 2; the cube root of 2, the one zero of
   // x^3 - 2, with no bound below, then none above; 1/2, the zero of 2x - 1, on a fraction.
-  IsolatedZero root_two{cubic(-2, 0, 1, 0), bound_at(fraction(1, 1)),
-                        bound_at(fraction(2, 1)), 1, 1.41};
-  IsolatedZero cube_root{cubic(-2, 0, 0, 1), Bound{},
-                         bound_at(fraction(2, 1)), 1, 1.26};
-  IsolatedZero cube_root_from_one{cubic(-2, 0, 0, 1),
-                                  bound_at(fraction(1, 1)), Bound{}, 1, 1.26};
+  IsolatedZero root_two{cubic(-2, 0, 1, 0), bound_at(fraction(1, 1)), bound_at(fraction(2, 1)), 1,
+                        1.41};
+  IsolatedZero cube_root{cubic(-2, 0, 0, 1), Bound{}, bound_at(fraction(2, 1)), 1, 1.26};
+  IsolatedZero cube_root_from_one{cubic(-2, 0, 0, 1), bound_at(fraction(1, 1)), Bound{}, 1, 1.26};
   // 1, the zero of x^2 - x between 0 and 2, where 0 is the other zero.
-  IsolatedZero one{cubic(0, -1, 1, 0), bound_at(fraction(0, 1)),
-                   bound_at(fraction(2, 1)), 1, 1.0};
-  IsolatedZero half{cubic(1, -2, 0, 0), bound_at(fraction(0, 1)),
-                    bound_at(fraction(1, 1)), -1, 0.5};
+  IsolatedZero one{cubic(0, -1, 1, 0), bound_at(fraction(0, 1)), bound_at(fraction(2, 1)), 1, 1.0};
+  IsolatedZero half{cubic(1, -2, 0, 0), bound_at(fraction(0, 1)), bound_at(fraction(1, 1)), -1,
+                    0.5};
   const struct {
     const char* catches;
     const IsolatedZero& zero;

@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "facts/examination.hpp"
 #include "console/fixed_format.hpp"
 #include "dialogue/dialogue.hpp"
 #include "dialogue/page_output.hpp"
+#include "facts/examination.hpp"
 #include "support/memory_files.hpp"
 #include "support/xml_reader.hpp"
 

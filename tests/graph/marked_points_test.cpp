@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/analysis.hpp"
 #include "facts/examination.hpp"
+#include "report/analysis.hpp"
 #include "support/bits.hpp"
 
 namespace kurve {

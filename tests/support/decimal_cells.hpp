@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "report/cubic.hpp"
 #include "exact/decimal_rounding.hpp"
+#include "report/cubic.hpp"
 #include "support/decimal_integer.hpp"
 
 namespace kurve::test_support {

@@ -2,9 +2,9 @@
 // same inputs can be run through builds with and without fused multiply-adds.
 #include <cstdio>
 
-#include "report/analysis.hpp"
 #include "console/number_reader.hpp"
 #include "dialogue/dialogue.hpp"
+#include "report/analysis.hpp"
 
 int main() {
   kurve::InputStream in{stdin};

@@ -43,26 +43,17 @@ void places(Markup& out, const std::vector<StationarySolution>& points) {
 
 // x² + p x + q = 0 solved by the p-q formula, every number of it written exactly (the
 // record's method says so). Until the one p-q piece exists, this line is written from the
-// examination that the solution keeps.
-void pq_line(Markup& out, const Examination& e) {
+// examination that the solution keeps, with the numbers the record has rounded.
+void pq_line(Markup& out, const PqNumbers& n, const Examination& e) {
   const QuadraticWorking& w = *e.slope_working;
-  const RoundedReal p = round_shown(w.p);
-  const RoundedReal q = round_shown(w.q);
-  const RoundedReal half = round_shown(w.half);
-  const RoundedReal radicand = round_shown(w.radicand);
-  const RoundedReal divisor = round_shown(w.divisor);
-  const ExactPolynomial& slope = e.derivatives[1];
-  const RoundedReal one = round_shown(Rational{BigInteger(1), BigInteger(1)});
   out.open("p").text("f\u2032(x) = 0 \u21d4 ");
-  write_formula(
-      out,
-      {{round_shown(slope.c[2]), 2}, {round_shown(slope.c[1]), 1}, {round_shown(slope.c[0]), 0}});
+  write_formula(out, n.equation);
   out.text(" = 0");
-  if (!exact_number(divisor).is_one()) {
+  if (n.divided) {
     out.text("; geteilt durch ");
-    value(out, divisor);
+    value(out, n.divisor);
     out.text(": ");
-    write_formula(out, {{one, 2}, {p, 1}, {q, 0}});
+    write_formula(out, n.normal);
     out.text(" = 0");
   }
   out.close("p").line();
@@ -92,9 +83,9 @@ void pq_line(Markup& out, const Examination& e) {
     }
   } else {
     out.text("p-q-Formel mit p = ");
-    value(out, p);
+    value(out, n.p);
     out.text(" und q = ");
-    value(out, q);
+    value(out, n.q);
     out.text(": ");
     const bool fractions = pq_in_fractions(w.half, w.q, w.radicand);
     if (w.radicand.sign() < 0) {
@@ -118,9 +109,9 @@ void pq_line(Markup& out, const Examination& e) {
       const RoundedReal& x = e.points.back().x;
       // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
       const bool written_so =
-          !shows_form(half) && !shows_form(radicand) &&
+          !n.half.shows_form && !n.radicand.shows_form &&
           exact_form_text(shown_form(*x.form), RootSign::PlusMinus) ==
-              exact_number(half).text() + " \u00b1 \u221a" + exact_number(radicand).text();
+              n.half.number.text() + " \u00b1 \u221a" + n.radicand.number.text();
       if (shows_form(x) && x.form->has_root() && !written_so) {
         out.text(" = ");
         write_exact_form_math(out, shown_form(*x.form), RootSign::PlusMinus);
@@ -148,7 +139,7 @@ void necessary_condition(Markup& out, const ExtremaSolution& s, const Examinatio
       out.close("p").line();
       return;
     case ExtremaSolution::Method::Pq:
-      pq_line(out, pq_facts);
+      pq_line(out, s.pq, pq_facts);
       if (s.listed) {
         out.open("p");
         places(out, s.points);

@@ -1,6 +1,9 @@
 // Extrempunkte decided: how f′ = 0 is solved, each point's kind, its names and its working.
 #include "solution/extrema_of.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 #include "solution/working.hpp"
@@ -65,15 +68,26 @@ bool factored(const Examination& e, FactoredWorking& w) {
   return true;
 }
 
-// Whether the p-q formula's line writes every number of it exactly, and its solutions are
-// the stationary points: none where the radicand is below 0.
-bool by_pq(const Examination& e) {
-  if (!e.slope_working) return false;
+// The numbers of the p-q formula's line, where it writes every one of them exactly and its
+// solutions are the stationary points (none where the radicand is below 0).
+std::optional<PqNumbers> pq_numbers(const Examination& e) {
+  if (!e.slope_working) return std::nullopt;
   const QuadraticWorking& w = *e.slope_working;
-  for (const Rational* r : {&w.p, &w.q, &w.half, &w.radicand, &w.divisor}) {
-    if (!shown_value(round_shown(*r)).works_exactly) return false;
+  PqNumbers n;
+  n.p = shown_value(round_shown(w.p));
+  n.q = shown_value(round_shown(w.q));
+  n.half = shown_value(round_shown(w.half));
+  n.radicand = shown_value(round_shown(w.radicand));
+  n.divisor = shown_value(round_shown(w.divisor));
+  for (const ShownValue* v : {&n.p, &n.q, &n.half, &n.radicand, &n.divisor}) {
+    if (!v->works_exactly) return std::nullopt;
   }
-  return e.points.empty() == (w.radicand.sign() < 0);
+  if (e.points.empty() != (w.radicand.sign() < 0)) return std::nullopt;
+  const ExactPolynomial& slope = e.derivatives[1];
+  n.equation = {shown_term(slope.c[2], 2), shown_term(slope.c[1], 1), shown_term(slope.c[0], 0)};
+  n.divided = !n.divisor.number.is_one();
+  n.normal = {shown_term(one(), 2), {n.p, 1}, {n.q, 0}};
+  return n;
 }
 
 }  // namespace
@@ -87,8 +101,9 @@ ExtremaSolution extrema_of(const Examination& e) {
   for (std::size_t i = 0; i < e.points.size(); ++i) s.points.push_back(stationary_of(e, i));
   if (factored(e, s.factored)) {
     s.method = ExtremaSolution::Method::Factored;
-  } else if (by_pq(e)) {
+  } else if (std::optional<PqNumbers> pq = pq_numbers(e)) {
     s.method = ExtremaSolution::Method::Pq;
+    s.pq = std::move(*pq);
     s.listed = e.points.size() == 2;  // a double solution is said in the line
   } else if (!e.slope_working && slope.c[1].sign() != 0) {
     s.method = ExtremaSolution::Method::Linear;

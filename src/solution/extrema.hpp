@@ -37,6 +37,19 @@ struct FactoredWorking {
   std::vector<ShownTerm> rest;      // x, b/a
 };
 
+// The numbers of f′'s p-q line, each rounded once. Until the one p-q piece exists, the line
+// is written with these and the examination (Solution::examination).
+struct PqNumbers {
+  std::vector<ShownTerm> equation;  // f′: a x², b x, c
+  bool divided = false;             // a is not 1: "; geteilt durch a: x² + p x + q = 0"
+  ShownValue divisor;               // a
+  std::vector<ShownTerm> normal;    // x², p x, q
+  ShownValue p;
+  ShownValue q;
+  ShownValue half;      // −p/2
+  ShownValue radicand;  // (p/2)² − q
+};
+
 struct ExtremaSolution {
   // How f′(x) = 0 is solved.
   enum class Method {
@@ -53,6 +66,7 @@ struct ExtremaSolution {
   Method method = Method::Constant;
   std::vector<Term> slope;  // f′, where the equation is written as it is (Listed, NoSolution)
   FactoredWorking factored;
+  PqNumbers pq;
   LinearWorking linear;
   // The stationary points' places listed after the working, "x₁ = …, x₂ = …": the digits
   // where no working writes (Listed), and the p-q formula's two solutions.

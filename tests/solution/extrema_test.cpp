@@ -228,7 +228,21 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
     EXPECT_TRUE(second.substitution.has_value());
     EXPECT_EQ(read(second.result), "\u22126");
   }
+  {
+    SCOPED_TRACE("3x² − 3 = 0; geteilt durch 3: x² − 1 = 0, p = 0 and q = −1");
+    EXPECT_EQ(cubic.pq.equation.size(), 3U);
+    EXPECT_TRUE(cubic.pq.divided);
+    EXPECT_EQ(read(cubic.pq.divisor), "3");
+    EXPECT_EQ(read(cubic.pq.p), "0");
+    EXPECT_EQ(read(cubic.pq.q), "\u22121");
+    EXPECT_EQ(read(cubic.pq.radicand), "1");
+  }
   const ExtremaSolution surd = extrema_of(examine(analyse({0, -3, -2, 1})));
+  {
+    SCOPED_TRACE("x² − 4/3x − 1 = 0: −p/2 = 2/3, (p/2)² − q = 13/9");
+    EXPECT_EQ(read(surd.pq.half), "2/3");
+    EXPECT_EQ(read(surd.pq.radicand), "13/9");
+  }
   ASSERT_EQ(surd.points.size(), 2U);
   {
     SCOPED_TRACE("a surd put into f³ rather than named: f(x₂)");

@@ -92,7 +92,7 @@ std::optional<PqNumbers> pq_numbers(const Examination& e) {
 
 }  // namespace
 
-ExtremaSolution extrema_of(const Examination& e) {
+ExtremaSolution extrema_of(const Examination& e, const DerivativesSolution& derivatives) {
   ExtremaSolution s;
   const ExactPolynomial& slope = e.derivatives[1];
   if (slope.c[0].sign() == 0 && slope.c[1].sign() == 0 && slope.c[2].sign() == 0) return s;
@@ -109,7 +109,7 @@ ExtremaSolution extrema_of(const Examination& e) {
     s.method = ExtremaSolution::Method::Linear;
     s.linear = linear_working_of(slope.c[1], slope.c[0], e.points.front().x);
   } else {
-    s.slope = polynomial_terms(slope);
+    s.slope = derivatives.first;
     s.method =
         e.points.empty() ? ExtremaSolution::Method::NoSolution : ExtremaSolution::Method::Listed;
     s.listed = !e.points.empty();

@@ -34,7 +34,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   // Where the exact work is spent, the steps after it are not written: their records stay
   // empty (the discussion stops between its steps).
   if (exact_work_spent()) return s;
-  s.extrema = extrema_of(examination);
+  s.extrema = extrema_of(examination, s.derivatives);
   if (exact_work_spent()) return s;
   s.monotonicity = monotonicity_solution_of(examination);
   if (exact_work_spent()) return s;

@@ -10,6 +10,8 @@
 
 #include "facts/examination.hpp"
 #include "markup/exact_form_text.hpp"
+#include "markup/formula_text.hpp"
+#include "solution/derivatives_of.hpp"
 #include "solution/extrema_of.hpp"
 #include "solution/point_names.hpp"
 
@@ -17,6 +19,11 @@ namespace kurve {
 namespace {
 
 using Method = ExtremaSolution::Method;
+
+ExtremaSolution extrema_of_f(Coefficients f) {
+  const Examination e = examine(analyse(f));
+  return extrema_of(e, derivatives_of(e));
+}
 
 // A number as the text reads it: its form where it shows one, else its digits, after "≈"
 // where they are rounded.
@@ -190,7 +197,7 @@ const ExtremaCase kCases[] = {
 TEST(ExtremaSolution, DecidesTheMethodThePointsAndTheirNames) {
   for (const ExtremaCase& c : kCases) {
     SCOPED_TRACE(c.catches);
-    const ExtremaSolution s = extrema_of(examine(analyse(c.f)));
+    const ExtremaSolution s = extrema_of_f(c.f);
     EXPECT_EQ(s.method, c.method);
     EXPECT_EQ(s.listed, c.listed);
     EXPECT_EQ(s.cubic, c.cubic);
@@ -218,7 +225,7 @@ TEST(ExtremaSolution, DecidesTheMethodThePointsAndTheirNames) {
 // The working's numbers: f″ and f put in where x is short, the factored and the linear
 // equation's parts.
 TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
-  const ExtremaSolution cubic = extrema_of(examine(analyse({0, -3, 0, 1})));
+  const ExtremaSolution cubic = extrema_of_f({0, -3, 0, 1});
   ASSERT_EQ(cubic.points.size(), 2U);
   {
     SCOPED_TRACE("f″(x₁) put in by value: f″(−1) = 6·(−1) = −6");
@@ -237,7 +244,7 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
     EXPECT_EQ(read(cubic.pq.q), "\u22121");
     EXPECT_EQ(read(cubic.pq.radicand), "1");
   }
-  const ExtremaSolution surd = extrema_of(examine(analyse({0, -3, -2, 1})));
+  const ExtremaSolution surd = extrema_of_f({0, -3, -2, 1});
   {
     SCOPED_TRACE("x² − 4/3x − 1 = 0: −p/2 = 2/3, (p/2)² − q = 13/9");
     EXPECT_EQ(read(surd.pq.half), "2/3");
@@ -251,7 +258,7 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
     EXPECT_EQ(y.argument.name, "x\u2082");
     EXPECT_FALSE(y.substitution.has_value());
   }
-  const ExtremaSolution factored = extrema_of(examine(analyse({0, 0, -3, 1})));
+  const ExtremaSolution factored = extrema_of_f({0, 0, -3, 1});
   {
     SCOPED_TRACE("3x² − 6x = 0 ⇔ 3x·(x − 2) = 0: the factor and what is left");
     ASSERT_EQ(factored.factored.equation.size(), 2U);
@@ -263,7 +270,12 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
     EXPECT_EQ(read(factored.factored.rest[0].coefficient), "1");
     EXPECT_EQ(read(factored.factored.rest[1].coefficient), "\u22122");
   }
-  const ExtremaSolution linear = extrema_of(examine(analyse({0, -2, 1, 0})));
+  const ExtremaSolution listed = extrema_of_f({0, -1, 0.37, 1});
+  {
+    SCOPED_TRACE("f′(x) = 0 ⇔ 3x² + 0.74x − 1 = 0 ⇒ …: f′ as the step Ableitungen has it");
+    EXPECT_EQ(formula_of(listed.slope).text, "3x\u00b2 + 0.74x \u2212 1");
+  }
+  const ExtremaSolution linear = extrema_of_f({0, -2, 1, 0});
   {
     SCOPED_TRACE("2x − 2 = 0 ⇔ 2x = 2 ⇔ x = 1");
     EXPECT_TRUE(linear.linear.steps);

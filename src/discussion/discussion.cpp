@@ -26,13 +26,13 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       axes_step(out, facts);
       return;
     case Step::Ableitungen:
-      derivatives_step(out, facts);
+      derivatives_step(out, solution.derivatives);
       return;
     case Step::Extrempunkte:
-      extreme_points_step(out, facts);
+      extreme_points_step(out, solution.extrema, *solution.examination);
       return;
     case Step::Monotonie:
-      monotonicity_step(out, facts);
+      monotonicity_step(out, solution.monotonicity);
       return;
     case Step::Wendepunkt:
       inflection_step(out, solution.inflection);

@@ -121,6 +121,14 @@ void write_linear_working(Markup& out, const LinearWorking& w) {
   is_value(out, w.x);
 }
 
+void write_test_value(Markup& out, const TestValue& t) {
+  out.text("f\u2032(");
+  value(out, t.x);
+  out.text(") ");
+  is_value(out, t.slope);
+  out.text(t.positive ? " > 0" : " < 0");
+}
+
 std::string numbered(std::string_view letter, int number) {
   return std::string(letter) + (number == 0 ? "" : std::string(kSubscripts[number - 1]));
 }

@@ -88,6 +88,7 @@ void write_argument(Markup& out, const Argument& argument);
 void write_substitution(Markup& out, const Substitution& s);
 void write_worked_value(Markup& out, const WorkedValue& w);
 void write_linear_working(Markup& out, const LinearWorking& w);
+void write_test_value(Markup& out, const TestValue& t);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);
@@ -106,9 +107,11 @@ void limits_step(Markup& out, const Facts& facts);
 void axes_step(Markup& out, const Facts& facts);
 // The axes step's first paragraph: Sy, which needs only a0.
 void intercept_paragraph(Markup& out, const Facts& facts);
-void derivatives_step(Markup& out, const Facts& facts);
-void extreme_points_step(Markup& out, const Facts& facts);
-void monotonicity_step(Markup& out, const Facts& facts);
+void derivatives_step(Markup& out, const DerivativesSolution& s);
+// pq_facts: the examination, whose p-q line of f′ is written from it until the one p-q piece
+// exists.
+void extreme_points_step(Markup& out, const ExtremaSolution& s, const Examination& pq_facts);
+void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const Facts& facts);
 

@@ -59,6 +59,13 @@ struct LinearWorking {
   ShownValue x;
 };
 
+// "f′(−2) = 9 > 0": f′ at one test value of a sign chart, worked out, and so its sign.
+struct TestValue {
+  ShownValue x;
+  ShownValue slope;  // f′ there
+  bool positive = false;
+};
+
 // A point as the page names it: its data name (T1, H2, W, S) and its name in the text (T, H).
 struct NamedPoint {
   std::string data_name;

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "solution/derivatives.hpp"
+#include "solution/extrema.hpp"
 #include "solution/inflection.hpp"
+#include "solution/monotonicity.hpp"
 #include "solution/settings.hpp"
 
 namespace kurve {
@@ -20,6 +23,9 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  DerivativesSolution derivatives;
+  ExtremaSolution extrema;
+  MonotonicitySolution monotonicity;
   InflectionSolution inflection;
   // The report's analysis and the facts, for the steps that do not yet read a record of their
   // own.

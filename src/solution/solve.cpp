@@ -3,7 +3,11 @@
 
 #include <cmath>
 
+#include "exact/exact_work.hpp"
+#include "solution/derivatives_of.hpp"
+#include "solution/extrema_of.hpp"
 #include "solution/inflection_of.hpp"
+#include "solution/monotonicity_of.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -25,7 +29,15 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.cut = examination.cut;
   if (!s.finite) return s;
   s.coefficients = coefficients_data(analysis.coefficients);
+  s.derivatives = derivatives_of(examination);
   if (s.cut) return s;
+  // Where the exact work is spent, the steps after it are not written: their records stay
+  // empty (the discussion stops between its steps).
+  if (exact_work_spent()) return s;
+  s.extrema = extrema_of(examination, s.derivatives);
+  if (exact_work_spent()) return s;
+  s.monotonicity = monotonicity_solution_of(examination);
+  if (exact_work_spent()) return s;
   s.inflection = inflection_of(examination);
   return s;
 }

@@ -79,4 +79,8 @@ LinearWorking linear_working_of(const Rational& a, const Rational& b, const Roun
   return w;
 }
 
+TestValue test_value_of(ShownValue x, const Rational& slope) {
+  return {std::move(x), shown_value(round_shown(slope)), slope.sign() > 0};
+}
+
 }  // namespace kurve

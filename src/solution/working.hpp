@@ -39,4 +39,8 @@ WorkedValue worked_value_of(std::string function, const ExactPolynomial& p, cons
 // a x + b = 0 solved for x; a must not be 0.
 LinearWorking linear_working_of(const Rational& a, const Rational& b, const RoundedReal& x);
 
+// f′ at a test value x, as shown, slope its value there (not 0).
+//   −2, 9 -> "f′(−2) = 9 > 0"
+TestValue test_value_of(ShownValue x, const Rational& slope);
+
 }  // namespace kurve

@@ -1,0 +1,120 @@
+// Extrempunkte decided: how f′ = 0 is solved, each point's kind, its names and its working.
+#include "solution/extrema_of.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "solution/point_names.hpp"
+#include "solution/showing.hpp"
+#include "solution/working.hpp"
+
+namespace kurve {
+namespace {
+
+Rational one() {
+  return Rational{BigInteger(1), BigInteger(1)};
+}
+
+StationaryKind kind_of(PointKind kind) {
+  switch (kind) {
+    case PointKind::Minimum:
+      return StationaryKind::Minimum;
+    case PointKind::Maximum:
+      return StationaryKind::Maximum;
+    case PointKind::Undecided:
+      break;
+  }
+  return StationaryKind::Saddle;
+}
+
+StationarySolution stationary_of(const Examination& e, std::size_t i) {
+  const ExaminedPoint& p = e.points[i];
+  const PointName name = stationary_point_name(p.kind, p.number, i, e.points.size());
+  StationarySolution s;
+  s.kind = kind_of(p.kind);
+  s.place = name.place;
+  s.x = shown_value(p.x);
+  s.second = worked_value_of("f\u2033", e.derivatives[2], p.x, name.place, p.curvature);
+  if (s.kind == StationaryKind::Saddle) {
+    // f′ keeps its sign on both sides: the chart's two intervals around its double zero.
+    const std::vector<SignInterval>& around = e.sign_chart.intervals;
+    if (around.size() == 2 && around[0].test && around[1].test) {
+      for (const SignInterval& side : around) {
+        s.around.push_back(test_value_of(shown_value(round_shown(*side.test)), side.slope));
+      }
+    }
+  }
+  s.y = worked_value_of("f", e.derivatives[0], p.x, name.place, p.y);
+  s.point = {name.data_name, name.letter, s.x, shown_value(p.y)};
+  return s;
+}
+
+// a x² + b x = 0 solved by factoring out x, as a textbook does rather than the p-q formula
+// with q = 0; false where b/a is too long to write exactly.
+bool factored(const Examination& e, FactoredWorking& w) {
+  const ExactPolynomial& slope = e.derivatives[1];
+  if (slope.c[0].sign() != 0 || slope.c[1].sign() == 0 || slope.c[2].sign() == 0) return false;
+  if (e.points.size() != 2) return false;
+  const ShownTerm a = shown_term(slope.c[2], 2);
+  const ShownTerm b = shown_term(slope.c[1], 1);
+  const ShownTerm ratio = shown_term(slope.c[1] / slope.c[2], 0);
+  if (!a.coefficient.works_exactly || !b.coefficient.works_exactly ||
+      !ratio.coefficient.works_exactly) {
+    return false;
+  }
+  w.equation = {a, b};
+  w.factor = {a.coefficient, 1};
+  w.rest = {shown_term(one(), 1), ratio};
+  return true;
+}
+
+// The numbers of the p-q formula's line, where it writes every one of them exactly and its
+// solutions are the stationary points (none where the radicand is below 0).
+std::optional<PqNumbers> pq_numbers(const Examination& e) {
+  if (!e.slope_working) return std::nullopt;
+  const QuadraticWorking& w = *e.slope_working;
+  PqNumbers n;
+  n.p = shown_value(round_shown(w.p));
+  n.q = shown_value(round_shown(w.q));
+  n.half = shown_value(round_shown(w.half));
+  n.radicand = shown_value(round_shown(w.radicand));
+  n.divisor = shown_value(round_shown(w.divisor));
+  for (const ShownValue* v : {&n.p, &n.q, &n.half, &n.radicand, &n.divisor}) {
+    if (!v->works_exactly) return std::nullopt;
+  }
+  if (e.points.empty() != (w.radicand.sign() < 0)) return std::nullopt;
+  const ExactPolynomial& slope = e.derivatives[1];
+  n.equation = {shown_term(slope.c[2], 2), shown_term(slope.c[1], 1), shown_term(slope.c[0], 0)};
+  n.divided = !n.divisor.number.is_one();
+  n.normal = {shown_term(one(), 2), {n.p, 1}, {n.q, 0}};
+  return n;
+}
+
+}  // namespace
+
+ExtremaSolution extrema_of(const Examination& e, const DerivativesSolution& derivatives) {
+  ExtremaSolution s;
+  const ExactPolynomial& slope = e.derivatives[1];
+  if (slope.c[0].sign() == 0 && slope.c[1].sign() == 0 && slope.c[2].sign() == 0) return s;
+  s.cubic = e.ends.degree == 3;
+  s.no_saddle = s.cubic && e.points.size() == 2;
+  for (std::size_t i = 0; i < e.points.size(); ++i) s.points.push_back(stationary_of(e, i));
+  if (factored(e, s.factored)) {
+    s.method = ExtremaSolution::Method::Factored;
+  } else if (std::optional<PqNumbers> pq = pq_numbers(e)) {
+    s.method = ExtremaSolution::Method::Pq;
+    s.pq = std::move(*pq);
+    s.listed = e.points.size() == 2;  // a double solution is said in the line
+  } else if (!e.slope_working && slope.c[1].sign() != 0) {
+    s.method = ExtremaSolution::Method::Linear;
+    s.linear = linear_working_of(slope.c[1], slope.c[0], e.points.front().x);
+  } else {
+    s.slope = derivatives.first;
+    s.method =
+        e.points.empty() ? ExtremaSolution::Method::NoSolution : ExtremaSolution::Method::Listed;
+    s.listed = !e.points.empty();
+  }
+  return s;
+}
+
+}  // namespace kurve

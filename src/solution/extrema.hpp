@@ -1,0 +1,82 @@
+// The step Extrempunkte as the model solution says it: f′ = 0 solved (the necessary
+// condition), then each stationary point by f″ there (the sufficient condition), a saddle
+// point by the sign of f′ either side, and f there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "markup/formula_text.hpp"
+#include "solution/pieces.hpp"
+
+namespace kurve {
+
+enum class StationaryKind {
+  Minimum,  // f″ > 0: Tiefpunkt
+  Maximum,  // f″ < 0: Hochpunkt
+  Saddle,   // f″ = 0 too, and f′ keeps its sign: Sattelpunkt
+};
+
+// One stationary point worked out: "f″(x₁) = … > 0 ⇒ Tiefpunkt; f(x₁) = … ⇒ T₁(…)".
+struct StationarySolution {
+  StationaryKind kind = StationaryKind::Saddle;
+  std::string place;   // its place's name: x₁, x₂, or x_T, x_H, x_S for the only one
+  ShownValue x;        // its place
+  WorkedValue second;  // f″ there, worked out
+  // A saddle point's test values left and right of it, f′ keeping its sign: the sign
+  // chart's two intervals around it; none where one of them has no test value.
+  std::vector<TestValue> around;
+  WorkedValue y;     // f there, worked out
+  NamedPoint point;  // T₁(…), its data name T1
+};
+
+// a x² + b x = 0 by factoring out x: "3x² − 6x = 0 ⇔ 3x·(x − 2) = 0 ⇔ x = 0 oder x = 2".
+struct FactoredWorking {
+  std::vector<ShownTerm> equation;  // a x², b x
+  ShownTerm factor;                 // a x
+  std::vector<ShownTerm> rest;      // x, b/a
+};
+
+// The numbers of f′'s p-q line, each rounded once. Until the one p-q piece exists, the line
+// is written with these and the examination (Solution::examination).
+struct PqNumbers {
+  std::vector<ShownTerm> equation;  // f′: a x², b x, c
+  bool divided = false;             // a is not 1: "; geteilt durch a: x² + p x + q = 0"
+  ShownValue divisor;               // a
+  std::vector<ShownTerm> normal;    // x², p x, q
+  ShownValue p;
+  ShownValue q;
+  ShownValue half;      // −p/2
+  ShownValue radicand;  // (p/2)² − q
+};
+
+struct ExtremaSolution {
+  // How f′(x) = 0 is solved.
+  enum class Method {
+    Constant,  // f′ = 0 for every x: f is constant, no extreme points
+    Factored,  // a x² + b x = 0: x factored out, where b/a writes exactly
+    // By the p-q formula, where each of its numbers writes exactly. Until the one p-q piece
+    // exists, its line is written from the examination (Solution::examination).
+    Pq,
+    Linear,      // b x + c = 0
+    Listed,      // the solutions' digits alone, where the working's numbers are too long
+    NoSolution,  // f′ is a constant not 0, or a quadratic without a zero whose p-q numbers
+                 // are too long: "… = 0 hat keine Lösung."
+  };
+  Method method = Method::Constant;
+  std::vector<Term> slope;  // f′, where the equation is written as it is (Listed, NoSolution)
+  FactoredWorking factored;
+  PqNumbers pq;
+  LinearWorking linear;
+  // The stationary points' places listed after the working, "x₁ = …, x₂ = …": the digits
+  // where no working writes (Listed), and the p-q formula's two solutions.
+  bool listed = false;
+  // f is a cubic, which might have a saddle point: where f′ has no zero, "Es gibt keine
+  // Extrempunkte und keine Sattelpunkte."
+  bool cubic = false;
+  // "Sattelpunkte: keine." after a cubic's minimum and maximum.
+  bool no_saddle = false;
+  std::vector<StationarySolution> points;  // ascending in x
+};
+
+}  // namespace kurve

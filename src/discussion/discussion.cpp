@@ -17,10 +17,10 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       definition_step(out);
       return;
     case Step::Symmetrie:
-      symmetry_step(out, facts);
+      symmetry_step(out, solution.symmetry);
       return;
     case Step::Unendlich:
-      limits_step(out, facts);
+      limits_step(out, solution.limits);
       return;
     case Step::Achsen:
       axes_step(out, facts);

@@ -101,8 +101,8 @@ void report_note(Markup& out, const Facts& facts);
 
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);
-void symmetry_step(Markup& out, const Facts& facts);
-void limits_step(Markup& out, const Facts& facts);
+void symmetry_step(Markup& out, const SymmetrySolution& s);
+void limits_step(Markup& out, const LimitsSolution& s);
 void axes_step(Markup& out, const Facts& facts);
 // The axes step's first paragraph: Sy, which needs only a0.
 void intercept_paragraph(Markup& out, const Facts& facts);

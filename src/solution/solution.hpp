@@ -6,7 +6,9 @@
 #include <string>
 
 #include "solution/inflection.hpp"
+#include "solution/limits.hpp"
 #include "solution/settings.hpp"
+#include "solution/symmetry.hpp"
 
 namespace kurve {
 
@@ -20,6 +22,8 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  SymmetrySolution symmetry;
+  LimitsSolution limits;
   InflectionSolution inflection;
   // The report's analysis and the facts, for the steps that do not yet read a record of their
   // own.

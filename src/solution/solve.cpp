@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "solution/inflection_of.hpp"
+#include "solution/limits_of.hpp"
 #include "solution/showing.hpp"
+#include "solution/symmetry_of.hpp"
 
 namespace kurve {
 namespace {
@@ -25,8 +27,13 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.cut = examination.cut;
   if (!s.finite) return s;
   s.coefficients = coefficients_data(analysis.coefficients);
-  if (s.cut) return s;
+  s.limits = limits_of(examination);
+  if (s.cut) {
+    s.symmetry = symmetry_of(examination, {});
+    return s;
+  }
   s.inflection = inflection_of(examination);
+  s.symmetry = symmetry_of(examination, s.inflection.w);
   return s;
 }
 

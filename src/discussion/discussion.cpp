@@ -38,7 +38,7 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       inflection_step(out, solution.inflection);
       return;
     case Step::Wertebereich:
-      value_range_step(out, facts);
+      value_range_step(out, solution.range);
       return;
   }
 }

@@ -110,6 +110,6 @@ void derivatives_step(Markup& out, const Facts& facts);
 void extreme_points_step(Markup& out, const Facts& facts);
 void monotonicity_step(Markup& out, const Facts& facts);
 void inflection_step(Markup& out, const InflectionSolution& s);
-void value_range_step(Markup& out, const Facts& facts);
+void value_range_step(Markup& out, const RangeSolution& s);
 
 }  // namespace kurve

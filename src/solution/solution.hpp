@@ -9,6 +9,7 @@
 #include "solution/limits.hpp"
 #include "solution/settings.hpp"
 #include "solution/symmetry.hpp"
+#include "solution/value_range.hpp"
 
 namespace kurve {
 
@@ -25,6 +26,7 @@ struct Solution {
   SymmetrySolution symmetry;
   LimitsSolution limits;
   InflectionSolution inflection;
+  RangeSolution range;
   // The report's analysis and the facts, for the steps that do not yet read a record of their
   // own.
   const Analysis* analysis = nullptr;

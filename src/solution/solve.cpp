@@ -7,6 +7,7 @@
 #include "solution/limits_of.hpp"
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
+#include "solution/value_range_of.hpp"
 
 namespace kurve {
 namespace {
@@ -34,6 +35,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   }
   s.inflection = inflection_of(examination);
   s.symmetry = symmetry_of(examination, s.inflection.w);
+  s.range = value_range_of(examination);
   return s;
 }
 

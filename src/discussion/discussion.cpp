@@ -125,7 +125,7 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
-  report_note(out, facts);
+  report_note(out, solution.report_note);
   // A budget of exact work that is spent ends the steps: the caller who set it writes the
   // discussion without exact work instead.
   for (const Step step : kSteps) {

@@ -97,7 +97,7 @@ void open_step(Markup& out, Step step, std::initializer_list<Attribute> data = {
 void close_step(Markup& out);
 
 // Where the report's digits or decisions differ from f's own: one note, or nothing.
-void report_note(Markup& out, const Facts& facts);
+void report_note(Markup& out, const ReportNoteSolution& s);
 
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);

@@ -7,6 +7,7 @@
 
 #include "solution/inflection.hpp"
 #include "solution/limits.hpp"
+#include "solution/report_note.hpp"
 #include "solution/settings.hpp"
 #include "solution/symmetry.hpp"
 #include "solution/value_range.hpp"
@@ -23,6 +24,7 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  ReportNoteSolution report_note;
   SymmetrySolution symmetry;
   LimitsSolution limits;
   InflectionSolution inflection;

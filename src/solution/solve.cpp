@@ -5,6 +5,7 @@
 
 #include "solution/inflection_of.hpp"
 #include "solution/limits_of.hpp"
+#include "solution/report_note_of.hpp"
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
 #include "solution/value_range_of.hpp"
@@ -33,6 +34,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
     s.symmetry = symmetry_of(examination, {});
     return s;
   }
+  s.report_note = report_note_of(analysis, examination);
   s.inflection = inflection_of(examination);
   s.symmetry = symmetry_of(examination, s.inflection.w);
   s.range = value_range_of(examination);

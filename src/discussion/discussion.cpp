@@ -87,14 +87,12 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
 }
 
 std::string discussion_html(const Solution& solution) {
-  const Analysis& analysis = *solution.analysis;
-  const Examination& examination = *solution.examination;
   Markup out;
   out.start("section").attribute("id", "discussion");
   out.attribute("aria-labelledby", "discussion-title");
   if (solution.finite) out.attribute("data-coefficients", solution.coefficients);
   out.finish().line().element("h2", {{"id", "discussion-title"}}, "Kurvendiskussion").line();
-  if (!examination.finite) {
+  if (!solution.finite) {
     out.element("p", {{"class", "note"}},
                 "Ein Koeffizient ist zu gro\u00df f\u00fcr eine Gleitkommazahl und wurde als "
                 "unendlich gelesen: f ist keine reelle Funktion, eine Kurvendiskussion ist "
@@ -104,8 +102,8 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
-  const Facts facts{analysis, examination};
-  const Formula f = formula_of(terms_of(examination.derivatives[0]));
+  const Facts facts{*solution.analysis, *solution.examination};
+  const Formula f = formula_of(solution.function);
   out.open("p", {{"class", "function"}})
       .text({"f(x) ", relation_sign(f.exact), f.text})
       .close("p")
@@ -116,7 +114,7 @@ std::string discussion_html(const Solution& solution) {
               "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
               "mit zwei g\u00fcltigen Ziffern.")
       .line();
-  if (examination.cut) {
+  if (solution.cut) {
     out.element("p", {{"class", "note"}, {"data-exact", "zu-aufwendig"}},
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
                 "zu lange dauern w\u00fcrde: Gezeigt wird nur, was ohne sie sicher ist.")

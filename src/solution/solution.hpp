@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "markup/formula_text.hpp"
 #include "solution/inflection.hpp"
 #include "solution/limits.hpp"
 #include "solution/report_note.hpp"
@@ -24,6 +26,7 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  std::vector<Term> function;  // f as typed, in descending powers: the discussion's first line
   ReportNoteSolution report_note;
   SymmetrySolution symmetry;
   LimitsSolution limits;

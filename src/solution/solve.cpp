@@ -9,6 +9,7 @@
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
 #include "solution/value_range_of.hpp"
+#include "solution/working.hpp"
 
 namespace kurve {
 namespace {
@@ -29,6 +30,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.cut = examination.cut;
   if (!s.finite) return s;
   s.coefficients = coefficients_data(analysis.coefficients);
+  s.function = polynomial_terms(examination.derivatives[0]);
   s.limits = limits_of(examination);
   if (s.cut) {
     s.symmetry = symmetry_of(examination, {});

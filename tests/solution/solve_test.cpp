@@ -27,6 +27,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
     const char* function;  // the discussion's first line, "" where there is none
     const char* leading;   // the ends' term, "" where there is none
     Symmetry symmetry;
+    const char* w;  // the symmetry's W, its x as data: "" where it names none
     bool report_note;
     const char* bound;  // the range's bound, as data: "" where there is none
   } cases[] = {
@@ -38,9 +39,10 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "",
        "",
        Symmetry::None,
+       "",
        false,
        ""},
-      {"f's coefficients other than typed",
+      {"f's coefficients other than typed; a cubic's W left out of the symmetry",
        {1.5, 0, -2.25, 0.125},
        true,
        true,
@@ -48,6 +50,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= 0.125x\u00b3 \u2212 2.25x\u00b2 + 1.5",
        "= 0.125x\u00b3",
        Symmetry::None,
+       "6.000000",
        false,
        ""},
       {"the note on the report left out",
@@ -58,6 +61,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b3 + 0.9x\u00b2 + 0.27x",
        "= x\u00b3",
        Symmetry::None,
+       "-0.300000",
        true,
        ""},
       {"a parabola's range left out",
@@ -68,6 +72,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b2 \u2212 2x",
        "= x\u00b2",
        Symmetry::None,
+       "",
        false,
        "-1.000000"},
       {"f, the symmetry and the ends lost where the exact work was spent",
@@ -78,6 +83,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b3 \u2212 3x",
        "= x\u00b3",
        Symmetry::Origin,
+       "",
        false,
        ""},
   };
@@ -91,6 +97,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
     EXPECT_EQ(s.limits.leading.coefficient.digits.empty() ? "" : written({s.limits.leading}),
               c.leading);
     EXPECT_EQ(s.symmetry.kind, c.symmetry);
+    EXPECT_EQ(s.symmetry.w.x.data, c.w);
     EXPECT_EQ(s.report_note.shown, c.report_note);
     EXPECT_EQ(s.range.bound.data, c.bound);
   }

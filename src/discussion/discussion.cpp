@@ -17,10 +17,10 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       definition_step(out);
       return;
     case Step::Symmetrie:
-      symmetry_step(out, facts);
+      symmetry_step(out, solution.symmetry);
       return;
     case Step::Unendlich:
-      limits_step(out, facts);
+      limits_step(out, solution.limits);
       return;
     case Step::Achsen:
       axes_step(out, facts);
@@ -38,7 +38,7 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       inflection_step(out, solution.inflection);
       return;
     case Step::Wertebereich:
-      value_range_step(out, facts);
+      value_range_step(out, solution.range);
       return;
   }
 }
@@ -87,14 +87,12 @@ std::string discussion_html(const Analysis& analysis, const Examination& examina
 }
 
 std::string discussion_html(const Solution& solution) {
-  const Analysis& analysis = *solution.analysis;
-  const Examination& examination = *solution.examination;
   Markup out;
   out.start("section").attribute("id", "discussion");
   out.attribute("aria-labelledby", "discussion-title");
   if (solution.finite) out.attribute("data-coefficients", solution.coefficients);
   out.finish().line().element("h2", {{"id", "discussion-title"}}, "Kurvendiskussion").line();
-  if (!examination.finite) {
+  if (!solution.finite) {
     out.element("p", {{"class", "note"}},
                 "Ein Koeffizient ist zu gro\u00df f\u00fcr eine Gleitkommazahl und wurde als "
                 "unendlich gelesen: f ist keine reelle Funktion, eine Kurvendiskussion ist "
@@ -104,8 +102,8 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
-  const Facts facts{analysis, examination};
-  const Formula f = formula_of(terms_of(examination.derivatives[0]));
+  const Facts facts{*solution.analysis, *solution.examination};
+  const Formula f = formula_of(solution.function);
   out.open("p", {{"class", "function"}})
       .text({"f(x) ", relation_sign(f.exact), f.text})
       .close("p")
@@ -116,7 +114,7 @@ std::string discussion_html(const Solution& solution) {
               "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
               "mit zwei g\u00fcltigen Ziffern.")
       .line();
-  if (examination.cut) {
+  if (solution.cut) {
     out.element("p", {{"class", "note"}, {"data-exact", "zu-aufwendig"}},
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
                 "zu lange dauern w\u00fcrde: Gezeigt wird nur, was ohne sie sicher ist.")
@@ -125,7 +123,7 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
-  report_note(out, facts);
+  report_note(out, solution.report_note);
   // A budget of exact work that is spent ends the steps: the caller who set it writes the
   // discussion without exact work instead.
   for (const Step step : kSteps) {

@@ -98,12 +98,12 @@ void open_step(Markup& out, Step step, std::initializer_list<Attribute> data = {
 void close_step(Markup& out);
 
 // Where the report's digits or decisions differ from f's own: one note, or nothing.
-void report_note(Markup& out, const Facts& facts);
+void report_note(Markup& out, const ReportNoteSolution& s);
 
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);
-void symmetry_step(Markup& out, const Facts& facts);
-void limits_step(Markup& out, const Facts& facts);
+void symmetry_step(Markup& out, const SymmetrySolution& s);
+void limits_step(Markup& out, const LimitsSolution& s);
 void axes_step(Markup& out, const Facts& facts);
 // The axes step's first paragraph: Sy, which needs only a0.
 void intercept_paragraph(Markup& out, const Facts& facts);
@@ -113,6 +113,6 @@ void derivatives_step(Markup& out, const DerivativesSolution& s);
 void extreme_points_step(Markup& out, const ExtremaSolution& s, const Examination& pq_facts);
 void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
-void value_range_step(Markup& out, const Facts& facts);
+void value_range_step(Markup& out, const RangeSolution& s);
 
 }  // namespace kurve

@@ -4,12 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "markup/formula_text.hpp"
 #include "solution/derivatives.hpp"
 #include "solution/extrema.hpp"
 #include "solution/inflection.hpp"
+#include "solution/limits.hpp"
 #include "solution/monotonicity.hpp"
+#include "solution/report_note.hpp"
 #include "solution/settings.hpp"
+#include "solution/symmetry.hpp"
+#include "solution/value_range.hpp"
 
 namespace kurve {
 
@@ -23,10 +29,15 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  std::vector<Term> function;  // f as typed, in descending powers: the discussion's first line
+  ReportNoteSolution report_note;
+  SymmetrySolution symmetry;
+  LimitsSolution limits;
   DerivativesSolution derivatives;
   ExtremaSolution extrema;
   MonotonicitySolution monotonicity;
   InflectionSolution inflection;
+  RangeSolution range;
   // The report's analysis and the facts, for the steps that do not yet read a record of their
   // own.
   const Analysis* analysis = nullptr;

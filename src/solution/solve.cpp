@@ -7,8 +7,13 @@
 #include "solution/derivatives_of.hpp"
 #include "solution/extrema_of.hpp"
 #include "solution/inflection_of.hpp"
+#include "solution/limits_of.hpp"
 #include "solution/monotonicity_of.hpp"
+#include "solution/report_note_of.hpp"
 #include "solution/showing.hpp"
+#include "solution/symmetry_of.hpp"
+#include "solution/value_range_of.hpp"
+#include "solution/working.hpp"
 
 namespace kurve {
 namespace {
@@ -29,8 +34,14 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.cut = examination.cut;
   if (!s.finite) return s;
   s.coefficients = coefficients_data(analysis.coefficients);
+  s.function = polynomial_terms(examination.derivatives[0]);
+  s.limits = limits_of(examination);
   s.derivatives = derivatives_of(examination);
-  if (s.cut) return s;
+  if (s.cut) {
+    s.symmetry = symmetry_of(examination, {});
+    return s;
+  }
+  s.report_note = report_note_of(analysis, examination);
   // Where the exact work is spent, the steps after it are not written: their records stay
   // empty (the discussion stops between its steps).
   if (exact_work_spent()) return s;
@@ -39,6 +50,8 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.monotonicity = monotonicity_solution_of(examination);
   if (exact_work_spent()) return s;
   s.inflection = inflection_of(examination);
+  s.symmetry = symmetry_of(examination, s.inflection.w);
+  s.range = value_range_of(examination);
   return s;
 }
 

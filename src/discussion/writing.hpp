@@ -103,9 +103,9 @@ void report_note(Markup& out, const Facts& facts);
 void definition_step(Markup& out);
 void symmetry_step(Markup& out, const Facts& facts);
 void limits_step(Markup& out, const Facts& facts);
-void axes_step(Markup& out, const Facts& facts);
+void axes_step(Markup& out, const AxesSolution& s);
 // The axes step's first paragraph: Sy, which needs only a0.
-void intercept_paragraph(Markup& out, const Facts& facts);
+void intercept_paragraph(Markup& out, const AxesSolution& s);
 void derivatives_step(Markup& out, const Facts& facts);
 void extreme_points_step(Markup& out, const Facts& facts);
 void monotonicity_step(Markup& out, const Facts& facts);

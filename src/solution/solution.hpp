@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "solution/axes.hpp"
 #include "solution/inflection.hpp"
 #include "solution/settings.hpp"
 
@@ -20,6 +21,7 @@ struct Solution {
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;
+  AxesSolution axes;  // Sᵧ alone where cut
   InflectionSolution inflection;
   // The report's analysis and the facts, for the steps that do not yet read a record of their
   // own.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "solution/axes_of.hpp"
 #include "solution/inflection_of.hpp"
 #include "solution/showing.hpp"
 
@@ -25,6 +26,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.cut = examination.cut;
   if (!s.finite) return s;
   s.coefficients = coefficients_data(analysis.coefficients);
+  s.axes = axes_of(examination);
   if (s.cut) return s;
   s.inflection = inflection_of(examination);
   return s;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "markup/number_text.hpp"
 #include "solution/division_table_of.hpp"
@@ -73,7 +74,7 @@ DivisionTable division_table_of(const PolynomialDivision& division) {
     dividend.cells.push_back(
         {power, term(division.dividend[static_cast<std::size_t>(power)], power, power == 3)});
   }
-  table.rows.push_back(dividend);
+  table.rows.push_back(std::move(dividend));
   const Rational& r = division.zero;
   table.plus = r.sign() <= 0;
   table.zero = magnitude_of(r).text;

@@ -44,7 +44,7 @@ std::vector<SignChange> enclosures_of(const ZeroWorking& w) {
       shown.value_left = shown_of(e.value_left);
       shown.value_right = shown_of(e.value_right);
     }
-    enclosures.push_back(shown);
+    enclosures.push_back(std::move(shown));
   }
   return enclosures;
 }
@@ -83,7 +83,7 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<RoundedReal>& z
   } else {
     check.where = DigitCheck::Where::Every;
   }
-  s.check = check;
+  s.check = std::move(check);
 }
 
 }  // namespace kurve

@@ -1,6 +1,7 @@
 // The zero list decided: each zero's name, its exact point and multiplicity, and the zeros
 // whose digits look alike.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solution/axes_parts.hpp"
@@ -40,7 +41,7 @@ std::vector<AlikeZeros> alike_of(const std::vector<ListedZero>& zeros) {
       AlikeZeros group;
       for (std::size_t k = i; k < end; ++k) group.names.push_back(zero_name(k));
       group.scientific = digits.scientific;
-      alike.push_back(group);
+      alike.push_back(std::move(group));
     }
     i = end;
   }
@@ -60,7 +61,7 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
     zero.point = {"N" + std::to_string(i + 1), zeros.size() == 1 ? "N" : zero_name(i),
                   shown_value(rounded.back()), zero_y};
     zero.multiplicity = multiplicity_of(zeros[i].multiplicity);
-    s.zeros.push_back(zero);
+    s.zeros.push_back(std::move(zero));
   }
   s.alike = alike_of(s.zeros);
   digit_checks_of(e.derivatives[0], rounded, s);

@@ -2,6 +2,7 @@
 // candidates tried with their values, the zero put in.
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "exact/exact_work.hpp"
 #include "solution/axes_parts.hpp"
@@ -99,7 +100,7 @@ TrialWorking trials_of(const Examination& e) {
     if (!shown.zero) {
       shown.x = division_value(trial.x);
       shown.value = shown_of(trial.value);
-      t.trials.push_back(shown);
+      t.trials.push_back(std::move(shown));
       continue;
     }
     // Put in where every coefficient is written exactly; else only its value.
@@ -113,7 +114,7 @@ TrialWorking trials_of(const Examination& e) {
     } else {
       shown.x = division_value(trial.x);
     }
-    t.trials.push_back(shown);
+    t.trials.push_back(std::move(shown));
   }
   if (!t.listed && w.division) t.checked = substitution_of(w.equation, w.division->zero);
   return t;

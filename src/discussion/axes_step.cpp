@@ -466,15 +466,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     }
   }
   for (const EdgeZero& edge : s.edges) {
-    out.open("p").text({edge.name, ": genau x = "});
+    out.open("p").text({edge.name, ": Am Rand ihres Rundungsbereichs liegt bei x = "});
     value(out, edge.edge);
-    out.text(", denn f(");
+    out.text({" die Nullstelle ", edge.at, ", denn f("});
     value(out, edge.edge);
-    out.text(
-        ") = 0. Dieser Wert liegt genau in der Mitte zwischen zwei gerundeten Werten und ist "
-        "gerundet ");
+    out.text({") = 0; f\u00fcr ", edge.name, " "});
     number(out, edge.shown);
-    out.text(".").close("p").line();
+    out.text(" entf\u00e4llt daher die Kontrolle mit dem Vorzeichenwechsel.").close("p").line();
   }
 }
 

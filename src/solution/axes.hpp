@@ -198,12 +198,15 @@ struct DigitCheck {
   bool decimals = true;  // every rounded zero has six decimals: f(x ± 0.0000005); else in words
 };
 
-// A rounded zero on its cell's edge, where f is 0 at the half of its last place: "N₂: genau
-// x = 0.0000005, denn f(0.0000005) = 0. …".
+// A rounded zero whose cell ends at another zero, where f is 0 at the half of its last place,
+// so that no sign change checks its digits there: "N₃: Am Rand ihres Rundungsbereichs liegt
+// bei x = 0.0000005 die Nullstelle N₂, …". (A zero on its own cell's edge is a finite decimal
+// of a few digits, written exactly.)
 struct EdgeZero {
-  std::string name;   // N, N₁
+  std::string name;   // N₃
   ShownValue edge;    // the edge, exactly
-  ShownNumber shown;  // the zero's rounded digits
+  std::string at;     // the zero there: N₂
+  ShownNumber shown;  // the rounded zero's digits
 };
 
 struct AxesSolution {

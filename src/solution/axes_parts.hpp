@@ -44,9 +44,9 @@ std::vector<SignChange> enclosures_of(const ZeroWorking& w);
 // their cell's edge.
 void zero_list_of(const Examination& e, AxesSolution& s);
 
-// The check of the listed zeros s.zeros, each rounded as zeros[i], against f: s.check and
-// s.edges.
-void digit_checks_of(const ExactPolynomial& f, const std::vector<RoundedReal>& zeros,
-                     AxesSolution& s);
+// The check of the listed zeros s.zeros, zeros[i] rounded as rounded[i], against f: s.check
+// and s.edges.
+void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
+                     const std::vector<RoundedReal>& rounded, AxesSolution& s);
 
 }  // namespace kurve

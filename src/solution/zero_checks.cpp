@@ -1,5 +1,6 @@
 // What proves the zeros that are not exact: the sign changes that enclose them, and f's
 // signs at the ends of the cell that rounds to each zero's digits ("Kontrolle").
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -49,25 +50,29 @@ std::vector<SignChange> enclosures_of(const ZeroWorking& w) {
   return enclosures;
 }
 
-void digit_checks_of(const ExactPolynomial& f, const std::vector<RoundedReal>& zeros,
-                     AxesSolution& s) {
+void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
+                     const std::vector<RoundedReal>& rounded, AxesSolution& s) {
   // The rounded zeros checked: f changes its sign between the ends of the cell that rounds
-  // to the digits shown. Where f is 0 at an end, the zero lies on the cell's edge.
-  std::vector<std::size_t> rounded;
+  // to the digits shown. Where f is 0 at an end, another zero lies on the cell's edge.
   std::vector<std::size_t> checked;
+  std::size_t rounded_count = 0;
   bool decimals = true;
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     const ShownNumber& digits = s.zeros[i].point.x.number;
     if (digits.exact) continue;
-    rounded.push_back(i);
-    const auto [middle, half] = cell_of(zeros[i].text);
+    ++rounded_count;
+    const auto [middle, half] = cell_of(rounded[i].text);
     decimals = decimals && !digits.scientific;
     const Rational left = middle - half;
     const Rational right = middle + half;
     const int left_sign = value_at(f, left).sign();
     const int right_sign = value_at(f, right).sign();
     if (left_sign == 0 || right_sign == 0) {
-      s.edges.push_back({s.zeros[i].point.name, shown_of(left_sign == 0 ? left : right), digits});
+      const Rational& edge = left_sign == 0 ? left : right;
+      std::size_t at = 0;
+      while (at < zeros.size() && compare(zeros[at].x, edge) != 0) ++at;
+      assert(at < zeros.size() && at != i && "f is 0 at the edge: another zero lies there");
+      s.edges.push_back({s.zeros[i].point.name, shown_of(edge), s.zeros[at].point.name, digits});
     } else if (left_sign != right_sign) {
       checked.push_back(i);
     }
@@ -75,10 +80,10 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<RoundedReal>& z
   if (checked.empty()) return;
   DigitCheck check;
   check.decimals = decimals;
-  if (checked.size() != rounded.size()) {
+  if (checked.size() != rounded_count) {
     check.where = DigitCheck::Where::Named;
     for (const std::size_t i : checked) check.names.push_back(zero_name(i));
-  } else if (rounded.size() == 1 && zeros.size() == 1) {
+  } else if (rounded_count == 1 && zeros.size() == 1) {
     check.where = DigitCheck::Where::TheOnly;
   } else {
     check.where = DigitCheck::Where::Every;

@@ -64,7 +64,7 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
     s.zeros.push_back(std::move(zero));
   }
   s.alike = alike_of(s.zeros);
-  digit_checks_of(e.derivatives[0], rounded, s);
+  digit_checks_of(e.derivatives[0], zeros, rounded, s);
 }
 
 }  // namespace kurve

@@ -277,6 +277,13 @@ TEST(AxesStep, WritesNoneOfTheMarkedMistakes) {
         "Kontrolle: eine halbe Einheit der letzten gezeigten Ziffer links und rechts davon hat f "
         "an jeder gerundeten Nullstelle verschiedene Vorzeichen"},
        {"0.0000005"}},
+      {"a rounded zero said to be exactly the other zero that lies on its cell's edge",
+       {1.5e-19, -3e-13, -0.0000005, 1},
+       {"haben an N₁ verschiedene Vorzeichen",
+        "N₃: Am Rand ihres Rundungsbereichs liegt bei x = 0.0000005 die Nullstelle N₂, denn "
+        "f(0.0000005) = 0; für N₃ ≈ 0.000001 entfällt daher die Kontrolle mit dem "
+        "Vorzeichenwechsel."},
+       {"genau x", "an jeder gerundeten Nullstelle"}},
       {"the check of the rounded zeros left out where an exact zero comes first",
        {-4, -2, 2, 1},
        {"N₁(−2 | 0)",

@@ -580,10 +580,10 @@ TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
        {-25, 0, 1e14, 0},
        "N₁/N1 −0.0000005, N₂/N2 0.0000005",
        ""},
-      {"a zero whose cell ends at another zero said to be checked",
+      {"a zero whose cell ends at another zero said to be checked, or to be that zero",
        {1.5e-19, -3e-13, -0.0000005, 1},
        "N₁/N1 ≈ −0.000001, N₂/N2 0.0000005, N₃/N3 ≈ 0.000001",
-       "check N₁, decimals; edge N₃ 0.0000005 ≈ 0.000001"},
+       "check N₁, decimals; edge N₃ at N₂ 0.0000005, N₃ ≈ 0.000001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -618,7 +618,8 @@ TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
       checks += s.check->decimals ? ", decimals" : ", in words";
     }
     for (const EdgeZero& edge : s.edges) {
-      checks += "; edge " + edge.name + " " + read(edge.edge) + " \u2248 " + edge.shown.text();
+      checks += "; edge " + edge.name + " at " + edge.at + " " + read(edge.edge) + ", " +
+                edge.name + " \u2248 " + edge.shown.text();
     }
     EXPECT_EQ(checks, c.checks);
   }

@@ -105,12 +105,18 @@ ShownValue shown_of(const Rational& r) {
   return shown_value(round_shown(r));
 }
 
+std::vector<ShownTerm> whole_terms(const Rational* c, int top) {
+  std::vector<ShownTerm> terms;
+  for (int i = top; i >= 0; --i) terms.push_back({whole_value(c[i]), i});
+  return terms;
+}
+
 ShownValue division_value(const Rational& r) {
   ShownValue v = shown_of(r);
-  if (!v.number.exact) {
-    v.form = shown_form(exact_form(r));
-    v.shows_form = true;
-  }
+  if (v.number.exact) return v;
+  if (r.reduced().denominator == BigInteger(1)) return whole_value(r);
+  v.form = shown_form(exact_form(r));
+  v.shows_form = true;
   return v;
 }
 

@@ -20,9 +20,14 @@ std::vector<ShownTerm> terms_of(const Rational* c, int top);
 // r as the value it is: its digits, or its form where that is short.
 ShownValue shown_of(const Rational& r);
 
+// The same of whole numbers with all their digits, however many (whole_value): the whole
+// equation's, its quotient's.
+std::vector<ShownTerm> whole_terms(const Rational* c, int top);
+
 // A rational zero or candidate in one notation for the whole step: its digits where they are
-// its whole value (0.5, not 1/2), else its fraction, however long (1/1999999): its parts
-// divide the equation's own numbers, and a zero divided by cannot stand rounded.
+// its whole value (0.5, not 1/2; a whole number with all of them), else its fraction, however
+// long (1/1999999): its parts divide the equation's own numbers, and a zero divided by cannot
+// stand rounded.
 ShownValue division_value(const Rational& r);
 
 // (x − r), (x + 2).

@@ -26,7 +26,10 @@ Magnitude magnitude_of(const Rational& c) {
   if (c.denominator == BigInteger(1) && c.numerator.bit_length() < 30) {
     return {c.numerator.magnitude_digits(), false};
   }
-  const ShownNumber digits = exact_number(round_shown(c));
+  // A whole number with all its digits (10¹⁹, 1.97530862419753088·10¹⁷), as the text around;
+  // the division's numbers are in lowest terms.
+  const ShownNumber digits =
+      c.denominator == BigInteger(1) ? whole_value(c).number : exact_number(round_shown(c));
   if (digits.exact) return {digits.magnitude(), digits.scientific};
   return {c.numerator.magnitude_digits() + "/" + c.denominator.magnitude_digits(), true};
 }

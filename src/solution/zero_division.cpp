@@ -9,6 +9,7 @@
 #include "solution/axes_parts.hpp"
 #include "solution/division_table_of.hpp"
 #include "solution/pq_line_of.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {
@@ -59,7 +60,7 @@ std::optional<FactoredForm> factored_form_of(const ZeroWorking& w) {
   const Rational one{BigInteger(1), BigInteger(1)};
   form.minus = leading == -one;
   if (!form.minus && !(leading == one)) {
-    form.leading = shown_of(leading);
+    form.leading = whole_value(leading);
     form.leading_bracketed = leading.sign() < 0 || form.leading->shows_form;
   }
   for (const auto& [zero, power] : factors) form.factors.push_back({linear_factor_of(zero), power});
@@ -75,7 +76,8 @@ DivisionWorking division_of(const ZeroWorking& w) {
   d.zero = division_value(zero);
   d.factor = linear_factor_of(zero);
   d.table = division_table_of(*w.division);
-  d.quotient = terms_of(w.division->quotient.data(), 2);
+  // Whole, as the equation's numbers are (Gauss's lemma).
+  d.quotient = whole_terms(w.division->quotient.data(), 2);
   d.quotient_line = pq_line_of(*w.quotient_pq, w.quotient_leading, 2);
   d.factored = factored_form_of(w);
   return d;

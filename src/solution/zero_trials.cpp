@@ -25,17 +25,17 @@ WholeEquation whole_equation_of(const Examination& e) {
   const bool multiplied = !is_one(w.multiplier);
   const bool divided = !is_one(w.divisor);
   if (multiplied) {
-    q.multiplier = shown_of(whole(w.multiplier));
+    q.multiplier = whole_value(whole(w.multiplier));
     if (divided) {
       std::array<Rational, 4> times;
       for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * whole(w.multiplier);
-      q.multiplied = terms_of(times.data(), 3);
+      q.multiplied = whole_terms(times.data(), 3);
     }
   }
-  if (divided) q.divisor = shown_of(whole(w.divisor));
+  if (divided) q.divisor = whole_value(whole(w.divisor));
   q.scaled = multiplied || divided;
   // Unscaled, the whole equation is f's own.
-  q.equation = q.scaled ? terms_of(w.equation.data(), 3) : q.f;
+  q.equation = q.scaled ? whole_terms(w.equation.data(), 3) : q.f;
   q.name = std::string(1, q.scaled ? 'g' : 'f');
   return q;
 }
@@ -46,11 +46,11 @@ CandidateRule rule_of(const ZeroWorking& w) {
   const Rational leading = c3.sign() < 0 ? -c3 : c3;
   CandidateRule rule;
   rule.whole = leading == Rational{BigInteger(1), BigInteger(1)};
-  rule.constant = shown_of(c0.sign() < 0 ? -c0 : c0);
+  rule.constant = whole_value(c0.sign() < 0 ? -c0 : c0);
   if (rule.whole) {
-    rule.leading = shown_of(c3);
+    rule.leading = whole_value(c3);
   } else {
-    rule.leading_magnitude = shown_of(leading);
+    rule.leading_magnitude = whole_value(leading);
   }
   return rule;
 }
@@ -74,7 +74,7 @@ CandidateSubstitution substitution_of(const std::array<Rational, 4>& c, const Ra
     term.power = static_cast<int>(i);
     const Rational size = term.minus ? -c[i] : c[i];
     if (i == 0 || !(size == Rational{BigInteger(1), BigInteger(1)})) {
-      term.coefficient = shown_of(size);
+      term.coefficient = whole_value(size);
     }
     term.bracketed = i > 0 && (x0.sign() < 0 || (i > 1 && !whole_number(x0)) || !digits.exact ||
                                (i > 1 && digits.scientific));

@@ -307,6 +307,13 @@ TEST(AxesSolution, MakesTheEquationWholeStepByStep) {
        "(none)",
        "2x³ − 3x² − 11x + 6",
        "g"},
+      {"the whole equation's numbers of more than 17 digits rounded, as if exact",
+       {1.2345678901234568e16, -1.2345678901234568e16, -0.0625, 0.0625},
+       "16",
+       "",
+       "(none)",
+       "x³ − x² − 1.97530862419753088·10¹⁷·x + 1.97530862419753088·10¹⁷",
+       "g"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -366,6 +373,11 @@ TEST(AxesSolution, TriesTheCandidatesAsATextbookDoes) {
        {1, 1999999, 1, 1999999},
        "±p/q: p | 1, q | 1999999",
        "| + 1999999·(−1/1999999)^3 + (−1/1999999)^2 + 1999999·(−1/1999999) + 1"},
+      {"the equation's long numbers put in as rounded digits, or the candidates said to divide "
+       "a rounded number",
+       {1.2345678901234568e16, -1.2345678901234568e16, -0.0625, 0.0625},
+       "whole: 1, p | 1.97530862419753088·10¹⁷",
+       "| + 1^3 − 1^2 − 1.97530862419753088·10¹⁷·1 + 1.97530862419753088·10¹⁷"},
       {"a check claimed where no candidate is a zero and too many to list",
        {-1, 1999999, 1, 1999999},
        "±p/q: p | 1, q | 1999999",
@@ -450,6 +462,14 @@ TEST(AxesSolution, SetsTheDivisionTableAndItsQuotient) {
        "*−(1999999x@1 + 1)@0 \n0@0 \n: (x + 1/1999999) = 1999999x² + 1999999",
        "(x + 1/1999999)",
        "1999999x² + 1999999"},
+      {"a whole number of more than 17 digits written as a fraction over 1, or rounded",
+       {1.2345678901234568e16, -1.2345678901234568e16, -0.0625, 0.0625},
+       "x³@3 − x²@2 − 1.97530862419753088·10¹⁷·x@1 + 1.97530862419753088·10¹⁷@0 \n"
+       "*−(x³@3 − x²)@2 \n−1.97530862419753088·10¹⁷·x@1 + 1.97530862419753088·10¹⁷@0 \n"
+       "*−(−1.97530862419753088·10¹⁷·x@1 + 1.97530862419753088·10¹⁷)@0 \n0@0 \n"
+       ": (x − 1) = x² − 1.97530862419753088·10¹⁷",
+       "(x − 1)",
+       "x² − 1.97530862419753088·10¹⁷"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -23,7 +23,7 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       limits_step(out, solution.limits);
       return;
     case Step::Achsen:
-      axes_step(out, facts);
+      axes_step(out, solution.axes);
       return;
     case Step::Ableitungen:
       derivatives_step(out, solution.derivatives);
@@ -55,7 +55,7 @@ void cut_steps(Markup& out, const Solution& solution, const Facts& facts) {
         continue;
       case Step::Achsen:
         open_step(out, step);
-        intercept_paragraph(out, facts);
+        intercept_paragraph(out, solution.axes);
         out.element("p", {{"class", "note"}}, "Die Nullstellen sind nicht berechnet.").line();
         close_step(out);
         continue;

@@ -3,8 +3,8 @@
 // below it, like powers of x one above the other.
 #pragma once
 
-#include "facts/polynomial_division.hpp"
 #include "markup/markup.hpp"
+#include "solution/division_table.hpp"
 
 namespace kurve {
 
@@ -15,12 +15,8 @@ namespace kurve {
 //   table.division { display: block; overflow-x: auto; }  (scrolls where even that is wide)
 //   .division td { text-align: right; white-space: nowrap; vertical-align: baseline; }
 //   .division td.quotient { text-align: left; white-space: normal; overflow-wrap: normal; }
-//   .division tr.product td:not(:empty) { border-bottom: 1px solid; } Missing powers of the
-//   dividend are written as 0x (a textbook
-// fills the gaps so the columns match); a quotient term 0 (a step whose product is 0) is
-// neither written in the quotient nor as a line of its own. Each number, the zero r among
-// them, is written as the text around writes it: its digits where they are its whole value
-// (x − 0.5), 10¹⁹·x², else p/q, (x − 1/3), 1/3·x.
-void write_polynomial_division(Markup& out, const PolynomialDivision& division);
+//   .division tr.product td:not(:empty) { border-bottom: 1px solid; }
+// The cells' texts are the record's (solution/division_table_of.hpp).
+void write_polynomial_division(Markup& out, const DivisionTable& table);
 
 }  // namespace kurve

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "discussion/writing.hpp"
+#include "solution/pq_line.hpp"
 
 namespace kurve {
 
@@ -55,6 +56,16 @@ void pq_filled_in(Markup& out, std::string_view solutions, const Rational& half,
 
 // "√6.25", "√(25/4)", "√(3·10⁻³⁰⁰)": the radicand worked out under its root.
 void pq_root(Markup& out, const Rational& radicand, bool fractions);
+
+// v after its name, where a number that writes exactly stands alone: "= −4", "= 2/3"; else
+// "≈ −3.000003".
+void is_or_about(Markup& out, const ShownValue& v);
+
+// A p-q line (solution/pq_line.hpp), after "… = 0" in an open paragraph, which it closes:
+// "; geteilt durch 2:", then "x² − 4x + 3 = 0 mit p = −4 und q = 3 (p-q-Formel):",
+// "x₁,₂ = −p/2 ± √((p/2)² − q) = 2 ± √((−2)² − 3) = 2 ± √1 = 2 ± 1, also x₁ = 1 und x₂ = 3.";
+// or "⇔ x² = 4 ⇔ x = ±2." where p = 0.
+void write_pq_line(Markup& out, const PqLine& line);
 
 }  // namespace kurve
 

@@ -104,9 +104,9 @@ void report_note(Markup& out, const ReportNoteSolution& s);
 void definition_step(Markup& out);
 void symmetry_step(Markup& out, const SymmetrySolution& s);
 void limits_step(Markup& out, const LimitsSolution& s);
-void axes_step(Markup& out, const Facts& facts);
+void axes_step(Markup& out, const AxesSolution& s);
 // The axes step's first paragraph: Sy, which needs only a0.
-void intercept_paragraph(Markup& out, const Facts& facts);
+void intercept_paragraph(Markup& out, const AxesSolution& s);
 void derivatives_step(Markup& out, const DerivativesSolution& s);
 // pq_facts: the examination, whose p-q line of f′ is written from it until the one p-q piece
 // exists.

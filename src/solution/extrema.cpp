@@ -51,7 +51,7 @@ StationarySolution stationary_of(const Examination& e, std::size_t i) {
 
 // a x² + b x = 0 solved by factoring out x, as a textbook does rather than the p-q formula
 // with q = 0; false where b/a is too long to write exactly.
-bool factored(const Examination& e, FactoredWorking& w) {
+bool factored(const Examination& e, SlopeFactoring& w) {
   const ExactPolynomial& slope = e.derivatives[1];
   if (slope.c[0].sign() != 0 || slope.c[1].sign() == 0 || slope.c[2].sign() == 0) return false;
   if (e.points.size() != 2) return false;

@@ -31,7 +31,7 @@ struct StationarySolution {
 };
 
 // a x² + b x = 0 by factoring out x: "3x² − 6x = 0 ⇔ 3x·(x − 2) = 0 ⇔ x = 0 oder x = 2".
-struct FactoredWorking {
+struct SlopeFactoring {
   std::vector<ShownTerm> equation;  // a x², b x
   ShownTerm factor;                 // a x
   std::vector<ShownTerm> rest;      // x, b/a
@@ -65,7 +65,7 @@ struct ExtremaSolution {
   };
   Method method = Method::Constant;
   std::vector<Term> slope;  // f′, where the equation is written as it is (Listed, NoSolution)
-  FactoredWorking factored;
+  SlopeFactoring factored;
   PqNumbers pq;
   LinearWorking linear;
   // The stationary points' places listed after the working, "x₁ = …, x₂ = …": the digits

@@ -139,6 +139,25 @@ ShownValue shown_value(const ExactReal& x) {
   return shown_value(round_shown(x));
 }
 
+ShownValue whole_value(const Rational& n) {
+  ShownValue v = shown_value(round_shown(n));
+  if (v.number.exact) return v;
+  assert(n.reduced().denominator == BigInteger(1) && "only a whole number has all its digits");
+  // More than 17 significant digits, so from 10^9 on: d.ddd…·10^power (the text trims an exact
+  // number's zeros after the point).
+  std::string digits = n.reduced().numerator.magnitude_digits();
+  const int power = static_cast<int>(digits.size()) - 1;
+  digits.insert(1, ".");
+  v.number.digits = digits;
+  v.number.scientific = true;
+  v.number.power = power;
+  v.number.exact = true;
+  v.whole_digits = true;
+  v.writes_exactly = true;
+  v.works_exactly = true;
+  return v;
+}
+
 ShownForm shown_form(const ExactForm& form) {
   ShownForm shown;
   shown.whole_sign = form.whole.sign();

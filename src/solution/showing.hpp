@@ -51,6 +51,12 @@ std::string data_digits(const RoundedDecimal& rounded);
 ShownValue shown_value(const RoundedReal& r);
 ShownValue shown_value(const ExactReal& x);
 
+// A whole number with all its digits, however many: the numbers of an equation a student
+// multiplies, divides and puts a candidate into stand exactly, as the shorter ones do. From 10⁹
+// on with a power of ten, as every finite decimal: 197530862419753088 -> 1.97530862419753088·10¹⁷
+// (not ≈ 1.97531·10¹⁷). n must be whole.
+ShownValue whole_value(const Rational& n);
+
 // An exact form in plain parts, as the markup writes it.
 //   (2 + √7)/3 -> whole 2, root_factor 1, radicand 7, denominator 3
 ShownForm shown_form(const ExactForm& form);

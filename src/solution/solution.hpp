@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "markup/formula_text.hpp"
+#include "solution/axes.hpp"
 #include "solution/derivatives.hpp"
 #include "solution/extrema.hpp"
 #include "solution/inflection.hpp"
@@ -33,6 +34,7 @@ struct Solution {
   ReportNoteSolution report_note;
   SymmetrySolution symmetry;
   LimitsSolution limits;
+  AxesSolution axes;  // Sᵧ alone where cut
   DerivativesSolution derivatives;
   ExtremaSolution extrema;
   MonotonicitySolution monotonicity;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exact/exact_work.hpp"
+#include "solution/axes_of.hpp"
 #include "solution/derivatives_of.hpp"
 #include "solution/extrema_of.hpp"
 #include "solution/inflection_of.hpp"
@@ -36,6 +37,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.coefficients = coefficients_data(analysis.coefficients);
   s.function = polynomial_terms(examination.derivatives[0]);
   s.limits = limits_of(examination);
+  s.axes = axes_of(examination);
   s.derivatives = derivatives_of(examination);
   if (s.cut) {
     s.symmetry = symmetry_of(examination, {});

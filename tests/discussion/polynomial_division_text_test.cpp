@@ -1,6 +1,7 @@
 // The written division as a table: each term in its power's column, the products in
 // parentheses on rows of their own, the quotient beside the dividend.
 #include "discussion/polynomial_division_text.hpp"
+#include "solution/division_table_of.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ std::string rows_of(const std::string& html) {
 
 std::string written(const std::array<Rational, 4>& f, const Rational& zero) {
   Markup out;
-  write_polynomial_division(out, divide_by_linear_factor(f, zero));
+  write_polynomial_division(out, division_table_of(divide_by_linear_factor(f, zero)));
   return out.str();
 }
 

@@ -277,6 +277,20 @@ TEST(AxesStep, WritesNoneOfTheMarkedMistakes) {
         "Kontrolle: eine halbe Einheit der letzten gezeigten Ziffer links und rechts davon hat f "
         "an jeder gerundeten Nullstelle verschiedene Vorzeichen"},
        {"0.0000005"}},
+      {"the whole equation's numbers of more than 17 digits rounded after \"=\" and put in "
+       "rounded, after an operator, and written as fractions over 1 in the division",
+       {1.2345678901234568e16, -1.2345678901234568e16, -0.0625, 0.0625},
+       {"| · 16 ⇔ x³ − x² − 1.97530862419753088·10¹⁷·x + 1.97530862419753088·10¹⁷ = 0.",
+        "g(1) = 1³ − 1² − 1.97530862419753088·10¹⁷·1 + 1.97530862419753088·10¹⁷ = 0.",
+        "−1.97530862419753088·10¹⁷·x"},
+       {"− ≈", "+ ≈", "/1·x", "1.97531·10¹⁷·x", "Absolutglieds ≈"}},
+      {"a rounded zero said to be exactly the other zero that lies on its cell's edge",
+       {1.5e-19, -3e-13, -0.0000005, 1},
+       {"haben an N₁ verschiedene Vorzeichen",
+        "N₃: Am Rand ihres Rundungsbereichs liegt bei x = 0.0000005 die Nullstelle N₂, denn "
+        "f(0.0000005) = 0; für N₃ ≈ 0.000001 entfällt daher die Kontrolle mit dem "
+        "Vorzeichenwechsel."},
+       {"genau x", "an jeder gerundeten Nullstelle"}},
       {"the check of the rounded zeros left out where an exact zero comes first",
        {-4, -2, 2, 1},
        {"N₁(−2 | 0)",

@@ -219,6 +219,33 @@ TEST(NumberText, WritesTextAndDataFromOneValue) {
   EXPECT_EQ(trimmed("1000000"), "1000000");
 }
 
+// A whole number an equation is worked with keeps all its digits, however many.
+TEST(NumberText, WritesAWholeNumberWithAllItsDigits) {
+  const BigInteger long_one =
+      BigInteger(1234567890123) * BigInteger(1000000000000000) + BigInteger(456789012345678);
+  const struct {
+    const char* catches;
+    Rational n;
+    const char* text;
+  } cases[] = {
+      {"a short whole number written otherwise than every number", fraction(-42, 1), "\u221242"},
+      {"the digits beyond the 17th rounded away, as in ≈ 1.97531·10¹⁷",
+       {BigInteger(197530862419753088), BigInteger(1)},
+       "1.97530862419753088\u00b710\u00b9\u2077"},
+      {"a minus or a digit of a 28-digit number lost, or its trailing zeros written",
+       {-(long_one * BigInteger(1000)), BigInteger(1)},
+       "\u22121.234567890123456789012345678\u00b710\u00b3\u2070"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const ShownValue v = whole_value(c.n);
+    EXPECT_EQ(v.number.text(), c.text);
+    EXPECT_TRUE(v.number.exact);
+    EXPECT_TRUE(v.writes_exactly);
+    EXPECT_FALSE(v.shows_form);
+  }
+}
+
 Term term(double value, int power) {
   return {coefficient_number(value), value == 0, power};
 }

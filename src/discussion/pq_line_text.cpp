@@ -1,0 +1,155 @@
+// A p-q line written as its record says: the sentences of a solution sheet around its numbers.
+#include <string>
+
+#include "discussion/working_text.hpp"
+
+namespace kurve {
+namespace {
+
+constexpr std::string_view kIff = " \u21d4 ";
+
+// "√6.25", "√(25/12)": a number under its root.
+void root_of(Markup& out, const ShownValue& v, bool bracketed) {
+  out.text(bracketed ? "\u221a(" : "\u221a");
+  value(out, v);
+  if (bracketed) out.text(")");
+}
+
+// "(−0.5)² + 6", "(5·10⁹)² + 10¹⁹": (p/2)² − q with its numbers.
+void radicand_numbers(Markup& out, const PqLine& line) {
+  if (line.p_half_bracketed) out.text("(");
+  value(out, line.p_half);
+  out.text(line.p_half_bracketed ? ")\u00b2" : "\u00b2");
+  out.text(line.q_negative ? " + " : " \u2212 ");
+  value(out, line.q_magnitude);
+}
+
+void square(Markup& out, const PqLine& line) {
+  if (line.sign == 0) {
+    out.text({kIff, "x = 0 (doppelte L\u00f6sung)."}).close("p").line();
+    return;
+  }
+  if (!line.written) {
+    // q too long to write exactly, so "x² + px + q = 0" stands before: worked with the
+    // letters, as the p-q formula is then; the zeros' digits follow in the list.
+    out.text(" mit p = 0 und q ");
+    is_value(out, line.q);
+    out.text(line.sign < 0 ? ", also x\u00b2 = \u2212q < 0: keine reelle L\u00f6sung, ein "
+                             "Quadrat ist nie negativ."
+                           : ", also x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q).")
+        .close("p")
+        .line();
+    return;
+  }
+  out.text({kIff, "x\u00b2 = "});
+  value(out, line.radicand);
+  if (line.sign < 0) {
+    out.text(". Die Gleichung x\u00b2 = ");
+    value(out, line.radicand);
+    out.text(" hat keine reelle L\u00f6sung: ein Quadrat ist nie negativ.").close("p").line();
+    return;
+  }
+  out.text({kIff, "x = \u00b1"});
+  if (line.root) {
+    value(out, *line.root);
+  } else {
+    root_of(out, line.radicand, line.radicand_bracketed);
+    if (line.simplified) {
+      out.text(" = ");
+      write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
+    }
+  }
+  out.text(".").close("p").line();
+}
+
+void formula(Markup& out, const PqLine& line) {
+  const std::string_view low = kSubscripts[line.first - 1];
+  const std::string_view high = kSubscripts[line.first];
+  out.text(" mit p ");
+  is_or_about(out, line.p);
+  out.text(" und q ");
+  is_or_about(out, line.q);
+  out.text(" (p-q-Formel):").close("p").line();
+  out.open("p");
+  if (!line.written) {
+    // Numbers too long to write out: the formula, and the zeros rounded below.
+    out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
+              line.sign < 0 ? ", aber (p/2)\u00b2 \u2212 q < 0: keine reelle L\u00f6sung."
+                            : "; die Zahlen sind zu lang, um sie auszuschreiben."})
+        .close("p")
+        .line();
+    return;
+  }
+  if (line.sign < 0) {
+    out.text("(p/2)\u00b2 \u2212 q = ");
+    radicand_numbers(out, line);
+    out.text(" = ");
+    value(out, line.radicand);
+    out.text(" < 0: keine reelle L\u00f6sung.").close("p").line();
+    return;
+  }
+  out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
+  value(out, line.half);
+  out.text(" \u00b1 \u221a(");
+  radicand_numbers(out, line);
+  out.text(") = ");
+  value(out, line.half);
+  if (line.sign == 0) {
+    out.text(" \u00b1 \u221a0 = ");
+    value(out, line.half);
+    out.text(", eine doppelte L\u00f6sung.").close("p").line();
+    return;
+  }
+  out.text(" \u00b1 ");
+  root_of(out, line.radicand, line.radicand_bracketed);
+  if (line.root) {
+    out.text(" = ");
+    value(out, line.half);
+    out.text(" \u00b1 ");
+    value(out, *line.root);
+    out.text({", also x", low, " = "});
+    value(out, line.solutions[0]);
+    out.text({" und x", high, " = "});
+    value(out, line.solutions[1]);
+    out.text(".").close("p").line();
+    return;
+  }
+  if (line.simplified) {
+    out.text(" = ");
+    write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
+  }
+  out.text(".").close("p").line();
+}
+
+}  // namespace
+
+void is_or_about(Markup& out, const ShownValue& v) {
+  if (v.writes_exactly) {
+    out.text("= ");
+    value(out, v);
+  } else {
+    is_value(out, v);
+  }
+}
+
+void write_pq_line(Markup& out, const PqLine& line) {
+  if (line.divided) {
+    out.text("; geteilt durch ");
+    value(out, line.divisor);
+    out.text(":").close("p").line();
+    out.open("p");
+    if (line.normal) {
+      write_formula(out, *line.normal);
+      out.text(" = 0");
+    } else {
+      out.text("x\u00b2 + px + q = 0");
+    }
+  }
+  if (line.square) {
+    square(out, line);
+  } else {
+    formula(out, line);
+  }
+}
+
+}  // namespace kurve

@@ -1,0 +1,144 @@
+// A p-q line decided: which branch, which notation, which numbers stand exactly.
+#include <optional>
+#include <utility>
+
+#include "exact/exact_form.hpp"
+#include "solution/exactness.hpp"
+#include "solution/pq_line_of.hpp"
+#include "solution/showing.hpp"
+
+namespace kurve {
+namespace {
+
+Rational one() {
+  return {BigInteger(1), BigInteger(1)};
+}
+
+ShownValue shown(const Rational& r) {
+  return shown_value(round_shown(r));
+}
+
+bool whole_number(const Rational& r) {
+  return r.reduced().denominator == BigInteger(1);
+}
+
+// The form of centre + √radicand, both fractions, radicand >= 0: √(n/d) = √(n d)/d.
+ExactForm form_of_sum(const Rational& centre, const Rational& radicand) {
+  const BigInteger& d = radicand.denominator;
+  return exact_form(QuadraticSurd{centre.numerator * d, centre.denominator, radicand.numerator * d,
+                                  centre.denominator * d});
+}
+
+// centre ± √radicand as a textbook simplifies it, (1 ± √5)/2, where that is short enough to
+// read.
+std::optional<ShownForm> short_form(const Rational& centre, const Rational& radicand) {
+  const BigInteger& d = radicand.denominator;
+  const ShownValue sum = shown_value(round_shown(QuadraticSurd{
+      centre.numerator * d, centre.denominator, radicand.numerator * d, centre.denominator * d}));
+  if (!sum.shows_form) return std::nullopt;
+  return sum.form;
+}
+
+// The line's notation: decimals where −p/2, q and (p/2)² − q are finite decimals and the root
+// comes out, else fractions throughout (a root that does not come out leaves a surd, which the
+// line's fractions lead up to).
+bool in_fractions(const PqFormula& pq) {
+  for (const Rational* r : {&pq.half, &pq.q, &pq.radicand}) {
+    if (!exact_number(round_shown(*r)).exact) return true;
+  }
+  if (pq.radicand.sign() <= 0) return false;
+  const Rational r = pq.radicand.reduced();
+  return exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), r.numerator * r.denominator,
+                                  r.denominator})
+      .has_root();
+}
+
+// r in the line's notation: its form where fractions are the notation and r is not whole
+// (and the form is short enough for a working line), else as every number stands.
+ShownValue in_notation(const Rational& r, bool fractions) {
+  ShownValue v = shown(r);
+  if (fractions && v.form && v.form->denominator != "1" &&
+      v.form->bit_length() <= kLongestWorkingFormBits) {
+    v.shows_form = true;
+  }
+  return v;
+}
+
+// x² = −q with p = 0: x = ±√(−q), the root as it is, then simplified where it simplifies
+// (√12 = 2√3, √(5/2) = √10/2); a whole square's root at once.
+void square_of(const PqFormula& pq, PqLine& line) {
+  const Rational c = -pq.q;
+  line.square = true;
+  line.sign = c.sign();
+  line.radicand = shown(c);
+  line.written = line.sign == 0 || line.radicand.writes_exactly;
+  if (!line.written) line.q = shown(pq.q);
+  if (!line.written || line.sign <= 0) return;
+  const ExactForm root = form_of_sum(Rational{}, c);
+  if (!root.has_root()) {
+    line.root = shown(fraction(root.whole, root.denominator));
+    return;
+  }
+  line.radicand_bracketed = line.radicand.shows_form || line.radicand.number.scientific;
+  const bool plain = whole_number(c) && root.radicand == c.reduced().numerator &&
+                     root.root_factor == BigInteger(1);
+  if (!plain) line.simplified = short_form(Rational{}, c);
+}
+
+// x₁,₂ = −p/2 ± √((p/2)² − q) with the numbers filled in.
+void formula_of(const PqFormula& pq, PqLine& line) {
+  line.p = shown(pq.p);
+  line.q = shown(pq.q);
+  line.sign = pq.radicand.sign();
+  line.written =
+      line.p.writes_exactly && line.q.writes_exactly && shown(pq.radicand).writes_exactly;
+  if (!line.written) return;
+  const bool fractions = in_fractions(pq);
+  line.half = in_notation(pq.half, fractions);
+  const Rational p_half = -pq.half;
+  line.p_half = in_notation(p_half, fractions);
+  line.p_half_bracketed =
+      p_half.sign() < 0 || line.p_half.shows_form || line.p_half.number.scientific;
+  line.q_negative = pq.q.sign() < 0;
+  line.q_magnitude = in_notation(line.q_negative ? -pq.q : pq.q, fractions);
+  line.radicand = in_notation(pq.radicand, fractions);
+  if (line.sign <= 0) return;
+  line.radicand_bracketed = line.radicand.shows_form || line.radicand.number.scientific;
+  const ExactForm sum = form_of_sum(pq.half, pq.radicand);
+  if (!sum.has_root()) {
+    // A whole square under the root: two fractions.
+    const ExactForm root = form_of_sum(Rational{}, pq.radicand);
+    const Rational s = fraction(root.whole, root.denominator);
+    line.root = in_notation(s, fractions);
+    line.solutions = {in_notation(pq.half - s, fractions), in_notation(pq.half + s, fractions)};
+    return;
+  }
+  const bool as_it_is = whole_number(pq.half) && whole_number(pq.radicand) &&
+                        sum.radicand == pq.radicand.reduced().numerator &&
+                        sum.root_factor == BigInteger(1);
+  if (!as_it_is) line.simplified = short_form(pq.half, pq.radicand);
+}
+
+}  // namespace
+
+PqLine pq_line_of(const PqFormula& pq, const Rational& leading, int first) {
+  PqLine line;
+  line.first = first;
+  if (!(leading == one())) {
+    line.divided = true;
+    line.divisor = shown(leading);
+    const ShownValue p = shown(pq.p);
+    const ShownValue q = shown(pq.q);
+    if (p.writes_exactly && q.writes_exactly) {
+      line.normal = std::vector<ShownTerm>{{shown(one()), 2}, {p, 1}, {q, 0}};
+    }
+  }
+  if (pq.p.sign() == 0) {
+    square_of(pq, line);
+  } else {
+    formula_of(pq, line);
+  }
+  return line;
+}
+
+}  // namespace kurve

@@ -1,0 +1,50 @@
+// A quadratic equation solved as a solution sheet solves it, as a plain record: divided by its
+// leading coefficient where that is not 1, then x² = −q directly where p = 0, else the p-q
+// formula with its numbers filled in, in one notation for the whole line; a root of a negative
+// number is never written. Decided by its builder (solution/pq_line_of.hpp); the writer
+// (write_pq_line, discussion/working_text.hpp) only writes it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "markup/shown_form.hpp"
+#include "solution/pieces.hpp"
+
+namespace kurve {
+
+struct PqLine {
+  // The index of the first solution, which names both: x₁,₂, or x₂,₃ where x₁ was found
+  // before (the quotient of a Polynomdivision, the rest after x is factored out).
+  int first = 1;
+  // Divided by the leading coefficient first ("; geteilt durch 2:"), where it is not 1.
+  bool divided = false;
+  ShownValue divisor;
+  // The normal form x² + p x + q with its numbers, where p and q write exactly; without, it
+  // stands with the letters, x² + px + q = 0.
+  std::optional<std::vector<ShownTerm>> normal;
+  bool square = false;   // p = 0: x² = −q, solved directly
+  bool written = false;  // every number of the working writes exactly; else the letters stand
+  int sign = 0;          // of (p/2)² − q (−q where p = 0): two solutions, one or none
+  ShownValue p;          // "mit p = −4", or "p ≈ −3.000003"
+  ShownValue q;
+  // The formula's numbers, each in the line's notation: decimals where each of −p/2, q and
+  // (p/2)² − q is a finite decimal and the root comes out, else fractions throughout.
+  ShownValue half;                // −p/2
+  ShownValue p_half;              // p/2, squared under the root
+  bool p_half_bracketed = false;  // (−2)², (1/2)², (5·10⁹)²: negative, a fraction, a power of ten
+  bool q_negative = false;        // "+ 6" under the root for q = −6, else "− q"
+  ShownValue q_magnitude;         // |q|
+  // (p/2)² − q, or −q where p = 0: the number under the root.
+  ShownValue radicand;
+  bool radicand_bracketed = false;  // √(25/12), √(3·10⁻³⁰⁰); not √6.25
+  // √radicand where it comes out, a fraction: 2 ± 1, x = ±2.
+  std::optional<ShownValue> root;
+  // Both solutions, ascending, where the root comes out: "also x₂ = −2 und x₃ = 3".
+  std::vector<ShownValue> solutions;
+  // The solutions as one simplified form, written with ±, where it reads otherwise than the
+  // line: 2 ± √12 = 2 ± 2√3, √(5/2) = √10/2; not −2 ± √10 a second time.
+  std::optional<ShownForm> simplified;
+};
+
+}  // namespace kurve

@@ -8,6 +8,7 @@
 #include "discussion/discussion.hpp"
 #include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
+#include "solution/solve.hpp"
 
 namespace kurve {
 
@@ -17,7 +18,10 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   if (!exact_work_spent()) {
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
-    if (!exact_work_spent()) page.discussion = discussion_html(analysis, examination);
+    if (!exact_work_spent()) {
+      const Solution solution = solve(analysis, examination);
+      if (!exact_work_spent()) page.discussion = discussion_html(solution);
+    }
     if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
     page.exact_work = exact_work_done();
     if (!exact_work_spent()) {
@@ -30,7 +34,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   PageOutput page;
   page.examination = examine_without_exact_work(analysis);
   page.graph = graph_svg(analysis, page.examination);
-  page.discussion = discussion_html(analysis, page.examination);
+  page.discussion = discussion_html(solve(analysis, page.examination));
   page.paper = graph_paper_svg(analysis, page.examination);
   page.cut = true;
   page.exact_work = spent + exact_work_done();

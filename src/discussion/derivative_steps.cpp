@@ -41,88 +41,8 @@ void places(Markup& out, const std::vector<StationarySolution>& points) {
   }
 }
 
-// x² + p x + q = 0 solved by the p-q formula, every number of it written exactly (the
-// record's method says so). Until the one p-q piece exists, this line is written from the
-// examination that the solution keeps, with the numbers the record has rounded.
-void pq_line(Markup& out, const PqNumbers& n, const Examination& e) {
-  const QuadraticWorking& w = *e.slope_working;
-  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
-  write_formula(out, n.equation);
-  out.text(" = 0");
-  if (n.divided) {
-    out.text("; geteilt durch ");
-    value(out, n.divisor);
-    out.text(": ");
-    write_formula(out, n.normal);
-    out.text(" = 0");
-  }
-  out.close("p").line();
-  out.open("p");
-  if (w.p.sign() == 0) {
-    // x² = c solved directly.
-    const RoundedReal c = round_shown(-w.q);
-    out.text("x\u00b2 = ");
-    value(out, c);
-    if (w.q.sign() > 0) {
-      out.text(" hat keine reelle L\u00f6sung.").close("p").line();
-      return;
-    }
-    out.text(" \u21d4 x = ");
-    if (w.q.sign() == 0) {
-      out.text("0 (doppelte L\u00f6sung)");
-    } else if (shows_form(e.points.back().x) && e.points.back().x.form->has_root()) {
-      write_exact_form_math(out, shown_form(*e.points.back().x.form), RootSign::PlusMinus);
-    } else if (writes_exactly(e.points.back().x)) {
-      out.text("\u00b1");
-      value(out, e.points.back().x);
-    } else {
-      // A root too long to simplify stays the root of c, which writes exactly: ±√(4097/3),
-      // ±√(10⁻¹⁹); x₁ and x₂ follow with their digits.
-      out.text("\u00b1");
-      pq_root(out, -w.q, false);
-    }
-  } else {
-    out.text("p-q-Formel mit p = ");
-    value(out, n.p);
-    out.text(" und q = ");
-    value(out, n.q);
-    out.text(": ");
-    const bool fractions = pq_in_fractions(w.half, w.q, w.radicand);
-    if (w.radicand.sign() < 0) {
-      // Never a root of a negative number: the radicand alone decides.
-      out.text("(p/2)\u00b2 \u2212 q = ");
-      pq_radicand(out, w.half, w.q, fractions);
-      out.text(" = ");
-      pq_value(out, w.radicand, fractions);
-      out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
-      return;
-    }
-    pq_filled_in(out, "x\u2081,\u2082", w.half, w.q, fractions);
-    if (w.radicand.sign() == 0) {
-      out.text(" (doppelte L\u00f6sung)");
-    } else if (w.root) {
-      out.text(" \u00b1 ");
-      pq_value(out, *w.root, fractions);
-    } else {
-      out.text(" \u00b1 ");
-      pq_root(out, w.radicand, fractions);
-      const RoundedReal& x = e.points.back().x;
-      // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
-      const bool written_so =
-          !n.half.shows_form && !n.radicand.shows_form &&
-          exact_form_text(shown_form(*x.form), RootSign::PlusMinus) ==
-              n.half.number.text() + " \u00b1 \u221a" + n.radicand.number.text();
-      if (shows_form(x) && x.form->has_root() && !written_so) {
-        out.text(" = ");
-        write_exact_form_math(out, shown_form(*x.form), RootSign::PlusMinus);
-      }
-    }
-  }
-  out.close("p").line();
-}
-
 // f′(x) = 0 solved by the record's method.
-void necessary_condition(Markup& out, const ExtremaSolution& s, const Examination& pq_facts) {
+void necessary_condition(Markup& out, const ExtremaSolution& s) {
   paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0."});
   switch (s.method) {
     case ExtremaSolution::Method::Factored:
@@ -139,7 +59,7 @@ void necessary_condition(Markup& out, const ExtremaSolution& s, const Examinatio
       out.close("p").line();
       return;
     case ExtremaSolution::Method::Pq:
-      pq_line(out, s.pq, pq_facts);
+      write_pq_line(out, s.pq);
       if (s.listed) {
         out.open("p");
         places(out, s.points);
@@ -180,7 +100,7 @@ void derivatives_step(Markup& out, const DerivativesSolution& s) {
   close_step(out);
 }
 
-void extreme_points_step(Markup& out, const ExtremaSolution& s, const Examination& pq_facts) {
+void extreme_points_step(Markup& out, const ExtremaSolution& s) {
   open_step(out, Step::Extrempunkte);
   if (s.method == ExtremaSolution::Method::Constant) {
     paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, es gibt keine "
@@ -188,7 +108,7 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s, const Examinatio
     close_step(out);
     return;
   }
-  necessary_condition(out, s, pq_facts);
+  necessary_condition(out, s);
   if (s.points.empty()) {
     paragraph(out, {s.cubic ? "Es gibt keine Extrempunkte und keine Sattelpunkte."
                             : "Es gibt keine Extrempunkte."});

@@ -2,16 +2,14 @@
 #include "discussion/discussion.hpp"
 
 #include "discussion/writing.hpp"
-#include "exact/exact_work.hpp"
 #include "markup/number_text.hpp"
-#include "solution/solve.hpp"
 
 namespace kurve {
 namespace {
 
 // A switch rather than a table of function pointers: the page's program has no indirect
 // calls, so WebAssembly's Asyncify leaves it as it is; -Werror=switch keeps it complete.
-void write_step(Markup& out, Step step, const Solution& solution, const Facts& facts) {
+void write_step(Markup& out, Step step, const Solution& solution) {
   switch (step) {
     case Step::Definitionsbereich:
       definition_step(out);
@@ -29,7 +27,7 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
       derivatives_step(out, solution.derivatives);
       return;
     case Step::Extrempunkte:
-      extreme_points_step(out, solution.extrema, *solution.examination);
+      extreme_points_step(out, solution.extrema);
       return;
     case Step::Monotonie:
       monotonicity_step(out, solution.monotonicity);
@@ -44,14 +42,14 @@ void write_step(Markup& out, Step step, const Solution& solution, const Facts& f
 }
 
 // The steps whose facts need long arithmetic, each with a short note that it is left out.
-void cut_steps(Markup& out, const Solution& solution, const Facts& facts) {
+void cut_steps(Markup& out, const Solution& solution) {
   for (const Step step : kSteps) {
     switch (step) {
       case Step::Definitionsbereich:
       case Step::Symmetrie:
       case Step::Unendlich:
       case Step::Ableitungen:
-        write_step(out, step, solution, facts);
+        write_step(out, step, solution);
         continue;
       case Step::Achsen:
         open_step(out, step);
@@ -82,10 +80,6 @@ void not_finite(Markup& out) {
 
 }  // namespace
 
-std::string discussion_html(const Analysis& analysis, const Examination& examination) {
-  return discussion_html(solve(analysis, examination));
-}
-
 std::string discussion_html(const Solution& solution) {
   Markup out;
   out.start("section").attribute("id", "discussion");
@@ -102,7 +96,6 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
-  const Facts facts{*solution.analysis, *solution.examination};
   const Formula f = formula_of(solution.function);
   out.open("p", {{"class", "function"}})
       .text({"f(x) ", relation_sign(f.exact), f.text})
@@ -119,17 +112,12 @@ std::string discussion_html(const Solution& solution) {
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
                 "zu lange dauern w\u00fcrde: Gezeigt wird nur, was ohne sie sicher ist.")
         .line();
-    cut_steps(out, solution, facts);
+    cut_steps(out, solution);
     out.close("section").line();
     return out.str();
   }
   report_note(out, solution.report_note);
-  // A budget of exact work that is spent ends the steps: the caller who set it writes the
-  // discussion without exact work instead.
-  for (const Step step : kSteps) {
-    if (exact_work_spent()) break;
-    write_step(out, step, solution, facts);
-  }
+  for (const Step step : kSteps) write_step(out, step, solution);
   out.close("section").line();
   return out.str();
 }

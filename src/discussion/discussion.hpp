@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "facts/examination.hpp"
-#include "report/analysis.hpp"
 #include "solution/solution.hpp"
 
 namespace kurve {
@@ -25,7 +23,5 @@ namespace kurve {
 //     element that says so carries data-zeros="all" or "none".
 // With a coefficient that is not finite, each part holds a short German note instead.
 std::string discussion_html(const Solution& solution);
-// The same of solve(analysis, examination).
-std::string discussion_html(const Analysis& analysis, const Examination& examination);
 
 }  // namespace kurve

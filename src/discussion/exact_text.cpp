@@ -4,20 +4,12 @@
 
 namespace kurve {
 
-bool shows_form(const RoundedReal& v) {
-  return shown_value(v).shows_form;
-}
-
 void value(Markup& out, const ShownValue& v) {
   if (v.shows_form) {
     write_exact_form_math(out, *v.form);
     return;
   }
   number(out, v.number);
-}
-
-void value(Markup& out, const RoundedReal& v) {
-  value(out, shown_value(v));
 }
 
 void is_value(Markup& out, const ShownValue& v) {
@@ -28,10 +20,6 @@ void is_value(Markup& out, const ShownValue& v) {
     return;
   }
   out.text({relation_sign(v.number.exact), v.number.text()});
-}
-
-void is_value(Markup& out, const RoundedReal& v) {
-  is_value(out, shown_value(v));
 }
 
 void exact_point(Markup& out, std::string_view name, const ShownValue& x, const ShownValue& y) {
@@ -47,16 +35,6 @@ void exact_point(Markup& out, std::string_view name, const ShownValue& x, const 
   out.text(" | ");
   value(out, y);
   out.text({") ", kApprox, "(", x.number.text(), " | ", y.number.text(), ")"});
-}
-
-void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y) {
-  exact_point(out, name, shown_value(x), shown_value(y));
-}
-
-void write_formula(Markup& out, const std::vector<ExactTerm>& terms) {
-  std::vector<ShownTerm> shown;
-  for (const ExactTerm& term : terms) shown.push_back({shown_value(term.coefficient), term.power});
-  write_formula(out, shown);
 }
 
 void write_formula(Markup& out, const std::vector<ShownTerm>& terms) {

@@ -121,6 +121,81 @@ void formula(Markup& out, const PqLine& line) {
   out.text(".").close("p").line();
 }
 
+// f′'s line: its equation divided in one paragraph, the formula or x² = c in the next.
+void slope_line(Markup& out, const PqLine& line) {
+  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+  write_formula(out, line.equation);
+  out.text(" = 0");
+  if (line.divided) {
+    out.text("; geteilt durch ");
+    value(out, line.divisor);
+    out.text(": ");
+    write_formula(out, *line.normal);
+    out.text(" = 0");
+  }
+  out.close("p").line();
+  out.open("p");
+  if (line.square) {
+    out.text("x\u00b2 = ");
+    value(out, line.radicand);
+    if (line.sign < 0) {
+      out.text(" hat keine reelle L\u00f6sung.").close("p").line();
+      return;
+    }
+    out.text(" \u21d4 x = ");
+    if (line.sign == 0) {
+      out.text("0 (doppelte L\u00f6sung)");
+    } else if (line.square_form) {
+      write_exact_form_math(out, *line.square_form, RootSign::PlusMinus);
+    } else if (line.square_value) {
+      out.text("\u00b1");
+      value(out, *line.square_value);
+    } else {
+      // A root too long to simplify stays the root of c, which writes exactly: ±√(4097/3),
+      // ±√(10⁻¹⁹); x₁ and x₂ follow with their digits.
+      out.text("\u00b1");
+      root_of(out, line.radicand, line.radicand_bracketed);
+    }
+    out.close("p").line();
+    return;
+  }
+  out.text("p-q-Formel mit p = ");
+  value(out, line.p);
+  out.text(" und q = ");
+  value(out, line.q);
+  out.text(": ");
+  if (line.sign < 0) {
+    // Never a root of a negative number: the radicand alone decides.
+    out.text("(p/2)\u00b2 \u2212 q = ");
+    radicand_numbers(out, line);
+    out.text(" = ");
+    value(out, line.radicand);
+    out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
+    return;
+  }
+  out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
+  value(out, line.half);
+  out.text(" \u00b1 \u221a(");
+  radicand_numbers(out, line);
+  out.text(") = ");
+  value(out, line.half);
+  if (line.sign == 0) {
+    out.text(" (doppelte L\u00f6sung)");
+  } else if (line.root) {
+    out.text(" \u00b1 ");
+    value(out, *line.root);
+  } else {
+    out.text(" \u00b1 ");
+    root_of(out, line.radicand, line.radicand_bracketed);
+    // Simplified only where it reads otherwise: −2 ± √10 stands once, not "= −2 ± √10".
+    if (line.simplified) {
+      out.text(" = ");
+      write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
+    }
+  }
+  out.close("p").line();
+}
+
 }  // namespace
 
 void is_or_about(Markup& out, const ShownValue& v) {
@@ -133,6 +208,10 @@ void is_or_about(Markup& out, const ShownValue& v) {
 }
 
 void write_pq_line(Markup& out, const PqLine& line) {
+  if (line.of == PqLine::Of::Slope) {
+    slope_line(out, line);
+    return;
+  }
   if (line.divided) {
     out.text("; geteilt durch ");
     value(out, line.divisor);

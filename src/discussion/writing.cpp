@@ -2,13 +2,7 @@
 // every temporary string would cost code.
 #include "discussion/writing.hpp"
 
-#include "solution/working.hpp"
-
 namespace kurve {
-
-std::vector<Term> terms_of(const ExactPolynomial& p, bool mirrored) {
-  return polynomial_terms(p, mirrored);
-}
 
 void paragraph(Markup& out, Pieces pieces) {
   out.open("p").text(pieces).close("p").line();
@@ -47,18 +41,8 @@ void named_point(Markup& out, const NamedPoint& p) {
   out.close("span");
 }
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the page's name, then the text's
-void named_point(Markup& out, std::string_view data_name, std::string_view name,
-                 const RoundedReal& x, const RoundedReal& y) {
-  named_point(out, {std::string(data_name), std::string(name), shown_value(x), shown_value(y)});
-}
-
 void exact_attributes(Markup& out, std::string_view name, const ShownValue& value) {
   if (value.form) out.attribute(name, exact_form_data(*value.form));
-}
-
-void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value) {
-  exact_attributes(out, name, shown_value(value));
 }
 
 void place_name(Markup& out, std::string_view name) {

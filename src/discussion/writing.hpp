@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "discussion/steps.hpp"
-#include "facts/examination.hpp"
 #include "markup/exact_form_text.hpp"
 #include "markup/formula_text.hpp"
 #include "markup/markup.hpp"
-#include "report/analysis.hpp"
 #include "solution/pieces.hpp"
-#include "solution/showing.hpp"
 #include "solution/solution.hpp"
 
 namespace kurve {
@@ -23,16 +20,6 @@ using Pieces = std::initializer_list<std::string_view>;
 
 inline constexpr std::string_view kSubscripts[] = {"\u2081", "\u2082", "\u2083"};
 inline constexpr std::string_view kApprox = "\u2248 ";
-
-// What every step reads: the report's analysis, and the examination, which has worked out
-// every fact and chosen every number shown.
-struct Facts {
-  const Analysis& analysis;
-  const Examination& exam;
-};
-
-// p in descending powers, as formulas are written; p(-x) changes the odd powers' signs.
-std::vector<Term> terms_of(const ExactPolynomial& p, bool mirrored = false);
 
 void paragraph(Markup& out, Pieces pieces);
 void item(Markup& out, Pieces pieces);
@@ -46,38 +33,23 @@ void point(Markup& out, std::string_view name, const ShownNumber& x, const Shown
 // A point the page's data names: an element with data-name, data-x and data-y, the digits
 // rounded as the report rounds, holding the point as point() writes it.
 void named_point(Markup& out, const NamedPoint& p);
-void named_point(Markup& out, std::string_view data_name, std::string_view name,
-                 const RoundedReal& x, const RoundedReal& y);
 
 // name="(2+sqrt(7))/3", the value in calculator syntax, where it is a fraction or a surd; in
 // an element begun with start().
 void exact_attributes(Markup& out, std::string_view name, const ShownValue& value);
-void exact_attributes(Markup& out, std::string_view name, const RoundedReal& value);
-
-// Whether the text shows v as a fraction or a root, as a textbook does: it has such a form,
-// short enough to read, and is not a finite decimal that its digits give in full.
-bool shows_form(const RoundedReal& v);
 
 // v where it stands alone: "2", "2/3" and "−√3" as MathML, "≈ 1.324718".
 void value(Markup& out, const ShownValue& v);
-void value(Markup& out, const RoundedReal& v);
 
 // v after its name: "= 2", "= 2/3 ≈ 0.666667", "= −√3 ≈ −1.732051", "≈ 1.324718".
 void is_value(Markup& out, const ShownValue& v);
-void is_value(Markup& out, const RoundedReal& v);
 
 // "T(1 | −2)", "N₁(1 − √3 | 0) ≈ (−0.732051 | 0)", "W(2/3 | −7/27) ≈ (0.666667 | −0.259259)",
 // "N₁(≈ 1.324718 | 0)".
 void exact_point(Markup& out, std::string_view name, const ShownValue& x, const ShownValue& y);
-void exact_point(Markup& out, std::string_view name, const RoundedReal& x, const RoundedReal& y);
 
 // A polynomial with exact coefficients as a textbook sets it, fractions as MathML:
 // "−7/3x + 35/27", "x² − 2x + 1"; terms in descending powers, those of 0 left out.
-struct ExactTerm {
-  RoundedReal coefficient;
-  int power;
-};
-void write_formula(Markup& out, const std::vector<ExactTerm>& terms);
 void write_formula(Markup& out, const std::vector<ShownTerm>& terms);
 
 // A place's name: "x₁" as it is, "x_T" as x with the subscript T.
@@ -108,9 +80,7 @@ void axes_step(Markup& out, const AxesSolution& s);
 // The axes step's first paragraph: Sy, which needs only a0.
 void intercept_paragraph(Markup& out, const AxesSolution& s);
 void derivatives_step(Markup& out, const DerivativesSolution& s);
-// pq_facts: the examination, whose p-q line of f′ is written from it until the one p-q piece
-// exists.
-void extreme_points_step(Markup& out, const ExtremaSolution& s, const Examination& pq_facts);
+void extreme_points_step(Markup& out, const ExtremaSolution& s);
 void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const RangeSolution& s);

@@ -1,6 +1,8 @@
 // Extrempunkte decided: how f′ = 0 is solved, each point's kind, its names and its working.
 #include "solution/extrema_of.hpp"
 
+#include "solution/pq_line_of.hpp"
+
 #include <optional>
 #include <utility>
 
@@ -68,26 +70,16 @@ bool factored(const Examination& e, SlopeFactoring& w) {
   return true;
 }
 
-// The numbers of the p-q formula's line, where it writes every one of them exactly and its
-// solutions are the stationary points (none where the radicand is below 0).
-std::optional<PqNumbers> pq_numbers(const Examination& e) {
+// f′'s p-q line, where it writes every one of its numbers exactly and its solutions are the
+// stationary points (none where the radicand is below 0).
+std::optional<PqLine> slope_line_of(const Examination& e) {
   if (!e.slope_working) return std::nullopt;
   const QuadraticWorking& w = *e.slope_working;
-  PqNumbers n;
-  n.p = shown_value(round_shown(w.p));
-  n.q = shown_value(round_shown(w.q));
-  n.half = shown_value(round_shown(w.half));
-  n.radicand = shown_value(round_shown(w.radicand));
-  n.divisor = shown_value(round_shown(w.divisor));
-  for (const ShownValue* v : {&n.p, &n.q, &n.half, &n.radicand, &n.divisor}) {
-    if (!v->works_exactly) return std::nullopt;
-  }
   if (e.points.empty() != (w.radicand.sign() < 0)) return std::nullopt;
   const ExactPolynomial& slope = e.derivatives[1];
-  n.equation = {shown_term(slope.c[2], 2), shown_term(slope.c[1], 1), shown_term(slope.c[0], 0)};
-  n.divided = !n.divisor.number.is_one();
-  n.normal = {shown_term(one(), 2), {n.p, 1}, {n.q, 0}};
-  return n;
+  return slope_pq_line_of(
+      w, {shown_term(slope.c[2], 2), shown_term(slope.c[1], 1), shown_term(slope.c[0], 0)},
+      e.points.empty() ? nullptr : &e.points.back().x);
 }
 
 }  // namespace
@@ -101,7 +93,7 @@ ExtremaSolution extrema_of(const Examination& e, const DerivativesSolution& deri
   for (std::size_t i = 0; i < e.points.size(); ++i) s.points.push_back(stationary_of(e, i));
   if (factored(e, s.factored)) {
     s.method = ExtremaSolution::Method::Factored;
-  } else if (std::optional<PqNumbers> pq = pq_numbers(e)) {
+  } else if (std::optional<PqLine> pq = slope_line_of(e)) {
     s.method = ExtremaSolution::Method::Pq;
     s.pq = std::move(*pq);
     s.listed = e.points.size() == 2;  // a double solution is said in the line

@@ -8,6 +8,7 @@
 
 #include "markup/formula_text.hpp"
 #include "solution/pieces.hpp"
+#include "solution/pq_line.hpp"
 
 namespace kurve {
 
@@ -37,27 +38,12 @@ struct SlopeFactoring {
   std::vector<ShownTerm> rest;      // x, b/a
 };
 
-// The numbers of f′'s p-q line, each rounded once. Until the one p-q piece exists, the line
-// is written with these and the examination (Solution::examination).
-struct PqNumbers {
-  std::vector<ShownTerm> equation;  // f′: a x², b x, c
-  bool divided = false;             // a is not 1: "; geteilt durch a: x² + p x + q = 0"
-  ShownValue divisor;               // a
-  std::vector<ShownTerm> normal;    // x², p x, q
-  ShownValue p;
-  ShownValue q;
-  ShownValue half;      // −p/2
-  ShownValue radicand;  // (p/2)² − q
-};
-
 struct ExtremaSolution {
   // How f′(x) = 0 is solved.
   enum class Method {
-    Constant,  // f′ = 0 for every x: f is constant, no extreme points
-    Factored,  // a x² + b x = 0: x factored out, where b/a writes exactly
-    // By the p-q formula, where each of its numbers writes exactly. Until the one p-q piece
-    // exists, its line is written from the examination (Solution::examination).
-    Pq,
+    Constant,    // f′ = 0 for every x: f is constant, no extreme points
+    Factored,    // a x² + b x = 0: x factored out, where b/a writes exactly
+    Pq,          // by the p-q formula, where each of its numbers writes exactly
     Linear,      // b x + c = 0
     Listed,      // the solutions' digits alone, where the working's numbers are too long
     NoSolution,  // f′ is a constant not 0, or a quadratic without a zero whose p-q numbers
@@ -66,7 +52,7 @@ struct ExtremaSolution {
   Method method = Method::Constant;
   std::vector<Term> slope;  // f′, where the equation is written as it is (Listed, NoSolution)
   SlopeFactoring factored;
-  PqNumbers pq;
+  PqLine pq;
   LinearWorking linear;
   // The stationary points' places listed after the working, "x₁ = …, x₂ = …": the digits
   // where no working writes (Listed), and the p-q formula's two solutions.

@@ -141,4 +141,41 @@ PqLine pq_line_of(const PqFormula& pq, const Rational& leading, int first) {
   return line;
 }
 
+std::optional<PqLine> slope_pq_line_of(const QuadraticWorking& w,
+                                       const std::vector<ShownTerm>& equation,
+                                       const RoundedReal* larger) {
+  for (const Rational* r : {&w.p, &w.q, &w.half, &w.radicand, &w.divisor}) {
+    if (!shown(*r).works_exactly) return std::nullopt;
+  }
+  const PqFormula pq{w.p, w.q, w.half, w.radicand};
+  PqLine line;
+  line.of = PqLine::Of::Slope;
+  line.equation = equation;
+  line.divisor = shown(w.divisor);
+  line.divided = !line.divisor.number.is_one();
+  line.normal = std::vector<ShownTerm>{{shown(one()), 2}, {shown(w.p), 1}, {shown(w.q), 0}};
+  line.p = shown(w.p);
+  line.q = shown(w.q);
+  if (w.p.sign() != 0) {
+    formula_of(pq, line);
+    return line;
+  }
+  // x² = c directly: the solutions as the larger one's form, its value, or the root of c.
+  line.square = true;
+  const Rational c = -w.q;
+  line.sign = c.sign();
+  line.radicand = shown(c);
+  line.written = true;
+  if (line.sign <= 0 || larger == nullptr) return line;
+  const ShownValue x = shown_value(*larger);
+  if (x.shows_form && x.has_root) {
+    line.square_form = x.form;
+  } else if (x.writes_exactly) {
+    line.square_value = x;
+  } else {
+    line.radicand_bracketed = line.radicand.shows_form || line.radicand.number.scientific;
+  }
+  return line;
+}
+
 }  // namespace kurve

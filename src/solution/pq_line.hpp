@@ -14,6 +14,16 @@
 namespace kurve {
 
 struct PqLine {
+  // Whose line it is: the zeros' (f(x) = 0, and what is left after a zero or x is factored
+  // out), or f′'s, which says its equation and the division in one paragraph, the formula with
+  // its p and q in the next, and lists its solutions after the line.
+  enum class Of { Zeros, Slope };
+  Of of = Of::Zeros;
+  std::vector<ShownTerm> equation;  // f′, where the line is f′'s: "f′(x) = 0 ⇔ 3x² − 3 = 0"
+  // f′'s x² = c with c above 0 (square, sign > 0): the solutions as one form, ±√3, where the
+  // larger one shows as a root; else as ±x where it writes exactly; else ±√c with c's digits.
+  std::optional<ShownForm> square_form;
+  std::optional<ShownValue> square_value;
   // The index of the first solution, which names both: x₁,₂, or x₂,₃ where x₁ was found
   // before (the quotient of a Polynomdivision, the rest after x is factored out).
   int first = 1;

@@ -20,9 +20,6 @@
 
 namespace kurve {
 
-struct Analysis;
-struct Examination;
-
 struct Solution {
   Settings settings;
   bool finite = false;  // every coefficient is a finite double
@@ -40,10 +37,6 @@ struct Solution {
   MonotonicitySolution monotonicity;
   InflectionSolution inflection;
   RangeSolution range;
-  // The report's analysis and the facts, for the steps that do not yet read a record of their
-  // own.
-  const Analysis* analysis = nullptr;
-  const Examination* examination = nullptr;
 };
 
 }  // namespace kurve

@@ -29,8 +29,6 @@ std::string coefficients_data(Coefficients f) {
 Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings) {
   Solution s;
   s.settings = settings;
-  s.analysis = &analysis;
-  s.examination = &examination;
   s.finite = examination.finite;
   s.cut = examination.cut;
   if (!s.finite) return s;

@@ -7,7 +7,6 @@
 
 namespace kurve {
 
-// Both must outlive the solution while steps still read them.
 //   x^3 - 3x -> ..., inflection: f″(x) = 0 ⇔ 6x = 0 ⇔ x = 0, W(0 | 0), t(x) = −3x
 Solution solve(const Analysis& analysis, const Examination& examination,
                const Settings& settings = {});

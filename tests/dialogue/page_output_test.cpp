@@ -14,6 +14,7 @@
 #include "discussion/steps.hpp"
 #include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
+#include "solution/solve.hpp"
 #include "support/xml_reader.hpp"
 
 namespace kurve {
@@ -105,7 +106,7 @@ TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
     begin_exact_work(UINT64_MAX);
     const Examination examination = examine(analysis);
     EXPECT_EQ(page.graph, graph_svg(analysis, examination));
-    EXPECT_EQ(page.discussion, discussion_html(analysis, examination));
+    EXPECT_EQ(page.discussion, discussion_html(solve(analysis, examination)));
     EXPECT_EQ(page.paper, graph_paper_svg(analysis, examination));
   }
 }
@@ -117,9 +118,9 @@ TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
 void budgets_cut_the_page_cleanly(const Analysis& analysis) {
   begin_exact_work(UINT64_MAX);
   const Examination full = examine(analysis);
-  const std::string complete = discussion_html(analysis, full);
+  const std::string complete = discussion_html(solve(analysis, full));
   const Examination without = examine_without_exact_work(analysis);
-  const std::string cut = discussion_html(analysis, without);
+  const std::string cut = discussion_html(solve(analysis, without));
   for (std::uint64_t budget = 10; budget < 4000000; budget *= 3) {
     SCOPED_TRACE("budget " + std::to_string(budget));
     const PageOutput page = page_output(analysis, budget);

@@ -20,6 +20,7 @@
 #include "console/fixed_format.hpp"
 #include "console/number_reader.hpp"
 #include "discussion/steps.hpp"
+#include "solution/solve.hpp"
 #include "support/memory_files.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
@@ -137,7 +138,7 @@ constexpr const char* kNeverBeforeRounded[] = {
 
 void expect_contract(Coefficients f) {
   const Analysis analysis = analyse(f);
-  const std::string html = discussion_html(analysis, examine(analysis));
+  const std::string html = discussion_html(solve(analysis, examine(analysis)));
   const std::optional<XmlElement> parsed = XmlReader::parse(html);
   ASSERT_TRUE(parsed.has_value()) << html;
   const XmlElement& root = *parsed;
@@ -286,7 +287,7 @@ TEST(Discussion, CarriesTheCoefficientsAsTheReaderReadsThem) {
     const Coefficients f{c.value, -3, 0, 1};
     const Analysis analysis = analyse(f);
     const std::optional<XmlElement> root =
-        XmlReader::parse(discussion_html(analysis, examine(analysis)));
+        XmlReader::parse(discussion_html(solve(analysis, examine(analysis))));
     ASSERT_TRUE(root.has_value());
     EXPECT_EQ(root->attribute("data-coefficients"), std::string(c.data) + ",-3,0,1");
     expect_coefficients(*root, f);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "discussion/discussion.hpp"
+#include "solution/solve.hpp"
 #include "support/decimal_cells.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
@@ -51,7 +52,7 @@ void expect_true_points(Coefficients f) {
   SCOPED_TRACE(trace.str());
   const Analysis analysis = analyse(f);
   const std::optional<XmlElement> root =
-      XmlReader::parse(discussion_html(analysis, examine(analysis)));
+      XmlReader::parse(discussion_html(solve(analysis, examine(analysis))));
   ASSERT_TRUE(root.has_value());
   std::map<std::string, const XmlElement*> shown;
   collect(*root, shown);

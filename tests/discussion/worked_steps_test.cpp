@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "discussion/discussion.hpp"
+#include "solution/solve.hpp"
 
 namespace kurve {
 namespace {
@@ -63,7 +64,7 @@ std::string render(std::string_view html, std::size_t& at) {
 
 std::string discussion_of(Coefficients f) {
   const Analysis analysis = analyse(f);
-  return discussion_html(analysis, examine(analysis));
+  return discussion_html(solve(analysis, examine(analysis)));
 }
 
 // The markup of the step's section.
@@ -518,7 +519,7 @@ TEST(WorkedSteps, TestValuesLieInsideTheirIntervalsForSchoolFunctions) {
       const std::size_t turn_index = e.monotonicity.turns.empty() ? 0 : k;
       EXPECT_EQ(interval.sign > 0, e.monotonicity.directions[turn_index] == Direction::Rising);
     }
-    const std::string html = discussion_html(analysis, e);
+    const std::string html = discussion_html(solve(analysis, e));
     std::string text;
     for (const char* step : {"extrempunkte", "monotonie", "wendepunkt", "wertebereich"}) {
       std::size_t at = 0;

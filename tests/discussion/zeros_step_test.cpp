@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "discussion/discussion.hpp"
+#include "solution/solve.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
 
@@ -19,7 +20,7 @@ using test_support::XmlReader;
 
 std::string html_of(Coefficients f) {
   const Analysis analysis = analyse(f);
-  return discussion_html(analysis, examine(analysis));
+  return discussion_html(solve(analysis, examine(analysis)));
 }
 
 const XmlElement* axes_step_of(const XmlElement& root) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace kurve {
@@ -11,19 +12,6 @@ namespace {
 
 // Trial divisors go up to this; beyond it only the test for a whole square is made.
 constexpr std::uint32_t kLargestTrialDivisor = 1000;
-
-// Whether n can be a square by its remainders: a square is a square modulo 64, 63, 65 and
-// 11, which 99 of 100 numbers that are not squares fail. The exact root costs thousands of
-// divisions on a radicand of many limbs; these four cost one pass each.
-bool may_be_square(const BigInteger& n) {
-  for (const std::uint32_t modulus : {64u, 63u, 65u, 11u}) {
-    const std::uint32_t rest = n.magnitude_remainder(modulus);
-    bool found = false;
-    for (std::uint32_t x = 0; x < modulus && !found; ++x) found = x * x % modulus == rest;
-    if (!found) return false;
-  }
-  return true;
-}
 
 // v = outside^2 * inside, inside without the square factors found; v > 0.
 struct SplitRoot {
@@ -52,16 +40,15 @@ SplitRoot split_root(const BigInteger& v) {
     }
     bool odd = false;
     while (rest.magnitude_remainder(d) == 0) {
-      rest = divide(rest, divisor).quotient;
+      rest = whole_quotient(rest, divisor);
       odd = !odd;
       if (!odd) outside = outside * divisor;
     }
     if (odd) single = single * divisor;
   }
-  if (!rest_square_free && may_be_square(rest)) {
-    BigInteger root = floor_square_root(rest);
-    if (root * root == rest) {
-      outside = outside * root;
+  if (!rest_square_free) {
+    if (const std::optional<BigInteger> root = exact_square_root(rest)) {
+      outside = outside * *root;
       rest = BigInteger(1);
     }
   }

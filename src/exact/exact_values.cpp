@@ -3,16 +3,15 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 
 #include "console/fixed_format.hpp"
+#include "exact/exact_stop.hpp"
 
 namespace kurve {
 
 Rational printed_value(double value) {
   // As Rational::of: no number is made up for an infinity or NaN, in any build.
-  assert(std::isfinite(value) && "printed_value needs a finite double");
-  if (!std::isfinite(value)) std::abort();
+  if (!std::isfinite(value)) exact_stop("the printed value of a double that is not finite");
   // The report's writer's own rounding, so that the two cannot differ.
   const FixedParts parts = fixed_parts(value);
   const BigInteger scale(static_cast<std::int64_t>(kFixedScale));

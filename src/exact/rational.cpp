@@ -6,10 +6,10 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "exact/enclosure.hpp"
+#include "exact/exact_stop.hpp"
 
 namespace kurve {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 DyadicParts dyadic_parts(double value) {
-  assert(std::isfinite(value) && "only a finite double is a mantissa times a power of two");
+  if (!std::isfinite(value)) exact_stop("a fraction of a double that is not finite");
   // As the number writer takes a double apart: its bits are sign, exponent, mantissa.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
   const int biased = static_cast<int>(bits >> 52);
@@ -33,8 +33,6 @@ DyadicParts dyadic_parts(double value) {
 }
 
 Rational Rational::of(double value) {
-  assert(std::isfinite(value) && "Rational::of needs a finite double");
-  if (!std::isfinite(value)) std::abort();
   const DyadicParts parts = dyadic_parts(value);
   Rational result;  // 0/1, as 0 and -0 stay
   if (parts.mantissa == 0) return result;
@@ -87,8 +85,7 @@ Rational operator*(const Rational& a, const Rational& b) {
 
 Rational operator/(const Rational& a, const Rational& b) {
   assert(proper(a) && proper(b) && "a fraction whose denominator is not above 0");
-  assert(b.sign() != 0 && "a division by 0");
-  if (b.sign() == 0) std::abort();
+  if (b.sign() == 0) exact_stop("a division by 0");
   BigInteger numerator = a.numerator * b.denominator;
   BigInteger denominator = a.denominator * b.numerator;
   if (denominator.sign() < 0) return {-numerator, -denominator};

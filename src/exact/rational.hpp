@@ -9,8 +9,8 @@
 
 namespace kurve {
 
-// A finite double as mantissa * 2^exponent exactly, the mantissa below 2^53; value must be
-// finite.
+// A finite double as mantissa * 2^exponent exactly, the mantissa below 2^53; a double that
+// is not finite stops (exact_stop).
 struct DyadicParts {
   std::uint64_t mantissa;
   int exponent;
@@ -21,9 +21,8 @@ DyadicParts dyadic_parts(double value);
 // numerator / denominator, the denominator above 0: each operation asserts it of its
 // operands. Not reduced: only compared and combined.
 //
-// A fraction that cannot be is refused in every build: a double that is not finite, and
-// a division by 0. The tests' build fails the assertion, which names it; a build without
-// assertions stops the program there (std::abort) rather than go on with a number made up.
+// A fraction that cannot be stops the program in every build (exact_stop) rather than go on
+// with a number made up: a double that is not finite, and a division by 0.
 // Callers see to it first: the exact analysis runs only on finite coefficients
 // (Examination::finite), and the page's steps and graph stop where one is not.
 struct Rational {
@@ -46,7 +45,7 @@ struct Rational {
   friend Rational operator+(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a, const Rational& b);
   friend Rational operator*(const Rational& a, const Rational& b);
-  // b must not be 0: refused (see above).
+  // b = 0 stops (see above).
   friend Rational operator/(const Rational& a, const Rational& b);
   friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
   friend bool operator==(const Rational& a, const Rational& b) {

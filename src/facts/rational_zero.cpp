@@ -13,17 +13,6 @@
 namespace kurve {
 namespace {
 
-BigInteger magnitude(const BigInteger& n) {
-  return n.sign() < 0 ? -n : n;
-}
-
-// n / d where d divides n.
-BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
-  Division division = divide(n, d);
-  assert(division.remainder.is_zero() && "a quotient that is not whole");
-  return std::move(division.quotient);
-}
-
 // n as an int64 where |n| < 2^53, which approximate() gives exactly.
 std::optional<std::int64_t> short_value(const BigInteger& n) {
   if (n.bit_length() > 53) return std::nullopt;
@@ -57,8 +46,8 @@ std::vector<std::int64_t> divisors(std::int64_t n) {
 // Before a, in the candidates' order: q ascending, then |p|, then + before −.
 bool comes_before(const Rational& a, const Rational& b) {
   if (a.denominator != b.denominator) return a.denominator < b.denominator;
-  const BigInteger pa = magnitude(a.numerator);
-  const BigInteger pb = magnitude(b.numerator);
+  const BigInteger pa = absolute(a.numerator);
+  const BigInteger pb = absolute(b.numerator);
   if (pa != pb) return pa < pb;
   return a.numerator.sign() > b.numerator.sign();
 }

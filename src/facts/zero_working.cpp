@@ -6,14 +6,6 @@
 namespace kurve {
 namespace {
 
-BigInteger magnitude(const BigInteger& n) {
-  return n.sign() < 0 ? -n : n;
-}
-
-BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
-  return divide(n, d).quotient;
-}
-
 // f's coefficients made whole by the least common multiple of their denominators, then
 // divided by the common factor of what results: as a textbook clears decimals first.
 void make_whole(const ExactPolynomial& f, ZeroWorking& w) {
@@ -30,7 +22,7 @@ void make_whole(const ExactPolynomial& f, ZeroWorking& w) {
     common = gcd(common, made_whole[i]);
   }
   w.multiplier = multiple;
-  w.divisor = magnitude(common);
+  w.divisor = absolute(common);
   for (std::size_t i = 0; i < 4; ++i) {
     w.equation[i] = fraction(whole_quotient(made_whole[i], w.divisor), BigInteger(1));
   }

@@ -64,8 +64,9 @@ bool says_too_costly(const XmlElement& discussion) {
 // products and fits the page's budget, not one of 2 M; a school function needs a few
 // thousand. Where the budget runs out, the work stops between two parts of it: never more
 // than the costliest part over the budget (f's stationary points, the enclosures of its
-// zeros, a step of the discussion with its trials: some 1.2 M at the most), and the second
-// pass a small part of it.
+// zeros, a step of the discussion with its trials: the zeros' step of 1e-320 -1e308
+// -8.98846567431158e307 4.9e-324, which rounds every trial's value, some 1.8 M), and the
+// second pass a small part of it: 2.0 M at the most over every budget, in steps of 2,000.
 TEST(PageOutput, CountsTheLongProductsAndStopsSoonAfterTheBudget) {
   EXPECT_FALSE(page_output(analyse(kCostliest)).cut);
   EXPECT_TRUE(page_output(analyse(kCostliest), 2000000).cut);
@@ -75,7 +76,7 @@ TEST(PageOutput, CountsTheLongProductsAndStopsSoonAfterTheBudget) {
     for (std::uint64_t budget = 1000; budget < 3000000; budget = budget * 3 / 2) {
       const PageOutput page = page_output(analysis, budget);
       if (page.cut) {
-        EXPECT_LE(page.exact_work, budget + 1300000)
+        EXPECT_LE(page.exact_work, budget + 2000000)
             << f.a0 << " " << f.a1 << ", budget " << budget;
       }
     }

@@ -163,7 +163,7 @@ TEST(Rational, ApproximatesHugeOverHuge) {
 }
 
 // Nothing that is not a number becomes one: the tests' build names the broken contract. A
-// build without assertions stops as well (std::abort), but its death tests are not run:
+// build without assertions stops as well (exact_stop), but its death tests are not run:
 // qemu-i386 hangs in fork().
 TEST(Rational, ReducesToLowestTermsWithThePositiveDenominator) {
   const BigInteger ten_400 = BigInteger::power_of_ten(400);
@@ -210,11 +210,13 @@ TEST(Rational, RefusesWhatIsNoFraction) {
   GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
 #else
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  EXPECT_DEATH(Rational::of(kInfinity), "Rational::of needs a finite double");
-  EXPECT_DEATH(Rational::of(-kInfinity), "Rational::of needs a finite double");
+  EXPECT_DEATH(Rational::of(kInfinity),
+               "exact arithmetic: a fraction of a double that is not finite");
+  EXPECT_DEATH(Rational::of(-kInfinity), "a fraction of a double that is not finite");
   EXPECT_DEATH(Rational::of(std::numeric_limits<double>::quiet_NaN()),
-               "Rational::of needs a finite double");
-  EXPECT_DEATH(Rational::of(1.0) / Rational::of(0.0), "division by 0");
+               "a fraction of a double that is not finite");
+  EXPECT_DEATH(dyadic_parts(kInfinity), "a fraction of a double that is not finite");
+  EXPECT_DEATH(Rational::of(1.0) / Rational::of(0.0), "exact arithmetic: a division by 0");
   const Rational negative_denominator{BigInteger(1), BigInteger(-2)};
   EXPECT_DEATH((void)(Rational::of(1.0) < negative_denominator), "denominator");
   const Rational over_zero{BigInteger(1), BigInteger(0)};

@@ -65,7 +65,7 @@ void write_value(Markup& out, const Rational& r) {
 }
 
 bool whole_number(const Rational& r) {
-  return r.reduced().denominator == BigInteger(1);
+  return r.is_whole();
 }
 
 // Whether r is written exactly, not as rounded digits: after "=" only such a number stands.
@@ -77,9 +77,7 @@ bool written_exactly(const Rational& r) {
 // centre ± √radicand as a textbook simplifies it, (1 ± √5)/2, where that is short enough
 // to read.
 std::optional<ExactForm> short_form(const Rational& centre, const Rational& radicand) {
-  const BigInteger& d = radicand.denominator;
-  RoundedReal sum = round_shown(QuadraticSurd{centre.numerator * d, centre.denominator,
-                                              radicand.numerator * d, centre.denominator * d});
+  RoundedReal sum = round_shown(QuadraticSurd::plus_root(centre, radicand));
   if (!shows_form(sum)) return std::nullopt;
   return std::move(sum.form);
 }
@@ -151,10 +149,7 @@ void linear_working(Markup& out, const Rational& a1, const Rational& a0) {
 
 // The form of centre + √radicand, both fractions, radicand >= 0.
 ExactForm form_of_sum(const Rational& centre, const Rational& radicand) {
-  // √(n/d) = √(n d)/d.
-  const BigInteger& d = radicand.denominator;
-  return exact_form(QuadraticSurd{centre.numerator * d, centre.denominator, radicand.numerator * d,
-                                  centre.denominator * d});
+  return exact_form(QuadraticSurd::plus_root(centre, radicand));
 }
 
 // √r, r in parentheses where it is more than digits: √(3·10⁻³⁰⁰), √(5/4), √6.25.
@@ -203,10 +198,10 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
     out.text({kIff, "x = "});
     if (!root.has_root()) {
       out.text("\u00b1");
-      write_value(out, fraction(root.whole, root.denominator));
+      write_value(out, Rational(root.whole, root.denominator));
     } else {
       // √12 = 2√3, √(5/2) = √10/2: the root as it is, then simplified, where it simplifies.
-      const bool plain = whole_number(c) && root.radicand == c.reduced().numerator &&
+      const bool plain = whole_number(c) && root.radicand == c.numerator() &&
                          root.root_factor == BigInteger(1);
       out.text("\u00b1");
       square_root(out, c);
@@ -258,7 +253,7 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
   if (!sum.has_root()) {
     // A whole square under the root: two fractions.
     const ExactForm root = form_of_sum(Rational{}, pq.radicand);
-    const Rational s = fraction(root.whole, root.denominator);
+    const Rational s(root.whole, root.denominator);
     out.text(" = ");
     pq_value(out, pq.half, fractions);
     out.text(" \u00b1 ");
@@ -271,7 +266,7 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
     return;
   }
   const bool as_it_is = whole_number(pq.half) && whole_number(pq.radicand) &&
-                        sum.radicand == pq.radicand.reduced().numerator &&
+                        sum.radicand == pq.radicand.numerator() &&
                         sum.root_factor == BigInteger(1);
   const std::optional<ExactForm> form = short_form(pq.half, pq.radicand);
   if (!as_it_is && form) {
@@ -365,10 +360,10 @@ std::string_view whole_equation(Markup& out, const Facts& facts) {
   const bool scaled = !(w.multiplier == BigInteger(1)) || !(w.divisor == BigInteger(1));
   if (!(w.multiplier == BigInteger(1))) {
     out.text(" | \u00b7 ");
-    write_value(out, whole(w.multiplier));
+    write_value(out, Rational(w.multiplier));
     if (!(w.divisor == BigInteger(1))) {
       std::array<Rational, 4> times;
-      for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * whole(w.multiplier);
+      for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * Rational(w.multiplier);
       out.text(kIff);
       polynomial(out, times.data(), 3);
       out.text(" = 0");
@@ -376,7 +371,7 @@ std::string_view whole_equation(Markup& out, const Facts& facts) {
   }
   if (!(w.divisor == BigInteger(1))) {
     out.text(" | : ");
-    write_value(out, whole(w.divisor));
+    write_value(out, Rational(w.divisor));
   }
   if (scaled) {
     out.text(kIff);
@@ -418,7 +413,7 @@ void repeated_zero(Markup& out, std::string_view name, const ZeroWorking& w) {
   const ExactForm root = form_of_sum(Rational{}, pq.radicand);
   if (root.has_root()) return;
   const Rational& guessed = w.division->zero;
-  const Rational s = fraction(root.whole, root.denominator);
+  const Rational s(root.whole, root.denominator);
   // The quotient's zeros, ascending, and how often each counts with the guessed one.
   std::vector<std::pair<Rational, int>> factors;
   const Rational quotient_zeros[2] = {pq.half - s, pq.half + s};

@@ -116,10 +116,7 @@ bool pq_in_fractions(const Rational& half, const Rational& q, const Rational& ra
   }
   if (radicand.sign() <= 0) return false;
   // A root that does not come out leaves a surd, which the line's fractions lead up to.
-  const Rational r = radicand.reduced();
-  return exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), r.numerator * r.denominator,
-                                  r.denominator})
-      .has_root();
+  return exact_form(QuadraticSurd::plus_root(Rational{}, radicand)).has_root();
 }
 
 void pq_value(Markup& out, const Rational& r, bool fractions) {

@@ -2,7 +2,6 @@
 #include "exact/exact_form.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -63,30 +62,24 @@ int ExactForm::bit_length() const {
 }
 
 ExactForm exact_form(const Rational& x) {
-  Rational reduced = x.reduced();
   ExactForm form;
-  form.whole = std::move(reduced.numerator);
-  form.denominator = std::move(reduced.denominator);
+  form.whole = x.numerator();
+  form.denominator = x.denominator();
   return form;
 }
 
 ExactForm exact_form(const QuadraticSurd& s) {
-  assert(s.v.sign() >= 0 && !s.w.is_zero() && "a surd with a negative radicand or divisor 0");
-  if (s.b.is_zero() || s.v.is_zero()) return exact_form(Rational{s.a, s.w});
-  SplitRoot root = split_root(s.v);
-  BigInteger factor = s.b * root.outside;
-  if (root.inside == BigInteger(1)) return exact_form(Rational{s.a + factor, s.w});
-  const BigInteger common = gcd(gcd(s.a, factor), s.w);
+  if (s.b().is_zero() || s.v().is_zero()) return exact_form(Rational(s.a(), s.w()));
+  SplitRoot root = split_root(s.v());
+  BigInteger factor = s.b() * root.outside;
+  if (root.inside == BigInteger(1)) return exact_form(Rational(s.a() + factor, s.w()));
+  // w > 0, so the common factor leaves the denominator above 0.
+  const BigInteger common = gcd(gcd(s.a(), factor), s.w());
   ExactForm form;
-  form.whole = divide(s.a, common).quotient;
-  form.root_factor = divide(factor, common).quotient;
+  form.whole = whole_quotient(s.a(), common);
+  form.root_factor = whole_quotient(factor, common);
   form.radicand = std::move(root.inside);
-  form.denominator = divide(s.w, common).quotient;
-  if (form.denominator.sign() < 0) {
-    form.whole = -form.whole;
-    form.root_factor = -form.root_factor;
-    form.denominator = -form.denominator;
-  }
+  form.denominator = whole_quotient(s.w(), common);
   return form;
 }
 

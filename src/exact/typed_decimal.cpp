@@ -59,7 +59,7 @@ TypedDecimal typed_decimal(double value) {
       // wanted); where they are not, x lies on one side and decides.
       up = all.exact ? nearest % 2 == 1
                      : compare(exact, decimal_value(false, 2 * nearest + 1, exponent) *
-                                          Rational{BigInteger(1), BigInteger(2)}) > 0;
+                                          Rational(BigInteger(1), BigInteger(2))) > 0;
     }
     if (up) ++nearest;
     // The nearest p digits, and their neighbours: where x's interval is lopsided (at a power

@@ -45,11 +45,11 @@ std::vector<std::int64_t> divisors(std::int64_t n) {
 
 // Before a, in the candidates' order: q ascending, then |p|, then + before −.
 bool comes_before(const Rational& a, const Rational& b) {
-  if (a.denominator != b.denominator) return a.denominator < b.denominator;
-  const BigInteger pa = absolute(a.numerator);
-  const BigInteger pb = absolute(b.numerator);
+  if (a.denominator() != b.denominator()) return a.denominator() < b.denominator();
+  const BigInteger pa = absolute(a.numerator());
+  const BigInteger pb = absolute(b.numerator());
   if (pa != pb) return pa < pb;
-  return a.numerator.sign() > b.numerator.sign();
+  return a.sign() > b.sign();
 }
 
 // Newton's steps are taken to at least this many bits.
@@ -145,7 +145,7 @@ struct Bracket {
 
 // Moves the bracket's end to t; true where t is z.
 bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
-  const int c = compare(z, whole(t));
+  const int c = compare(z, Rational(t));
   if (c == 0) return true;
   (c > 0 ? bracket.low : bracket.high) = t;
   return false;
@@ -157,12 +157,12 @@ bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
 // halved the bracket. So the steps are about log(bits) where Newton converges, and never
 // more than twice the bits.
 std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) {
-  const int side = compare(z, whole(BigInteger(0)));
+  const int side = compare(z, Rational{});
   if (side == 0) return BigInteger(0);
   // Whether |z| is above 2^k (1), at it (0) or below it (-1).
   const auto above = [&](int k) {
     const BigInteger t = power_of_two(k);
-    return compare(z, whole(side > 0 ? t : -t)) * side;
+    return compare(z, Rational(side > 0 ? t : -t)) * side;
   };
   int low_k = -1;  // |z| > 2^low_k, where -1 stands for 0
   int high_k = 1;
@@ -212,15 +212,16 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
   std::vector<BigInteger> zeros;
   const auto add_fraction = [&zeros](const Rational& r) {
     // A rational zero of g is whole: its denominator divides its numerator.
-    zeros.push_back(whole_quotient(r.numerator, r.denominator));
+    assert(r.is_whole() && "a rational zero of a cubic with leading coefficient 1 is whole");
+    zeros.push_back(r.numerator());
   };
   if (discriminant.is_zero()) {
     // Every zero is then rational (a double one and a simple one, or a triple one).
     if (stationary.is_zero()) {
       add_fraction(inflection_x(g));
     } else {
-      add_fraction(fraction(BigInteger(9) * d - b * c, BigInteger(2) * stationary));
-      add_fraction(fraction(BigInteger(4) * b * c - BigInteger(9) * d - b * b * b, stationary));
+      add_fraction(Rational(BigInteger(9) * d - b * c, BigInteger(2) * stationary));
+      add_fraction(Rational(BigInteger(4) * b * c - BigInteger(9) * d - b * b * b, stationary));
     }
     return zeros;
   }
@@ -229,7 +230,7 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
   };
   std::vector<ExactReal> reals;
   if (discriminant.sign() > 0) {
-    const StationarySurds turns = stationary_surds(g);
+    const SurdZeros turns = stationary_surds(g);
     reals.push_back(isolated({}, bound_at(turns.left), 1));
     reals.push_back(isolated(bound_at(turns.left), bound_at(turns.right), -1));
     reals.push_back(isolated(bound_at(turns.right), {}, 1));
@@ -276,7 +277,7 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
           search.tried.clear();
           return false;
         }
-        search.tried.push_back(fraction(BigInteger(candidate), BigInteger(q)));
+        search.tried.push_back(Rational(BigInteger(candidate), BigInteger(q)));
         if (sign_at(p, search.tried.back()) == 0) {
           search.zero = search.tried.back();
           return true;
@@ -291,7 +292,7 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
 
 std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   if (p.degree != 3) return std::nullopt;
-  if (p.c[0].is_zero()) return whole(BigInteger(0));
+  if (p.c[0].is_zero()) return Rational{};
   if (no_zero_modulo_a_prime(p)) return std::nullopt;
   const BigInteger& a = p.c[3];
   IntegerCubic g;
@@ -302,9 +303,7 @@ std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   g.degree = 3;
   std::optional<Rational> first;
   for (const BigInteger& y : whole_zeros(g)) {
-    // x = y / a, in lowest terms.
-    const BigInteger divisor = gcd(y, a);
-    Rational x = fraction(whole_quotient(y, divisor), whole_quotient(a, divisor));
+    Rational x(y, a);
     if (!first || comes_before(x, *first)) first = std::move(x);
   }
   return first;
@@ -316,7 +315,7 @@ RationalZeroSearch find_rational_zero(const IntegerCubic& p) {
   if (p.degree != 3) return search;
   if (p.c[0].is_zero()) {
     search.route = RationalZeroRoute::FactorX;
-    search.zero = whole(BigInteger(0));
+    search.zero = Rational{};
     return search;
   }
   std::optional<std::int64_t> values[4];

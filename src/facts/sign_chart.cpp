@@ -8,12 +8,8 @@
 namespace kurve {
 namespace {
 
-Rational integer(const BigInteger& n) {
-  return Rational{n, BigInteger(1)};
-}
-
 Rational one() {
-  return Rational{BigInteger(1), BigInteger(1)};
+  return Rational(BigInteger(1));
 }
 
 // The largest whole number strictly below x; none where x is beyond the doubles or the
@@ -24,17 +20,10 @@ std::optional<Rational> whole_below(const ExactReal& x) {
   // factors and costs far more for the long numbers of extreme coefficients.
   std::optional<Rational> rational;
   if (x.kind == ExactReal::Kind::Fraction) rational = x.fraction;
-  if (x.kind == ExactReal::Kind::Surd) {
-    const QuadraticSurd& s = x.surd;
-    if (s.b.is_zero()) rational = Rational{s.a, s.w};
-    if (const std::optional<BigInteger> root = exact_square_root(s.v)) {
-      rational = Rational{s.a + s.b * *root, s.w};
-    }
-  }
+  if (x.kind == ExactReal::Kind::Surd) rational = x.surd.as_fraction();
   if (rational) {
-    const Rational r = rational->reduced();
-    const BigInteger floor = floor_quotient(r.numerator, r.denominator);
-    return integer(r.denominator == BigInteger(1) ? floor - BigInteger(1) : floor);
+    const BigInteger floor = floor_quotient(rational->numerator(), rational->denominator());
+    return Rational(rational->is_whole() ? floor - BigInteger(1) : floor);
   }
   const double guess = approximate(x);
   if (!std::isfinite(guess)) return std::nullopt;
@@ -58,7 +47,7 @@ std::optional<Rational> whole_above(const ExactReal& x) {
 // else middle.
 Rational inside(const ExactReal& low, const ExactReal& high, const Rational& middle) {
   // floor(middle), then floor + 1: the nearer first.
-  Rational floor = integer(floor_quotient(middle.numerator, middle.denominator));
+  Rational floor(floor_quotient(middle.numerator(), middle.denominator()));
   Rational ceiling = floor == middle ? floor : floor + one();
   const bool ceiling_nearer = ceiling - middle < middle - floor;
   const Rational first = ceiling_nearer ? ceiling : floor;
@@ -74,14 +63,15 @@ Rational inside(const ExactReal& low, const ExactReal& high, const Rational& mid
 QuadraticWorking quadratic_working(const Rational& a, const Rational& b, const Rational& c) {
   QuadraticWorking w;
   w.divisor = a;
-  w.p = (b / a).reduced();
-  w.q = (c / a).reduced();
-  const Rational two{BigInteger(2), BigInteger(1)};
-  w.half = (-w.p / two).reduced();
-  w.radicand = (w.half * w.half - w.q).reduced();
-  const std::optional<BigInteger> n = exact_square_root(w.radicand.numerator);
-  const std::optional<BigInteger> d = n ? exact_square_root(w.radicand.denominator) : std::nullopt;
-  if (n && d) w.root = Rational{*n, *d};
+  w.p = b / a;
+  w.q = c / a;
+  w.half = -w.p / Rational(BigInteger(2));
+  w.radicand = w.half * w.half - w.q;
+  // In lowest terms, a square exactly where its numerator and denominator are.
+  const std::optional<BigInteger> n = exact_square_root(w.radicand.numerator());
+  const std::optional<BigInteger> d =
+      n ? exact_square_root(w.radicand.denominator()) : std::nullopt;
+  if (n && d) w.root = Rational(*n, *d);
   return w;
 }
 

@@ -6,6 +6,7 @@
 #include "facts/polynomial_division.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -35,7 +36,7 @@ double guess_between(Coefficients f, double low, double high, int sign_right) {
 double guess_of(const Bound& bound, double otherwise) {
   if (bound.kind == Bound::Kind::Infinite) return otherwise;
   const double value =
-      bound.kind == Bound::Kind::Fraction ? bound.fraction.approximate() : approximate(bound.surd);
+      bound.kind == Bound::Kind::Fraction ? bound.fraction.approximate() : bound.surd.approximate();
   return std::isfinite(value) ? value : otherwise;
 }
 
@@ -64,17 +65,17 @@ int sign_of(const BigInteger& n) {
 // surds, ascending.
 void quadratic(const BigInteger& a, const BigInteger& b, const BigInteger& c,
                std::vector<Zero>& zeros) {
+  // (2a) x^2 + 2 b x + 2c: its zeros are (-b -+ sqrt(b^2 - 4ac)) / (2a).
   const BigInteger discriminant = b * b - small(4) * a * c;
   if (discriminant.sign() < 0) return;
-  const bool up = a.sign() > 0;
-  const BigInteger w = up ? small(2) * a : small(-2) * a;
-  const BigInteger centre = up ? -b : b;
+  const BigInteger twice_a = small(2) * a;
   if (discriminant.is_zero()) {
-    zeros.push_back({fraction(centre, w), 2, {}});
+    zeros.push_back({Rational(-b, twice_a), 2, {}});
     return;
   }
-  zeros.push_back({QuadraticSurd{centre, small(-1), discriminant, w}, 1, {}});
-  zeros.push_back({QuadraticSurd{centre, small(1), discriminant, w}, 1, {}});
+  SurdZeros both = surd_zeros(twice_a, b, discriminant);
+  zeros.push_back({std::move(both.left), 1, {}});
+  zeros.push_back({std::move(both.right), 1, {}});
 }
 
 // x (c3 x^2 + c2 x + c1) with c1 not 0: 0 and the zeros of the quadratic, ascending.
@@ -107,9 +108,8 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
       return;
     }
     // A double zero and a simple one, both fractions.
-    Rational twice = fraction(small(9) * a * d - b * c, small(2) * stationary);
-    Rational once =
-        fraction(small(4) * a * b * c - small(9) * a * a * d - b * b * b, a * stationary);
+    Rational twice(small(9) * a * d - b * c, small(2) * stationary);
+    Rational once(small(4) * a * b * c - small(9) * a * a * d - b * b * b, a * stationary);
     if (twice < once) {
       zeros.push_back({std::move(twice), 2, {}});
       zeros.push_back({std::move(once), 1, {}});
@@ -122,7 +122,7 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
   const int leading = sign_of(a);
   if (discriminant.sign() > 0) {
     // Three zeros, one on either side of each stationary point.
-    const StationarySurds turns = stationary_surds(p);
+    const SurdZeros turns = stationary_surds(p);
     zeros.push_back(isolated(f, p, {}, bound_at(turns.left), leading));
     zeros.push_back(isolated(f, p, bound_at(turns.left), bound_at(turns.right), -leading));
     zeros.push_back(isolated(f, p, bound_at(turns.right), {}, leading));
@@ -171,12 +171,12 @@ void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros)
   const PolynomialDivision division = divide_by_linear_factor(p, r);
   // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
   // whatever they are.
-  const BigInteger scale = division.quotient[0].denominator * division.quotient[1].denominator *
-                           division.quotient[2].denominator;
+  const std::array<Rational, 3>& quotient = division.quotient;
+  const BigInteger scale =
+      quotient[0].denominator() * quotient[1].denominator() * quotient[2].denominator();
   BigInteger q[3];
   for (std::size_t i = 0; i < 3; ++i) {
-    q[i] =
-        division.quotient[i].numerator * divide(scale, division.quotient[i].denominator).quotient;
+    q[i] = quotient[i].numerator() * whole_quotient(scale, quotient[i].denominator());
   }
   std::vector<Zero> rest;
   quadratic(q[2], q[1], q[0], rest);
@@ -210,7 +210,7 @@ ZerosResult find_zeros(const TypedCubic& typed) {
     case 0:
       return result;
     case 1:
-      result.zeros.push_back({fraction(-p.c[0], p.c[1]), 1, {}});
+      result.zeros.push_back({Rational(-p.c[0], p.c[1]), 1, {}});
       break;
     case 2:
       quadratic(p.c[2], p.c[1], p.c[0], result.zeros);

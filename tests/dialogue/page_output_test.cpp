@@ -23,7 +23,7 @@ using test_support::elements_named;
 using test_support::XmlElement;
 using test_support::XmlReader;
 
-// The costliest function known, which needs some 2.7 M word products, a school function and
+// The costliest function known, which needs some 2.1 M word products, a school function and
 // coefficients 10^600 apart.
 const Coefficients kCostliest{-6e-324, 76139483605173406e282, -96741870423195129e291,
                               -12725361069498874e283};
@@ -60,13 +60,13 @@ bool says_too_costly(const XmlElement& discussion) {
   return false;
 }
 
-// The budget counts the long products: the costliest function known needs some 2.7 M word
+// The budget counts the long products: the costliest function known needs some 2.1 M word
 // products and fits the page's budget, not one of 2 M; a school function needs a few
 // thousand. Where the budget runs out, the work stops between two parts of it: never more
 // than the costliest part over the budget (f's stationary points, the enclosures of its
 // zeros, a step of the discussion with its trials: the zeros' step of 1e-320 -1e308
-// -8.98846567431158e307 4.9e-324, which rounds every trial's value, some 1.8 M), and the
-// second pass a small part of it: 2.0 M at the most over every budget, in steps of 2,000.
+// -8.98846567431158e307 4.9e-324, which rounds every trial's value, some 1.6 M), and the
+// second pass a small part of it: 1.8 M at the most over every budget, in steps of 2,000.
 TEST(PageOutput, CountsTheLongProductsAndStopsSoonAfterTheBudget) {
   EXPECT_FALSE(page_output(analyse(kCostliest)).cut);
   EXPECT_TRUE(page_output(analyse(kCostliest), 2000000).cut);
@@ -76,7 +76,7 @@ TEST(PageOutput, CountsTheLongProductsAndStopsSoonAfterTheBudget) {
     for (std::uint64_t budget = 1000; budget < 3000000; budget = budget * 3 / 2) {
       const PageOutput page = page_output(analysis, budget);
       if (page.cut) {
-        EXPECT_LE(page.exact_work, budget + 2000000)
+        EXPECT_LE(page.exact_work, budget + 1900000)
             << f.a0 << " " << f.a1 << ", budget " << budget;
       }
     }

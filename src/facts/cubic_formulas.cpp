@@ -36,6 +36,27 @@ const QuadraticSurd& report_stationary(const IntegerCubic& p, const SurdZeros& s
   return right ? surds.right : surds.left;
 }
 
+BigInteger cubic_discriminant(const IntegerCubic& p) {
+  const BigInteger& a = p.c[3];
+  const BigInteger& b = p.c[2];
+  const BigInteger& c = p.c[1];
+  const BigInteger& d = p.c[0];
+  return BigInteger(18) * a * b * c * d - BigInteger(4) * b * b * b * d + b * b * c * c -
+         BigInteger(4) * a * c * c * c - BigInteger(27) * a * a * d * d;
+}
+
+DoubleZero double_zero(const IntegerCubic& p) {
+  const BigInteger& a = p.c[3];
+  const BigInteger& b = p.c[2];
+  const BigInteger& c = p.c[1];
+  const BigInteger& d = p.c[0];
+  const BigInteger stationary = stationary_discriminant(p);
+  assert(!a.is_zero() && !stationary.is_zero() && "a double zero beside a simple one");
+  return {
+      Rational(BigInteger(9) * a * d - b * c, BigInteger(2) * stationary),
+      Rational(BigInteger(4) * a * b * c - BigInteger(9) * a * a * d - b * b * b, a * stationary)};
+}
+
 PqFormula pq_formula(const IntegerCubic& p, int top) {
   assert(top >= 2 && top <= 3 && !p.c[top].is_zero());
   Rational half = -Rational(p.c[top - 1], BigInteger(2) * p.c[top]);

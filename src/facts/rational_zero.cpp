@@ -202,12 +202,7 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
 
 // The whole zeros of g, whose leading coefficient is 1.
 std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
-  const BigInteger& b = g.c[2];
-  const BigInteger& c = g.c[1];
-  const BigInteger& d = g.c[0];
-  const BigInteger discriminant = BigInteger(18) * b * c * d - BigInteger(4) * b * b * b * d +
-                                  b * b * c * c - BigInteger(4) * c * c * c -
-                                  BigInteger(27) * d * d;
+  const BigInteger discriminant = cubic_discriminant(g);
   const BigInteger stationary = stationary_discriminant(g);
   std::vector<BigInteger> zeros;
   const auto add_fraction = [&zeros](const Rational& r) {
@@ -220,8 +215,9 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
     if (stationary.is_zero()) {
       add_fraction(inflection_x(g));
     } else {
-      add_fraction(Rational(BigInteger(9) * d - b * c, BigInteger(2) * stationary));
-      add_fraction(Rational(BigInteger(4) * b * c - BigInteger(9) * d - b * b * b, stationary));
+      const DoubleZero both = double_zero(g);
+      add_fraction(both.twice);
+      add_fraction(both.once);
     }
     return zeros;
   }

@@ -94,13 +94,7 @@ void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
 }
 
 void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
-  const BigInteger& a = p.c[3];
-  const BigInteger& b = p.c[2];
-  const BigInteger& c = p.c[1];
-  const BigInteger& d = p.c[0];
-  const BigInteger discriminant = small(18) * a * b * c * d - small(4) * b * b * b * d +
-                                  b * b * c * c - small(4) * a * c * c * c -
-                                  small(27) * a * a * d * d;
+  const BigInteger discriminant = cubic_discriminant(p);
   const BigInteger stationary = stationary_discriminant(p);
   if (discriminant.is_zero()) {
     if (stationary.is_zero()) {
@@ -108,18 +102,17 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
       return;
     }
     // A double zero and a simple one, both fractions.
-    Rational twice(small(9) * a * d - b * c, small(2) * stationary);
-    Rational once(small(4) * a * b * c - small(9) * a * a * d - b * b * b, a * stationary);
-    if (twice < once) {
-      zeros.push_back({std::move(twice), 2, {}});
-      zeros.push_back({std::move(once), 1, {}});
+    DoubleZero both = double_zero(p);
+    if (both.twice < both.once) {
+      zeros.push_back({std::move(both.twice), 2, {}});
+      zeros.push_back({std::move(both.once), 1, {}});
     } else {
-      zeros.push_back({std::move(once), 1, {}});
-      zeros.push_back({std::move(twice), 2, {}});
+      zeros.push_back({std::move(both.once), 1, {}});
+      zeros.push_back({std::move(both.twice), 2, {}});
     }
     return;
   }
-  const int leading = sign_of(a);
+  const int leading = sign_of(p.c[3]);
   if (discriminant.sign() > 0) {
     // Three zeros, one on either side of each stationary point.
     const SurdZeros turns = stationary_surds(p);

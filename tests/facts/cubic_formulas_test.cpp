@@ -113,6 +113,40 @@ TEST(CubicFormulas, SurdZerosAreAscendingOverAPositiveDivisor) {
   }
 }
 
+// The cubic's discriminant against (c3)^4 times the product of the squared differences of
+// its zeros, for cubics built from their zeros, and the double zero's two formulas.
+TEST(CubicFormulas, DiscriminantAndDoubleZeroAreTheZerosOwn) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    int discriminant;    // worked out from the zeros
+    double twice, once;  // the double and the simple zero where discriminant is 0
+  } cases[] = {
+      {"x^3 - 3x = x(x - √3)(x + √3): 4 c1^3 taken with the wrong sign", {0, -3, 0, 1}, 108, 0, 0},
+      {"x^3 + x: one real zero, 4 c3 c1^3 left out", {0, 1, 0, 1}, -4, 0, 0},
+      {"(x - 1)(x - 2)(x - 3): 18 c3 c2 c1 c0 left out", {-6, 11, -6, 1}, 4, 0, 0},
+      {"2(x - 1)(x + 1)(x - 2): c3 not in every term", {4, -2, -4, 2}, 576, 0, 0},
+      {"(x - 1)^2 (x + 2): the double and the simple zero swapped", {2, -3, 0, 1}, 0, 1, -2},
+      {"-2(x + 1)^2 (x - 3): a leading coefficient below 0", {6, 10, 2, -2}, 0, -1, 3},
+      {"(2x - 1)^2 (x + 1) / 4: a double zero that is not whole", {0.25, -0.75, 0, 1}, 0, 0.5, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const IntegerCubic p = TypedCubic(c.f).whole;
+    // The whole coefficients are f's times a power of ten, which scales the discriminant by
+    // its fourth power: the sign and, for whole f, the value are f's.
+    const BigInteger discriminant = cubic_discriminant(p);
+    if (p.c[0] == BigInteger(static_cast<std::int64_t>(c.f.a0))) {
+      EXPECT_EQ(discriminant, BigInteger(c.discriminant));
+    }
+    EXPECT_EQ(discriminant.sign(), (c.discriminant > 0) - (c.discriminant < 0));
+    if (c.discriminant != 0) continue;
+    const DoubleZero zero = double_zero(p);
+    EXPECT_EQ(zero.twice, Rational::of(c.twice));
+    EXPECT_EQ(zero.once, Rational::of(c.once));
+  }
+}
+
 TEST(CubicFormulas, PqFormulaOfWhatIsLeftToSolve) {
   const struct {
     const char* catches;

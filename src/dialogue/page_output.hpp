@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "report/analysis.hpp"
 #include "facts/examination.hpp"
+#include "report/analysis.hpp"
 
 namespace kurve {
 

@@ -201,8 +201,8 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
       write_value(out, Rational(root.whole, root.denominator));
     } else {
       // √12 = 2√3, √(5/2) = √10/2: the root as it is, then simplified, where it simplifies.
-      const bool plain = whole_number(c) && root.radicand == c.numerator() &&
-                         root.root_factor == BigInteger(1);
+      const bool plain =
+          whole_number(c) && root.radicand == c.numerator() && root.root_factor == BigInteger(1);
       out.text("\u00b1");
       square_root(out, c);
       const std::optional<ExactForm> form = short_form(Rational{}, c);
@@ -266,8 +266,7 @@ void pq_working(Markup& out, const PqFormula& pq, int first) {
     return;
   }
   const bool as_it_is = whole_number(pq.half) && whole_number(pq.radicand) &&
-                        sum.radicand == pq.radicand.numerator() &&
-                        sum.root_factor == BigInteger(1);
+                        sum.radicand == pq.radicand.numerator() && sum.root_factor == BigInteger(1);
   const std::optional<ExactForm> form = short_form(pq.half, pq.radicand);
   if (!as_it_is && form) {
     out.text(" = ");

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "exact/exact_work.hpp"
 #include "discussion/discussion.hpp"
 #include "discussion/steps.hpp"
+#include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
 #include "support/xml_reader.hpp"
 

@@ -22,7 +22,7 @@ struct PageOutput {
 };
 
 // The exact work one run may do, in word products (exact_work.hpp): some 100 M instructions
-// for the whole run at the most, where the costliest function known needs 2.7 M of them and
+// for the whole run at the most, where the costliest function known needs 2.1 M of them and
 // every school function a few thousand.
 inline constexpr std::uint64_t kPageExactWork = 3000000;
 

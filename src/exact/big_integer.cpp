@@ -2,14 +2,15 @@
 #include "exact/big_integer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cmath>
 #include <compare>
-#include <cstdlib>
 #include <utility>
 
 #include "console/decimal_digits.hpp"
+#include "exact/exact_stop.hpp"
 #include "exact/exact_work.hpp"
 
 namespace kurve {
@@ -178,6 +179,47 @@ std::uint64_t low_word(const Limbs& a) {
   return value;
 }
 
+// Euclid's gcd in a word.
+std::uint64_t word_gcd(std::uint64_t x, std::uint64_t y) {
+  while (y != 0) {
+    const std::uint64_t rest = x % y;
+    x = y;
+    y = rest;
+  }
+  return x;
+}
+
+// The largest r with r^2 <= n: from the double's root, which is within one of it (n is at
+// most 2^64, its double rounded by a relative 2^-53, the root by half that), put right in
+// whole numbers.
+std::uint64_t floor_square_root_of_word(std::uint64_t n) {
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+  if (root > 0xffffffff) root = 0xffffffff;  // whose square is the largest below 2^64
+  while (root * root > n) --root;
+  while (root < 0xffffffff && (root + 1) * (root + 1) <= n) ++root;
+  return root;
+}
+
+// Whether each remainder modulo M is that of a square: squares[r] for r below M.
+template <std::uint32_t M>
+constexpr std::array<bool, M> square_remainders() {
+  std::array<bool, M> squares{};
+  for (std::uint32_t x = 0; x < M; ++x) squares[x * x % M] = true;
+  return squares;
+}
+
+// Whether n can be a square by its remainders: a square is a square modulo 64, 63, 65 and
+// 11, which 99 of 100 numbers that are not squares fail. The exact root costs thousands of
+// divisions on a number of many limbs; these four cost one pass each.
+bool may_be_square(const BigInteger& n) {
+  static constexpr std::array<bool, 64> kModulo64 = square_remainders<64>();
+  static constexpr std::array<bool, 63> kModulo63 = square_remainders<63>();
+  static constexpr std::array<bool, 65> kModulo65 = square_remainders<65>();
+  static constexpr std::array<bool, 11> kModulo11 = square_remainders<11>();
+  return kModulo64[n.limb(0) % 64] && kModulo63[n.magnitude_remainder(63)] &&
+         kModulo65[n.magnitude_remainder(65)] && kModulo11[n.magnitude_remainder(11)];
+}
+
 }  // namespace
 
 BigInteger::BigInteger(const BigInteger& other) = default;
@@ -189,27 +231,36 @@ BigInteger::~BigInteger() = default;
 BigInteger::BigInteger(std::int64_t value) {
   negative_ = value < 0;
   // Through the unsigned type, so that the most negative value has a magnitude too.
-  std::uint64_t magnitude =
-      negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  while (magnitude != 0) {
-    limbs_.push_back(static_cast<std::uint32_t>(magnitude));
-    magnitude >>= 32;
-  }
+  limbs_ =
+      of_word(negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value))
+          .limbs_;
   trim();
 }
 
 BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
   assert(shift >= 0 && "a shift to the left by a negative count");
   BigInteger result;
+  // mantissa * 2^bits spans at most three limbs above the zeros: one allocation for all.
+  result.limbs_.reserve(static_cast<std::size_t>(shift / 32) + 3);
   result.limbs_.assign(static_cast<std::size_t>(shift / 32), 0);
   const int bits = shift % 32;
-  // mantissa * 2^bits spans at most three limbs.
   const std::uint64_t low = (mantissa & 0xffffffff) << bits;
   const std::uint64_t high = ((mantissa >> 32) << bits) + (low >> 32);
   result.limbs_.push_back(static_cast<std::uint32_t>(low));
   result.limbs_.push_back(static_cast<std::uint32_t>(high));
   result.limbs_.push_back(static_cast<std::uint32_t>(high >> 32));
   result.trim();
+  return result;
+}
+
+BigInteger BigInteger::of_word(std::uint64_t magnitude) {
+  BigInteger result;
+  if (magnitude > 0xffffffff) {
+    result.limbs_ = {static_cast<std::uint32_t>(magnitude),
+                     static_cast<std::uint32_t>(magnitude >> 32)};
+  } else if (magnitude != 0) {
+    result.limbs_.assign(1, static_cast<std::uint32_t>(magnitude));
+  }
   return result;
 }
 
@@ -251,6 +302,7 @@ BigInteger BigInteger::shifted_right(int bits) const {
   BigInteger result;
   const std::size_t words = static_cast<std::size_t>(bits / 32);
   const int rest = bits % 32;
+  if (words < limbs_.size()) result.limbs_.reserve(limbs_.size() - words);
   for (std::size_t i = words; i < limbs_.size(); ++i) {
     std::uint64_t pair = limbs_[i];
     if (i + 1 < limbs_.size()) pair |= std::uint64_t{limbs_[i + 1]} << 32;
@@ -340,9 +392,21 @@ double BigInteger::approximate(int scale) const {
 }
 
 Division divide(const BigInteger& n, const BigInteger& d) {
-  assert(!d.is_zero() && "a whole number divided by 0");
-  if (d.is_zero()) std::abort();
+  if (d.is_zero()) exact_stop("a whole number divided by 0");
   Division result;
+  if (n.limbs_.size() <= 2 && d.limbs_.size() <= 2) {
+    // Both in a word, as most of a school function's are; counted as the long division.
+    const std::uint64_t u = low_word(n.limbs_);
+    const std::uint64_t v = low_word(d.limbs_);
+    if (u >= v) count_exact_work((n.limbs_.size() - d.limbs_.size() + 1) * d.limbs_.size());
+    result.quotient = BigInteger::of_word(u / v);
+    result.remainder = BigInteger::of_word(u % v);
+    result.quotient.negative_ = n.negative_ != d.negative_;
+    result.remainder.negative_ = n.negative_;
+    result.quotient.trim();
+    result.remainder.trim();
+    return result;
+  }
   divide_magnitudes(n.limbs_, d.limbs_, result.quotient.limbs_, result.remainder.limbs_);
   result.quotient.negative_ = n.negative_ != d.negative_;
   result.remainder.negative_ = n.negative_;
@@ -352,7 +416,7 @@ Division divide(const BigInteger& n, const BigInteger& d) {
 }
 
 std::uint32_t BigInteger::magnitude_remainder(std::uint32_t divisor) const {
-  assert(divisor != 0 && "a remainder of a division by 0");
+  if (divisor == 0) exact_stop("a remainder of a division by 0");
   std::uint64_t rest = 0;
   for (std::size_t i = limbs_.size(); i-- > 0;) rest = ((rest << 32) | limbs_[i]) % divisor;
   return static_cast<std::uint32_t>(rest);
@@ -372,6 +436,10 @@ BigInteger BigInteger::combination(std::int64_t a, const BigInteger& x, std::int
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): gcd(a, b) is gcd(b, a)
 BigInteger gcd(const BigInteger& a, const BigInteger& b) {
+  if (a.limbs_.size() <= 2 && b.limbs_.size() <= 2) {
+    // Both in a word, as most of a school function's are: with no copies.
+    return BigInteger::of_word(word_gcd(low_word(a.limbs_), low_word(b.limbs_)));
+  }
   BigInteger x = a;
   BigInteger y = b;
   x.negative_ = false;
@@ -440,9 +508,23 @@ BigInteger gcd(const BigInteger& a, const BigInteger& b) {
   return x;
 }
 
+std::optional<BigInteger> common_factor(const BigInteger& a, const BigInteger& b) {
+  if (a.limbs_.size() <= 2 && b.limbs_.size() <= 2) {
+    const std::uint64_t g = word_gcd(low_word(a.limbs_), low_word(b.limbs_));
+    if (g == 1) return std::nullopt;
+    return BigInteger::of_word(g);
+  }
+  BigInteger g = gcd(a, b);
+  if (g.limbs_.size() == 1 && g.limbs_[0] == 1) return std::nullopt;
+  return g;
+}
+
 BigInteger floor_square_root(const BigInteger& n) {
-  assert(n.sign() >= 0 && "a square root of a negative number");
-  if (n.is_zero()) return n;
+  if (n.sign() < 0) exact_stop("a square root of a negative number");
+  if (n.limbs_.size() <= 2) {
+    const std::uint64_t root = floor_square_root_of_word(low_word(n.limbs_));
+    return BigInteger(static_cast<std::int64_t>(root));  // below 2^32
+  }
   // A start at or above the root, from the top 53 bits or fewer and their double root (two
   // more, for the double's rounding); Newton's steps then fall to the root from above.
   const int bits = n.bit_length();
@@ -455,6 +537,38 @@ BigInteger floor_square_root(const BigInteger& n) {
     if (!(next < root)) return root;
     root = std::move(next);
   }
+}
+
+BigInteger absolute(const BigInteger& n) {
+  return n.sign() < 0 ? -n : n;
+}
+
+BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
+  if (n.limbs_.size() <= 2 && d.limbs_.size() == 1) {
+    // In a word, and without the remainder that divide makes.
+    assert(low_word(n.limbs_) % d.limbs_[0] == 0 &&
+           "a whole quotient of a divisor that does not divide");
+    BigInteger quotient = BigInteger::of_word(low_word(n.limbs_) / d.limbs_[0]);
+    quotient.negative_ = n.negative_ != d.negative_ && !quotient.limbs_.empty();
+    return quotient;
+  }
+  Division division = divide(n, d);
+  assert(division.remainder.is_zero() && "a whole quotient of a divisor that does not divide");
+  return std::move(division.quotient);
+}
+
+BigInteger floor_quotient(const BigInteger& n, const BigInteger& d) {
+  Division division = divide(n, d);
+  // Truncated toward 0: one less where the exact quotient is negative and not whole.
+  if (division.remainder.sign() * d.sign() < 0) return division.quotient - BigInteger(1);
+  return std::move(division.quotient);
+}
+
+std::optional<BigInteger> exact_square_root(const BigInteger& n) {
+  if (n.sign() < 0 || !may_be_square(n)) return std::nullopt;
+  BigInteger root = floor_square_root(n);
+  if (!(root * root == n)) return std::nullopt;
+  return root;
 }
 
 std::string BigInteger::magnitude_digits() const {

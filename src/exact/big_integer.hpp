@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct Division;
 // A signed whole number. Only what exact sign decisions need: sums, differences, products,
 // shifts, powers of ten, and its decimal digits. Sizes grow as needed: the products the
 // curve discussion forms of doubles from 2^-1074 to 2^1024 reach some 17,000 bits. Each
-// entry asserts its preconditions; the tests' build keeps the assertions.
+// entry asserts its preconditions; the tests' build keeps the assertions. A number that
+// cannot be (a division by 0, the root of a negative number) stops the program in every
+// build (exact_stop).
 class BigInteger {
  public:
   BigInteger() = default;
@@ -32,6 +35,8 @@ class BigInteger {
   static BigInteger shifted(std::uint64_t mantissa, int shift);
   // 10^exponent; exponent >= 0.
   static BigInteger power_of_ten(int exponent);
+  // A magnitude of one word, as one allocation of the limbs it needs.
+  static BigInteger of_word(std::uint64_t magnitude);
 
   int sign() const { return limbs_.empty() ? 0 : (negative_ ? -1 : 1); }
   bool is_zero() const { return limbs_.empty(); }
@@ -60,16 +65,19 @@ class BigInteger {
   std::string magnitude_digits() const;
 
   // n / d truncated toward zero, as C++ divides int: the remainder has n's sign (or is 0)
-  // and |remainder| < |d|, so n == d * quotient + remainder. d must not be 0.
+  // and |remainder| < |d|, so n == d * quotient + remainder. d = 0 stops (exact_stop).
   //   7, 2 -> 3 rest 1;  -7, 2 -> -3 rest -1;  7, -2 -> -3 rest 1
   friend Division divide(const BigInteger& n, const BigInteger& d);
   // The greatest common divisor of |a| and |b|, never negative; gcd(0, 0) = 0.
   //   -12, 18 -> 6;  0, -5 -> 5
   friend BigInteger gcd(const BigInteger& a, const BigInteger& b);
-  // The largest whole number whose square is at most n; n >= 0.
+  friend std::optional<BigInteger> common_factor(const BigInteger& a, const BigInteger& b);
+  // The largest whole number whose square is at most n; n < 0 stops (exact_stop).
   //   15 -> 3;  16 -> 4;  0 -> 0
   friend BigInteger floor_square_root(const BigInteger& n);
-  // |this| mod divisor, for the trial divisions that need no quotient; divisor > 0.
+  // n / d where d divides n (below).
+  friend BigInteger whole_quotient(const BigInteger& n, const BigInteger& d);
+  // |this| mod divisor, for the trial divisions that need no quotient; divisor 0 stops.
   //   -7, 3 -> 1
   std::uint32_t magnitude_remainder(std::uint32_t divisor) const;
 
@@ -96,5 +104,27 @@ struct Division {
 Division divide(const BigInteger& n, const BigInteger& d);
 BigInteger gcd(const BigInteger& a, const BigInteger& b);
 BigInteger floor_square_root(const BigInteger& n);
+
+// gcd(a, b) where it is above 1, the factor to cancel from a fraction a / b; none where a and
+// b are coprime, which most of a school function's are: then no number is made for the 1.
+//   6, -4 -> 2;  3, 4 -> none;  0, 5 -> 5
+std::optional<BigInteger> common_factor(const BigInteger& a, const BigInteger& b);
+
+// |n|, its magnitude.
+//   -7 -> 7;  7 -> 7;  0 -> 0
+BigInteger absolute(const BigInteger& n);
+
+// n / d where d divides n, as mpz_divexact: the caller knows the remainder is 0, which the
+// tests' build asserts; d = 0 stops.
+//   -12, 3 -> -4;  12, -4 -> -3
+BigInteger whole_quotient(const BigInteger& n, const BigInteger& d);
+
+// n / d rounded down, toward minus infinity (C++ rounds toward 0); d = 0 stops.
+//   7, 2 -> 3;  -7, 2 -> -4;  7, -2 -> -4;  -6, 2 -> -3
+BigInteger floor_quotient(const BigInteger& n, const BigInteger& d);
+
+// The root of n where n is the square of a whole number, else none (none for n < 0).
+//   16 -> 4;  15 -> none;  0 -> 0;  -4 -> none
+std::optional<BigInteger> exact_square_root(const BigInteger& n);
 
 }  // namespace kurve

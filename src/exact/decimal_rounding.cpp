@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "console/fixed_format.hpp"
@@ -17,31 +18,28 @@ namespace {
 // 10^1571, and their inverses.
 constexpr int kReach = 4000;
 
-// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent. The power
-// of ten is made once for a whole search, not for each of its dozens of comparisons.
+// (2m + 1) / 2 * 10^exponent: halfway between m and m + 1 in units of 10^exponent, as a
+// numerator and a denominator in any terms, compared as they are. The power of ten is made
+// once for a whole search, not for each of its dozens of comparisons.
 class Halfways {
  public:
   explicit Halfways(int exponent)
       : up_(exponent >= 0),
         scale_(BigInteger::power_of_ten(exponent >= 0 ? exponent : -exponent)),
-        twice_scale_(BigInteger(2) * scale_) {}
+        denominator_(BigInteger(2) * (up_ ? BigInteger(1) : scale_)) {}
 
-  Rational after(std::uint64_t m) const {
-    const BigInteger twice = BigInteger(static_cast<std::int64_t>(2 * m + 1));
-    if (up_) return {twice * scale_, BigInteger(2)};
-    return {twice, twice_scale_};
+  // The sign of x - the halfway point after m, or x + it where negative.
+  int compare_after(const BoundedReal& x, bool negative, std::uint64_t m) const {
+    const BigInteger odd(static_cast<std::int64_t>(2 * m + 1));
+    const BigInteger numerator = up_ ? odd * scale_ : odd;
+    return compare(x, negative ? -numerator : numerator, denominator_);
   }
 
  private:
   bool up_;
   BigInteger scale_;
-  BigInteger twice_scale_;
+  BigInteger denominator_;
 };
-
-Rational power_of_ten(int exponent) {
-  if (exponent >= 0) return {BigInteger::power_of_ten(exponent), BigInteger(1)};
-  return {BigInteger(1), BigInteger::power_of_ten(-exponent)};
-}
 
 // The smallest n in (low, high] for which holds(n) is true, given that holds is false up to
 // some n and true from there, holds(high) is true and holds(low) false. Starts next to
@@ -80,8 +78,8 @@ std::uint64_t rounded_units(const BoundedReal& x, bool negative, int exponent, s
   const Halfways halfway(exponent);
   // |x| below the halfway point after m: then m is the rounded magnitude (ties go up).
   const auto below_halfway_after = [&](std::int64_t m) {
-    const Rational h = halfway.after(static_cast<std::uint64_t>(m));
-    return negative ? compare(x, -h) > 0 : compare(x, h) < 0;
+    const int side = halfway.compare_after(x, negative, static_cast<std::uint64_t>(m));
+    return negative ? side > 0 : side < 0;
   };
   // Through logarithms: a guess near 10^300 in units of 10^295 is near 10^5, not inf/inf.
   const double scaled = std::pow(10.0, log10_guess - exponent);
@@ -98,9 +96,14 @@ bool equals(const BoundedReal& x, bool negative, std::uint64_t digits, int expon
 }  // namespace
 
 Rational decimal_value(bool negative, std::uint64_t digits, int exponent) {
-  Rational value = power_of_ten(exponent);
-  value.numerator = value.numerator * BigInteger(static_cast<std::int64_t>(digits));
-  return negative ? -value : value;
+  assert(digits <= static_cast<std::uint64_t>(INT64_MAX) &&
+         "more digits than a whole number holds");
+  // The factors of 10 out first, in a word: what is left over 10^-exponent shares 2 or 5.
+  for (; exponent < 0 && digits != 0 && digits % 10 == 0; ++exponent) digits /= 10;
+  const auto signed_digits = static_cast<std::int64_t>(digits);
+  BigInteger n(negative ? -signed_digits : signed_digits);
+  if (exponent >= 0) return Rational(n * BigInteger::power_of_ten(exponent));
+  return {std::move(n), BigInteger::power_of_ten(-exponent)};
 }
 
 RoundedDecimal round_significant(const ExactReal& x, int significant) {
@@ -112,7 +115,7 @@ RoundedDecimal round_significant(const ExactReal& x, int significant) {
   const double log = magnitude_log10(x);
   // The power of ten E with 10^E <= |x| < 10^(E + 1): the first E + 1 that |x| is below.
   const auto below_power = [&](std::int64_t e) {
-    const Rational p = power_of_ten(static_cast<int>(e));
+    const Rational p = Rational::power_of_ten(static_cast<int>(e));
     return negative ? compare(bounded, -p) > 0 : compare(bounded, p) < 0;
   };
   const std::int64_t start =
@@ -138,10 +141,10 @@ namespace {
 int exact_bits(const ExactReal& x) {
   switch (x.kind) {
     case ExactReal::Kind::Fraction:
-      return std::max(x.fraction.numerator.bit_length(), x.fraction.denominator.bit_length());
+      return std::max(x.fraction.numerator().bit_length(), x.fraction.denominator().bit_length());
     case ExactReal::Kind::Surd:
-      return std::max({x.surd.a.bit_length(), x.surd.b.bit_length(), x.surd.v.bit_length(),
-                       x.surd.w.bit_length()});
+      return std::max({x.surd.a().bit_length(), x.surd.b().bit_length(), x.surd.v().bit_length(),
+                       x.surd.w().bit_length()});
     case ExactReal::Kind::Zero:
       break;
   }

@@ -2,8 +2,8 @@
 #include "exact/exact_form.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace kurve {
@@ -11,19 +11,6 @@ namespace {
 
 // Trial divisors go up to this; beyond it only the test for a whole square is made.
 constexpr std::uint32_t kLargestTrialDivisor = 1000;
-
-// Whether n can be a square by its remainders: a square is a square modulo 64, 63, 65 and
-// 11, which 99 of 100 numbers that are not squares fail. The exact root costs thousands of
-// divisions on a radicand of many limbs; these four cost one pass each.
-bool may_be_square(const BigInteger& n) {
-  for (const std::uint32_t modulus : {64u, 63u, 65u, 11u}) {
-    const std::uint32_t rest = n.magnitude_remainder(modulus);
-    bool found = false;
-    for (std::uint32_t x = 0; x < modulus && !found; ++x) found = x * x % modulus == rest;
-    if (!found) return false;
-  }
-  return true;
-}
 
 // v = outside^2 * inside, inside without the square factors found; v > 0.
 struct SplitRoot {
@@ -52,16 +39,15 @@ SplitRoot split_root(const BigInteger& v) {
     }
     bool odd = false;
     while (rest.magnitude_remainder(d) == 0) {
-      rest = divide(rest, divisor).quotient;
+      rest = whole_quotient(rest, divisor);
       odd = !odd;
       if (!odd) outside = outside * divisor;
     }
     if (odd) single = single * divisor;
   }
-  if (!rest_square_free && may_be_square(rest)) {
-    BigInteger root = floor_square_root(rest);
-    if (root * root == rest) {
-      outside = outside * root;
+  if (!rest_square_free) {
+    if (const std::optional<BigInteger> root = exact_square_root(rest)) {
+      outside = outside * *root;
       rest = BigInteger(1);
     }
   }
@@ -76,30 +62,24 @@ int ExactForm::bit_length() const {
 }
 
 ExactForm exact_form(const Rational& x) {
-  Rational reduced = x.reduced();
   ExactForm form;
-  form.whole = std::move(reduced.numerator);
-  form.denominator = std::move(reduced.denominator);
+  form.whole = x.numerator();
+  form.denominator = x.denominator();
   return form;
 }
 
 ExactForm exact_form(const QuadraticSurd& s) {
-  assert(s.v.sign() >= 0 && !s.w.is_zero() && "a surd with a negative radicand or divisor 0");
-  if (s.b.is_zero() || s.v.is_zero()) return exact_form(Rational{s.a, s.w});
-  SplitRoot root = split_root(s.v);
-  BigInteger factor = s.b * root.outside;
-  if (root.inside == BigInteger(1)) return exact_form(Rational{s.a + factor, s.w});
-  const BigInteger common = gcd(gcd(s.a, factor), s.w);
+  if (s.b().is_zero() || s.v().is_zero()) return exact_form(Rational(s.a(), s.w()));
+  SplitRoot root = split_root(s.v());
+  BigInteger factor = s.b() * root.outside;
+  if (root.inside == BigInteger(1)) return exact_form(Rational(s.a() + factor, s.w()));
+  // w > 0, so the common factor leaves the denominator above 0.
+  const BigInteger common = gcd(gcd(s.a(), factor), s.w());
   ExactForm form;
-  form.whole = divide(s.a, common).quotient;
-  form.root_factor = divide(factor, common).quotient;
+  form.whole = whole_quotient(s.a(), common);
+  form.root_factor = whole_quotient(factor, common);
   form.radicand = std::move(root.inside);
-  form.denominator = divide(s.w, common).quotient;
-  if (form.denominator.sign() < 0) {
-    form.whole = -form.whole;
-    form.root_factor = -form.root_factor;
-    form.denominator = -form.denominator;
-  }
+  form.denominator = whole_quotient(s.w(), common);
   return form;
 }
 

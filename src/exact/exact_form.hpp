@@ -28,10 +28,10 @@ struct ExactForm {
   int bit_length() const;
 };
 
-// A fraction in lowest terms: 12/100 -> 3/25, 6/-4 -> −3/2, 0/5 -> 0 (denominator 1).
+// A fraction, which is in lowest terms: 12/100 -> 3/25, 0 -> 0 (denominator 1).
 ExactForm exact_form(const Rational& x);
 
-// A quadratic surd simplified; s.v >= 0 and s.w not 0.
+// A quadratic surd simplified.
 //   (4 + 2 sqrt(7)) / 6   -> (2 + √7)/3
 //   (0 + 1 sqrt(12)) / 1  -> 2√3
 //   (2 + 3 sqrt(4)) / 4   -> 2 (the root is whole)

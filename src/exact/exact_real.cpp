@@ -17,30 +17,6 @@ int sign_of(std::strong_ordering order) {
   return std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
 }
 
-// The sign of x + y * sqrt(v), v >= 0.
-int sign_of_sum_with_root(const BigInteger& x, const BigInteger& y, const BigInteger& v) {
-  const int sx = x.sign();
-  const int sy = v.is_zero() ? 0 : y.sign();
-  if (sy == 0) return sx;
-  if (sx == 0 || sx == sy) return sy;
-  // Opposite signs: the larger of x^2 and y^2 v decides.
-  const int larger_square = sign_of(x * x <=> y * y * v);
-  return larger_square == 0 ? 0 : (larger_square > 0 ? sx : sy);
-}
-
-// The same where the bounds of x, y and v prove it.
-std::optional<int> known_sign_of_sum_with_root(const Enclosure& x, const Enclosure& y,
-                                               const Enclosure& v) {
-  const std::optional<int> sx = known_sign(x);
-  const std::optional<int> sy = known_sign(v) == 0 ? 0 : known_sign(y);
-  if (sy && *sy == 0) return sx;
-  if (sx && sy && (*sx == 0 || *sx == *sy)) return sy;
-  const std::optional<int> larger_square = known_order(squared(x), squared(y) * v);
-  // x^2 above y^2 v >= 0 proves x apart from 0, and below it y.
-  if (!larger_square || *larger_square == 0) return std::nullopt;
-  return *larger_square > 0 ? sx : sy;
-}
-
 // The sign of the cubic with coefficients c at n / d (d > 0), where the bounds prove it.
 std::optional<int> known_sign_at(const Enclosure (&c)[4], const Enclosure& n, const Enclosure& d) {
   // d^3 P(n/d) = c0 d^3 + c1 n d^2 + c2 n^2 d + c3 n^3.
@@ -49,9 +25,19 @@ std::optional<int> known_sign_at(const Enclosure (&c)[4], const Enclosure& n, co
   return known_sign(c[0] * d2 * d + c[1] * n * d2 + c[2] * n2 * d + c[3] * n2 * n);
 }
 
-int exact_sign_at(const IntegerCubic& p, const Rational& g) {
-  const BigInteger& n = g.numerator;
-  const BigInteger& d = g.denominator;
+// n / d with d > 0, in any terms: a fraction compared with, as mpq_cmp_si takes it.
+struct Quotient {
+  const BigInteger& n;
+  const BigInteger& d;
+};
+
+Quotient quotient_of(const Rational& g) {
+  return {g.numerator(), g.denominator()};
+}
+
+int exact_sign_at(const IntegerCubic& p, Quotient g) {
+  const BigInteger& n = g.n;
+  const BigInteger& d = g.d;
   BigInteger sum;
   BigInteger n_power(1);
   const BigInteger d_powers[4] = {BigInteger(1), d, d * d, d * d * d};
@@ -66,8 +52,8 @@ bool short_number(const BigInteger& n) {
   return n.bit_length() <= kShortBits;
 }
 
-bool short_fraction(const Rational& g) {
-  return short_number(g.numerator) && short_number(g.denominator);
+bool short_fraction(Quotient g) {
+  return short_number(g.n) && short_number(g.d);
 }
 
 // The sign of x - g for a fraction or a surd x, g's numerator and denominator bounded by p
@@ -77,14 +63,14 @@ void bound_parts(const BoundedNumber& x) {
   if (x.bounded) return;
   x.bounded = true;
   if (x.fraction != nullptr) {
-    x.parts[0] = enclose(x.fraction->numerator);
-    x.parts[1] = enclose(x.fraction->denominator);
+    x.parts[0] = enclose(x.fraction->numerator());
+    x.parts[1] = enclose(x.fraction->denominator());
     return;
   }
-  x.parts[0] = enclose(x.surd->a);
-  x.parts[1] = enclose(x.surd->b);
-  x.parts[2] = enclose(x.surd->v);
-  x.parts[3] = enclose(x.surd->w);
+  x.parts[0] = enclose(x.surd->a());
+  x.parts[1] = enclose(x.surd->b());
+  x.parts[2] = enclose(x.surd->v());
+  x.parts[3] = enclose(x.surd->w());
 }
 
 std::optional<int> known_comparison(const BoundedNumber& x, const Enclosure& p,
@@ -103,26 +89,28 @@ std::optional<int> known_comparison(const BoundedNumber& x, const Enclosure& p,
   // (n q - p w a + p w b sqrt(v)) / (w q (a - b sqrt(v))), whose denominator has a's sign.
   if (!x.conjugate) {
     const QuadraticSurd& s = *x.surd;
-    x.conjugate = enclose(s.a * s.a - s.b * s.b * s.v);
+    x.conjugate = enclose(s.a() * s.a() - s.b() * s.b() * s.v());
   }
   const Enclosure pw = p * w;
   const std::optional<int> numerator =
       known_sign_of_sum_with_root(*x.conjugate * q - pw * a, pw * b, v);
   if (!numerator) return std::nullopt;
-  return *numerator * x.surd->a.sign();
+  return *numerator * x.surd->a().sign();
 }
 
-int exact_comparison(const BoundedNumber& x, const Rational& g) {
-  if (x.fraction != nullptr) return sign_of(*x.fraction <=> g);
+int exact_comparison(const BoundedNumber& x, Quotient g) {
+  if (x.fraction != nullptr) {
+    const Rational& f = *x.fraction;
+    if (f.sign() != g.n.sign()) return f.sign() > g.n.sign() ? 1 : -1;
+    return sign_of(f.numerator() * g.d <=> g.n * f.denominator());
+  }
   const QuadraticSurd& s = *x.surd;
-  return sign_of_sum_with_root(s.a * g.denominator - g.numerator * s.w, s.b * g.denominator, s.v);
+  return sign_of_sum_with_root(s.a() * g.d - g.n * s.w(), s.b() * g.d, s.v());
 }
 
-int compare_number(const BoundedNumber& x, const Rational& g) {
-  assert(g.denominator.sign() > 0 && "a fraction whose denominator is not above 0");
+int compare_number(const BoundedNumber& x, Quotient g) {
   if (!x.short_parts || !short_fraction(g)) {
-    const std::optional<int> sign =
-        known_comparison(x, enclose(g.numerator), enclose(g.denominator));
+    const std::optional<int> sign = known_comparison(x, enclose(g.n), enclose(g.d));
     if (sign) return *sign;
   }
   return exact_comparison(x, g);
@@ -131,13 +119,13 @@ int compare_number(const BoundedNumber& x, const Rational& g) {
 }  // namespace
 
 BoundedNumber::BoundedNumber(const Rational& x) : fraction(&x) {
-  short_parts = short_fraction(x);
+  short_parts = short_fraction(quotient_of(x));
 }
 
 BoundedNumber::BoundedNumber(const QuadraticSurd& x) : surd(&x) {
-  assert(x.v.sign() >= 0 && x.w.sign() > 0 && "a surd with a negative radicand or divisor");
-  short_parts = short_number(x.a) && short_number(x.b) && short_number(x.v) && short_number(x.w);
-  may_cancel = !short_parts && x.a.sign() * x.b.sign() < 0 && !x.v.is_zero();
+  short_parts =
+      short_number(x.a()) && short_number(x.b()) && short_number(x.v()) && short_number(x.w());
+  may_cancel = !short_parts && x.a().sign() * x.b().sign() < 0 && !x.v().is_zero();
 }
 
 BoundedReal::BoundedReal(const ExactReal& x) : real(x) {
@@ -163,22 +151,28 @@ BoundedReal::BoundedReal(const ExactReal& x) : real(x) {
 }
 
 int compare(const QuadraticSurd& s, const Rational& g) {
-  return compare_number(BoundedNumber(s), g);
+  return compare_number(BoundedNumber(s), quotient_of(g));
 }
 
 int sign_at(const IntegerCubic& p, const Rational& g) {
-  assert(g.denominator.sign() > 0 && "a fraction whose denominator is not above 0");
   const bool short_cubic =
       short_number(p.c[0]) && short_number(p.c[1]) && short_number(p.c[2]) && short_number(p.c[3]);
-  if (!short_cubic || !short_fraction(g)) {
+  if (!short_cubic || !short_fraction(quotient_of(g))) {
     const Enclosure c[4] = {enclose(p.c[0]), enclose(p.c[1]), enclose(p.c[2]), enclose(p.c[3])};
-    const std::optional<int> sign = known_sign_at(c, enclose(g.numerator), enclose(g.denominator));
+    const std::optional<int> sign =
+        known_sign_at(c, enclose(g.numerator()), enclose(g.denominator()));
     if (sign) return *sign;
   }
-  return exact_sign_at(p, g);
+  return exact_sign_at(p, quotient_of(g));
 }
 
 int compare(const BoundedReal& x, const Rational& g) {
+  return compare(x, g.numerator(), g.denominator());
+}
+
+int compare(const BoundedReal& x, const BigInteger& numerator, const BigInteger& denominator) {
+  assert(denominator.sign() > 0 && "a quotient whose denominator is not above 0");
+  const Quotient g{numerator, denominator};
   if (x.number) return compare_number(*x.number, g);
   const IsolatedZero& z = x.real.zero;
   // At or beyond a bound, g is on that side of the zero.
@@ -190,7 +184,7 @@ int compare(const BoundedReal& x, const Rational& g) {
       x.cubic_bounded = true;
       for (int i = 0; i < 4; ++i) x.cubic[i] = enclose(z.p.c[i]);
     }
-    s = known_sign_at(x.cubic, enclose(g.numerator), enclose(g.denominator));
+    s = known_sign_at(x.cubic, enclose(g.n), enclose(g.d));
   }
   if (!s) s = exact_sign_at(z.p, g);
   if (*s == 0) return 0;
@@ -217,16 +211,11 @@ int compare(const ExactReal& x, const Rational& g) {
     case ExactReal::Kind::Fraction:
       return sign_of(x.fraction <=> g);
     case ExactReal::Kind::Surd:
-      return compare_number(BoundedNumber(x.surd), g);
+      return compare_number(BoundedNumber(x.surd), quotient_of(g));
     case ExactReal::Kind::Zero:
       break;
   }
   return compare(BoundedReal(x), g);
-}
-
-double approximate(const QuadraticSurd& s) {
-  const double root = std::sqrt(s.v.approximate());
-  return (s.a.approximate() + s.b.approximate() * root) / s.w.approximate();
 }
 
 namespace {
@@ -252,19 +241,20 @@ double log10_of_sum(double lx, double ly, bool same_sign) {
 double magnitude_log10(const ExactReal& x) {
   switch (x.kind) {
     case ExactReal::Kind::Fraction:
-      return log10_of(x.fraction.numerator) - log10_of(x.fraction.denominator);
+      return log10_of(x.fraction.numerator()) - log10_of(x.fraction.denominator());
     case ExactReal::Kind::Surd: {
       const QuadraticSurd& s = x.surd;
-      const double root = s.v.is_zero() || s.b.is_zero() ? -std::numeric_limits<double>::infinity()
-                                                         : log10_of(s.b) + log10_of(s.v) / 2;
-      const double whole = log10_of(s.a);
-      const bool same = s.a.sign() * s.b.sign() >= 0;
+      const double root = s.v().is_zero() || s.b().is_zero()
+                              ? -std::numeric_limits<double>::infinity()
+                              : log10_of(s.b()) + log10_of(s.v()) / 2;
+      const double whole = log10_of(s.a());
+      const bool same = s.a().sign() * s.b().sign() >= 0;
       // Where a and b sqrt(v) nearly cancel, through a^2 - b^2 v = (a + b sqrt v)(a - b sqrt v).
       if (!same && std::fabs(whole - root) < 1) {
-        const BigInteger product = s.a * s.a - s.b * s.b * s.v;
-        return log10_of(product) - log10_of_sum(whole, root, true) - log10_of(s.w);
+        const BigInteger product = s.a() * s.a() - s.b() * s.b() * s.v();
+        return log10_of(product) - log10_of_sum(whole, root, true) - log10_of(s.w());
       }
-      return log10_of_sum(whole, root, same) - log10_of(s.w);
+      return log10_of_sum(whole, root, same) - log10_of(s.w());
     }
     case ExactReal::Kind::Zero:
       break;
@@ -277,7 +267,7 @@ double approximate(const ExactReal& x) {
     case ExactReal::Kind::Fraction:
       return x.fraction.approximate();
     case ExactReal::Kind::Surd:
-      return approximate(x.surd);
+      return x.surd.approximate();
     case ExactReal::Kind::Zero:
       break;
   }

@@ -7,19 +7,13 @@
 #include <utility>
 
 #include "exact/enclosure.hpp"
+#include "exact/quadratic_surd.hpp"
 #include "exact/rational.hpp"
 
 namespace kurve {
 
-// (a + b * sqrt(v)) / w with v >= 0 and w > 0: a root of a quadratic with whole coefficients.
-struct QuadraticSurd {
-  BigInteger a;
-  BigInteger b;
-  BigInteger v;
-  BigInteger w;
-};
-
-// The sign of s - g, exactly: by comparing squares where the signs do not decide.
+// The sign of s - g, exactly: by the bounds of their parts where those decide, else by
+// comparing squares.
 int compare(const QuadraticSurd& s, const Rational& g);
 
 // f times a power of two: whole coefficients c[0] + c[1] x + c[2] x^2 + c[3] x^3 with the
@@ -115,9 +109,12 @@ struct BoundedReal {
 
 // The sign of x - g, exactly, as compare(x.real, g).
 int compare(const BoundedReal& x, const Rational& g);
+// The sign of x - numerator / denominator, denominator > 0, the two in any terms, as GMP's
+// mpq_cmp_si takes them: for the many points of a search (a halfway point (2m + 1) / (2·10^6)),
+// which need not be reduced to be compared.
+int compare(const BoundedReal& x, const BigInteger& numerator, const BigInteger& denominator);
 
 // About where x is, for a first guess; NaN when not even that is known.
-double approximate(const QuadraticSurd& s);
 double approximate(const ExactReal& x);
 
 // About log10 |x|, for a first guess where x lies beyond the doubles (10^-1587, 10^999):

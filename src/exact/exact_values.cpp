@@ -3,22 +3,21 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 
 #include "console/fixed_format.hpp"
+#include "exact/exact_stop.hpp"
 
 namespace kurve {
 
 Rational printed_value(double value) {
   // As Rational::of: no number is made up for an infinity or NaN, in any build.
-  assert(std::isfinite(value) && "printed_value needs a finite double");
-  if (!std::isfinite(value)) std::abort();
+  if (!std::isfinite(value)) exact_stop("the printed value of a double that is not finite");
   // The report's writer's own rounding, so that the two cannot differ.
   const FixedParts parts = fixed_parts(value);
   const BigInteger scale(static_cast<std::int64_t>(kFixedScale));
   const BigInteger millionths = BigInteger::shifted(parts.mantissa, parts.exponent) * scale +
                                 BigInteger(static_cast<std::int64_t>(parts.millionths));
-  return {value < 0 ? -millionths : millionths, scale};
+  return Rational(value < 0 ? -millionths : millionths, scale);
 }
 
 ExactPolynomial exact_derivative(const ExactPolynomial& p, int order) {
@@ -27,7 +26,7 @@ ExactPolynomial exact_derivative(const ExactPolynomial& p, int order) {
     // d^order/dx^order of x^i is i (i - 1) ... (i - order + 1) x^(i - order).
     std::int64_t factor = 1;
     for (int k = 0; k < order; ++k) factor *= i - k;
-    derivative.c[i - order] = Rational{BigInteger(factor), BigInteger(1)} * p.c[i];
+    derivative.c[i - order] = Rational(BigInteger(factor)) * p.c[i];
   }
   return derivative;
 }
@@ -39,35 +38,13 @@ Rational value_at(const ExactPolynomial& p, const Rational& x) {
   return sum;
 }
 
-namespace {
-
-// s + t sqrt(v), with fractions s and t.
-struct SurdSum {
-  Rational s;
-  Rational t;
-};
-
-SurdSum times(const SurdSum& x, const SurdSum& y, const Rational& v) {
-  return {x.s * y.s + x.t * y.t * v, x.s * y.t + x.t * y.s};
-}
-
-}  // namespace
-
 ExactReal value_at(const ExactPolynomial& p, const ExactReal& x) {
   assert(x.kind != ExactReal::Kind::Zero && "f at an isolated zero is not worked out");
   if (x.kind == ExactReal::Kind::Fraction) return value_at(p, x.fraction);
-  const QuadraticSurd& r = x.surd;
-  const Rational v{r.v, BigInteger(1)};
-  const SurdSum at{{r.a, r.w}, {r.b, r.w}};
   // Horner's scheme in Q(sqrt(v)).
-  SurdSum sum{p.c[3], Rational{}};
-  for (int i = 2; i >= 0; --i) {
-    sum = times(sum, at, v);
-    sum.s = sum.s + p.c[i];
-  }
-  // (n / d) + (m / e) sqrt(v) = (n e + m d sqrt(v)) / (d e), d and e above 0.
-  return QuadraticSurd{sum.s.numerator * sum.t.denominator, sum.t.numerator * sum.s.denominator,
-                       r.v, sum.s.denominator * sum.t.denominator};
+  QuadraticSurd sum(p.c[3], Rational{}, x.surd.v());
+  for (int i = 2; i >= 0; --i) sum = sum * x.surd + p.c[i];
+  return sum;
 }
 
 }  // namespace kurve

@@ -9,8 +9,8 @@ namespace kurve {
 
 // The exact value that "%f" writes for value, as the report's writer rounds (fixed_parts):
 // six decimals, halves away from zero. value must be finite; an infinity or NaN stops the
-// program, as in Rational::of.
-//   0.1 -> 100000/1000000     1/3 -> 333333/1000000     0.0078125 -> 7813/1000000
+// program (exact_stop), as in Rational::of.
+//   0.1 -> 1/10     1/3 -> 333333/1000000     0.0078125 -> 7813/1000000
 Rational printed_value(double value);
 
 // A polynomial with exact coefficients, such as f as typed and its derivatives.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "exact/decimal_rounding.hpp"
+#include "exact/exact_stop.hpp"
 
 namespace kurve {
 namespace {
@@ -29,12 +30,6 @@ bool reads_back(std::uint64_t digits, int exponent, double x) {
   return std::strtod(text, nullptr) == x;
 }
 
-std::uint64_t power_of_ten(int n) {
-  std::uint64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
-
 }  // namespace
 
 Rational TypedDecimal::value() const {
@@ -42,16 +37,17 @@ Rational TypedDecimal::value() const {
 }
 
 TypedDecimal typed_decimal(double value) {
-  assert(std::isfinite(value) && "only a finite double was typed");
+  if (!std::isfinite(value)) exact_stop("a typed decimal of a double that is not finite");
   if (value == 0) return {};
   const bool negative = value < 0;
   const double x = negative ? -value : value;
   const ExactReal exact(Rational::of(x));
   // x to 18 digits, once: each length up to 17 is rounded from these with whole numbers.
   const RoundedDecimal all = round_significant(exact, kRoundedDigits);
-  for (int p = 1; p <= kMostDigits; ++p) {
+  // 10^dropped, the unit of the last of p digits in those 18: 10^17 for one digit.
+  std::uint64_t unit = 100000000000000000;
+  for (int p = 1; p <= kMostDigits; ++p, unit /= 10) {
     const int dropped = kRoundedDigits - p;
-    const std::uint64_t unit = power_of_ten(dropped);
     const int exponent = all.exponent + dropped;
     std::uint64_t nearest = all.digits / unit;
     const std::uint64_t rest = all.digits % unit;
@@ -63,7 +59,7 @@ TypedDecimal typed_decimal(double value) {
       // wanted); where they are not, x lies on one side and decides.
       up = all.exact ? nearest % 2 == 1
                      : compare(exact, decimal_value(false, 2 * nearest + 1, exponent) *
-                                          Rational{BigInteger(1), BigInteger(2)}) > 0;
+                                          Rational(BigInteger(1), BigInteger(2))) > 0;
     }
     if (up) ++nearest;
     // The nearest p digits, and their neighbours: where x's interval is lopsided (at a power

@@ -21,10 +21,7 @@ bool finite(double value) {
 // (m x + n) / d times unit at the surd x: a surd of the same radicand.
 QuadraticSurd linear_at(const BigInteger& m, const BigInteger& n, const BigInteger& d,
                         const Rational& unit, const QuadraticSurd& x) {
-  const BigInteger& scale = unit.numerator;
-  const bool flip = d.sign() < 0;
-  return {(flip ? -scale : scale) * (m * x.a + n * x.w), (flip ? -scale : scale) * m * x.b, x.v,
-          (flip ? -d : d) * x.w * unit.denominator};
+  return (x * Rational(m) + Rational(n)) * (unit / Rational(d));
 }
 
 // f and f'' at a zero of f': where it is a surd, through the remainder of f divided by f',
@@ -64,7 +61,7 @@ std::vector<ExaminedPoint> stationary_points_of(const TypedCubic& f, const Exami
   if (discriminant == 0) points.push_back(stationary_at(f, e, inflection_x(p), 0));
   if (discriminant > 0) {
     // In the order of x, as a textbook lists them; the numbers stay the report's.
-    const StationarySurds surds = stationary_surds(p);
+    const SurdZeros surds = stationary_surds(p);
     const bool first_left = &report_stationary(p, surds, 1) == &surds.left;
     points.push_back(stationary_at(f, e, surds.left, first_left ? 1 : 2));
     points.push_back(stationary_at(f, e, surds.right, first_left ? 2 : 1));
@@ -114,7 +111,7 @@ void working_of_zeros(const TypedCubic& typed, Examination& e) {
       e.pq_divisor = e.derivatives[0].c[3];
       return;
     case ZeroMethod::PureCube:
-      e.cube = fraction(-p.c[0], p.c[3]);
+      e.cube = Rational(-p.c[0], p.c[3]);
       return;
     case ZeroMethod::Everywhere:
     case ZeroMethod::Constant:
@@ -143,7 +140,7 @@ bool prints_as(double printed, const ExactReal& truth) {
   // The value of the printed digits, and the half unit of their last place around it.
   const Rational digits = printed_value(printed);
   const bool minus = format_fixed(printed).view().front() == '-';
-  const Rational half{BigInteger(1), BigInteger(2 * kFixedScale)};
+  const Rational half(BigInteger(1), BigInteger(2 * kFixedScale));
   const int sign = compare(truth, Rational{});
   if (sign == 0) return digits.sign() == 0 && !minus;
   if ((sign < 0) != minus) return false;

@@ -39,7 +39,7 @@ Monotonicity monotonicity_of(const TypedCubic& f) {
     result.directions = {direction_of(leading)};
     return result;
   }
-  StationarySurds surds = stationary_surds(p);
+  SurdZeros surds = stationary_surds(p);
   result.turns.emplace_back(std::move(surds.left));
   result.turns.emplace_back(std::move(surds.right));
   result.directions = {direction_of(leading), direction_of(-leading), direction_of(leading)};

@@ -11,8 +11,8 @@ namespace kurve {
 PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, const Rational& zero) {
   assert(f[3].sign() != 0 && "a division of a cubic");
   PolynomialDivision division;
-  for (std::size_t i = 0; i < 4; ++i) division.dividend[i] = f[i].reduced();
-  division.zero = zero.reduced();
+  for (std::size_t i = 0; i < 4; ++i) division.dividend[i] = f[i];
+  division.zero = zero;
   const Rational& r = division.zero;
   Rational leading = division.dividend[3];  // the highest coefficient of what remains
   for (std::size_t step = 0; step < 3; ++step) {
@@ -21,10 +21,10 @@ PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, con
     line.power = static_cast<int>(power);
     division.quotient[power - 1] = leading;
     line.product[0] = leading;
-    line.product[1] = (-(leading * r)).reduced();
+    line.product[1] = -(leading * r);
     // What stood at x^(power − 1) was the dividend's coefficient (or, after the first step,
     // the rest brought down, which is the same number).
-    line.rest[0] = (division.dividend[power - 1] - line.product[1]).reduced();
+    line.rest[0] = division.dividend[power - 1] - line.product[1];
     if (power >= 2) line.rest[1] = division.dividend[power - 2];
     leading = line.rest[0];
   }
@@ -34,7 +34,7 @@ PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, con
 
 PolynomialDivision divide_by_linear_factor(const IntegerCubic& f, const Rational& zero) {
   std::array<Rational, 4> coefficients;
-  for (std::size_t i = 0; i < 4; ++i) coefficients[i] = Rational{f.c[i], BigInteger(1)};
+  for (std::size_t i = 0; i < 4; ++i) coefficients[i] = Rational(f.c[i]);
   return divide_by_linear_factor(coefficients, zero);
 }
 

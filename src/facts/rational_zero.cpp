@@ -13,17 +13,6 @@
 namespace kurve {
 namespace {
 
-BigInteger magnitude(const BigInteger& n) {
-  return n.sign() < 0 ? -n : n;
-}
-
-// n / d where d divides n.
-BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
-  Division division = divide(n, d);
-  assert(division.remainder.is_zero() && "a quotient that is not whole");
-  return std::move(division.quotient);
-}
-
 // n as an int64 where |n| < 2^53, which approximate() gives exactly.
 std::optional<std::int64_t> short_value(const BigInteger& n) {
   if (n.bit_length() > 53) return std::nullopt;
@@ -56,11 +45,11 @@ std::vector<std::int64_t> divisors(std::int64_t n) {
 
 // Before a, in the candidates' order: q ascending, then |p|, then + before −.
 bool comes_before(const Rational& a, const Rational& b) {
-  if (a.denominator != b.denominator) return a.denominator < b.denominator;
-  const BigInteger pa = magnitude(a.numerator);
-  const BigInteger pb = magnitude(b.numerator);
+  if (a.denominator() != b.denominator()) return a.denominator() < b.denominator();
+  const BigInteger pa = absolute(a.numerator());
+  const BigInteger pb = absolute(b.numerator());
   if (pa != pb) return pa < pb;
-  return a.numerator.sign() > b.numerator.sign();
+  return a.sign() > b.sign();
 }
 
 // Newton's steps are taken to at least this many bits.
@@ -156,7 +145,7 @@ struct Bracket {
 
 // Moves the bracket's end to t; true where t is z.
 bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
-  const int c = compare(z, whole(t));
+  const int c = compare(z, Rational(t));
   if (c == 0) return true;
   (c > 0 ? bracket.low : bracket.high) = t;
   return false;
@@ -168,12 +157,12 @@ bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
 // halved the bracket. So the steps are about log(bits) where Newton converges, and never
 // more than twice the bits.
 std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) {
-  const int side = compare(z, whole(BigInteger(0)));
+  const int side = compare(z, Rational{});
   if (side == 0) return BigInteger(0);
   // Whether |z| is above 2^k (1), at it (0) or below it (-1).
   const auto above = [&](int k) {
     const BigInteger t = power_of_two(k);
-    return compare(z, whole(side > 0 ? t : -t)) * side;
+    return compare(z, Rational(side > 0 ? t : -t)) * side;
   };
   int low_k = -1;  // |z| > 2^low_k, where -1 stands for 0
   int high_k = 1;
@@ -213,25 +202,22 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
 
 // The whole zeros of g, whose leading coefficient is 1.
 std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
-  const BigInteger& b = g.c[2];
-  const BigInteger& c = g.c[1];
-  const BigInteger& d = g.c[0];
-  const BigInteger discriminant = BigInteger(18) * b * c * d - BigInteger(4) * b * b * b * d +
-                                  b * b * c * c - BigInteger(4) * c * c * c -
-                                  BigInteger(27) * d * d;
+  const BigInteger discriminant = cubic_discriminant(g);
   const BigInteger stationary = stationary_discriminant(g);
   std::vector<BigInteger> zeros;
   const auto add_fraction = [&zeros](const Rational& r) {
     // A rational zero of g is whole: its denominator divides its numerator.
-    zeros.push_back(whole_quotient(r.numerator, r.denominator));
+    assert(r.is_whole() && "a rational zero of a cubic with leading coefficient 1 is whole");
+    zeros.push_back(r.numerator());
   };
   if (discriminant.is_zero()) {
     // Every zero is then rational (a double one and a simple one, or a triple one).
     if (stationary.is_zero()) {
       add_fraction(inflection_x(g));
     } else {
-      add_fraction(fraction(BigInteger(9) * d - b * c, BigInteger(2) * stationary));
-      add_fraction(fraction(BigInteger(4) * b * c - BigInteger(9) * d - b * b * b, stationary));
+      const DoubleZero both = double_zero(g);
+      add_fraction(both.twice);
+      add_fraction(both.once);
     }
     return zeros;
   }
@@ -240,7 +226,7 @@ std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
   };
   std::vector<ExactReal> reals;
   if (discriminant.sign() > 0) {
-    const StationarySurds turns = stationary_surds(g);
+    const SurdZeros turns = stationary_surds(g);
     reals.push_back(isolated({}, bound_at(turns.left), 1));
     reals.push_back(isolated(bound_at(turns.left), bound_at(turns.right), -1));
     reals.push_back(isolated(bound_at(turns.right), {}, 1));
@@ -287,7 +273,7 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
           search.tried.clear();
           return false;
         }
-        search.tried.push_back(fraction(BigInteger(candidate), BigInteger(q)));
+        search.tried.push_back(Rational(BigInteger(candidate), BigInteger(q)));
         if (sign_at(p, search.tried.back()) == 0) {
           search.zero = search.tried.back();
           return true;
@@ -302,7 +288,7 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
 
 std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   if (p.degree != 3) return std::nullopt;
-  if (p.c[0].is_zero()) return whole(BigInteger(0));
+  if (p.c[0].is_zero()) return Rational{};
   if (no_zero_modulo_a_prime(p)) return std::nullopt;
   const BigInteger& a = p.c[3];
   IntegerCubic g;
@@ -313,9 +299,7 @@ std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   g.degree = 3;
   std::optional<Rational> first;
   for (const BigInteger& y : whole_zeros(g)) {
-    // x = y / a, in lowest terms.
-    const BigInteger divisor = gcd(y, a);
-    Rational x = fraction(whole_quotient(y, divisor), whole_quotient(a, divisor));
+    Rational x(y, a);
     if (!first || comes_before(x, *first)) first = std::move(x);
   }
   return first;
@@ -327,7 +311,7 @@ RationalZeroSearch find_rational_zero(const IntegerCubic& p) {
   if (p.degree != 3) return search;
   if (p.c[0].is_zero()) {
     search.route = RationalZeroRoute::FactorX;
-    search.zero = whole(BigInteger(0));
+    search.zero = Rational{};
     return search;
   }
   std::optional<std::int64_t> values[4];

@@ -8,12 +8,8 @@
 namespace kurve {
 namespace {
 
-Rational integer(const BigInteger& n) {
-  return Rational{n, BigInteger(1)};
-}
-
 Rational one() {
-  return Rational{BigInteger(1), BigInteger(1)};
+  return Rational(BigInteger(1));
 }
 
 // The largest whole number strictly below x; none where x is beyond the doubles or the
@@ -24,17 +20,10 @@ std::optional<Rational> whole_below(const ExactReal& x) {
   // factors and costs far more for the long numbers of extreme coefficients.
   std::optional<Rational> rational;
   if (x.kind == ExactReal::Kind::Fraction) rational = x.fraction;
-  if (x.kind == ExactReal::Kind::Surd) {
-    const QuadraticSurd& s = x.surd;
-    const BigInteger root = floor_square_root(s.v);
-    if (s.b.is_zero() || root * root == s.v) rational = Rational{s.a + s.b * root, s.w};
-  }
+  if (x.kind == ExactReal::Kind::Surd) rational = x.surd.as_fraction();
   if (rational) {
-    const Rational r = rational->reduced();
-    const Division d = divide(r.numerator, r.denominator);
-    const bool whole = d.remainder.is_zero();
-    const BigInteger floor = d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient;
-    return integer(whole ? floor - BigInteger(1) : floor);
+    const BigInteger floor = floor_quotient(rational->numerator(), rational->denominator());
+    return Rational(rational->is_whole() ? floor - BigInteger(1) : floor);
   }
   const double guess = approximate(x);
   if (!std::isfinite(guess)) return std::nullopt;
@@ -57,9 +46,8 @@ std::optional<Rational> whole_above(const ExactReal& x) {
 // A whole number strictly between low and high, the nearer to middle of the two around it,
 // else middle.
 Rational inside(const ExactReal& low, const ExactReal& high, const Rational& middle) {
-  const Division d = divide(middle.numerator, middle.denominator);
   // floor(middle), then floor + 1: the nearer first.
-  Rational floor = integer(d.remainder.sign() < 0 ? d.quotient - BigInteger(1) : d.quotient);
+  Rational floor(floor_quotient(middle.numerator(), middle.denominator()));
   Rational ceiling = floor == middle ? floor : floor + one();
   const bool ceiling_nearer = ceiling - middle < middle - floor;
   const Rational first = ceiling_nearer ? ceiling : floor;
@@ -70,27 +58,20 @@ Rational inside(const ExactReal& low, const ExactReal& high, const Rational& mid
   return middle;
 }
 
-bool is_square(const BigInteger& n, BigInteger& root) {
-  if (n.sign() < 0) return false;
-  root = floor_square_root(n);
-  return root * root == n;
-}
-
 }  // namespace
 
 QuadraticWorking quadratic_working(const Rational& a, const Rational& b, const Rational& c) {
   QuadraticWorking w;
   w.divisor = a;
-  w.p = (b / a).reduced();
-  w.q = (c / a).reduced();
-  const Rational two{BigInteger(2), BigInteger(1)};
-  w.half = (-w.p / two).reduced();
-  w.radicand = (w.half * w.half - w.q).reduced();
-  BigInteger n;
-  BigInteger d;
-  if (is_square(w.radicand.numerator, n) && is_square(w.radicand.denominator, d)) {
-    w.root = Rational{n, d};
-  }
+  w.p = b / a;
+  w.q = c / a;
+  w.half = -w.p / Rational(BigInteger(2));
+  w.radicand = w.half * w.half - w.q;
+  // In lowest terms, a square exactly where its numerator and denominator are.
+  const std::optional<BigInteger> n = exact_square_root(w.radicand.numerator());
+  const std::optional<BigInteger> d =
+      n ? exact_square_root(w.radicand.denominator()) : std::nullopt;
+  if (n && d) w.root = Rational(*n, *d);
   return w;
 }
 

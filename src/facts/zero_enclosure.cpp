@@ -12,7 +12,7 @@ namespace kurve {
 namespace {
 
 Rational grid_point(std::int64_t k, const BigInteger& scale) {
-  return fraction(BigInteger(k), scale);
+  return {BigInteger(k), scale};
 }
 
 // The largest k with k / scale < x, for |x| <= 10^9: bracketed from x's approximate position,
@@ -51,13 +51,13 @@ bool alone(const std::vector<ExactReal>& zeros, std::size_t index, const Rationa
 Rational value_at(const std::array<Rational, 4>& coefficients, const Rational& x) {
   Rational value = coefficients[3];
   for (std::size_t i = 3; i-- > 0;) value = value * x + coefficients[i];
-  return value.reduced();
+  return value;
 }
 
 std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coefficients,
                                          const std::vector<ExactReal>& zeros) {
   std::vector<ZeroEnclosure> enclosures(zeros.size());
-  const Rational far = whole(BigInteger(kLargestEnclosed));
+  const Rational far{BigInteger(kLargestEnclosed)};
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     ZeroEnclosure& enclosure = enclosures[i];
     const ExactReal& x = zeros[i];
@@ -77,8 +77,8 @@ std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coeffici
       enclosure.decimals = decimals;
       enclosure.value_left = value_at(coefficients, left);
       enclosure.value_right = value_at(coefficients, right);
-      enclosure.left = left.reduced();
-      enclosure.right = right.reduced();
+      enclosure.left = left;
+      enclosure.right = right;
       enclosure.status = enclosure.value_left.sign() * enclosure.value_right.sign() < 0
                              ? ZeroEnclosure::Status::Enclosed
                              : ZeroEnclosure::Status::NoSignChange;

@@ -6,33 +6,25 @@
 namespace kurve {
 namespace {
 
-BigInteger magnitude(const BigInteger& n) {
-  return n.sign() < 0 ? -n : n;
-}
-
-BigInteger whole_quotient(const BigInteger& n, const BigInteger& d) {
-  return divide(n, d).quotient;
-}
-
 // f's coefficients made whole by the least common multiple of their denominators, then
 // divided by the common factor of what results: as a textbook clears decimals first.
 void make_whole(const ExactPolynomial& f, ZeroWorking& w) {
   BigInteger multiple(1);
   for (const Rational& c : f.c) {
-    const BigInteger d = c.reduced().denominator;
+    const BigInteger& d = c.denominator();
     multiple = whole_quotient(multiple * d, gcd(multiple, d));
   }
   BigInteger common(0);
   BigInteger made_whole[4];
   for (int i = 0; i < 4; ++i) {
-    const Rational c = f.c[i].reduced();
-    made_whole[i] = c.numerator * whole_quotient(multiple, c.denominator);
+    const Rational& c = f.c[i];
+    made_whole[i] = c.numerator() * whole_quotient(multiple, c.denominator());
     common = gcd(common, made_whole[i]);
   }
   w.multiplier = multiple;
-  w.divisor = magnitude(common);
+  w.divisor = absolute(common);
   for (std::size_t i = 0; i < 4; ++i) {
-    w.equation[i] = fraction(whole_quotient(made_whole[i], w.divisor), BigInteger(1));
+    w.equation[i] = Rational(whole_quotient(made_whole[i], w.divisor));
   }
 }
 
@@ -53,9 +45,9 @@ ZeroWorking zero_working_of(const TypedCubic& typed, const ZerosResult& zeros) {
     const std::array<Rational, 3>& q = w.division->quotient;
     IntegerCubic quotient;
     // Whole for whole coefficients (Gauss's lemma); multiplied out all the same.
-    const BigInteger scale = q[0].denominator * q[1].denominator * q[2].denominator;
+    const BigInteger scale = q[0].denominator() * q[1].denominator() * q[2].denominator();
     for (std::size_t i = 0; i < 3; ++i) {
-      quotient.c[i] = q[i].numerator * whole_quotient(scale, q[i].denominator);
+      quotient.c[i] = q[i].numerator() * whole_quotient(scale, q[i].denominator());
     }
     quotient.degree = 2;
     w.quotient_pq = pq_formula(quotient, 2);

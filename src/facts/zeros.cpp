@@ -6,6 +6,7 @@
 #include "facts/polynomial_division.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -35,7 +36,7 @@ double guess_between(Coefficients f, double low, double high, int sign_right) {
 double guess_of(const Bound& bound, double otherwise) {
   if (bound.kind == Bound::Kind::Infinite) return otherwise;
   const double value =
-      bound.kind == Bound::Kind::Fraction ? bound.fraction.approximate() : approximate(bound.surd);
+      bound.kind == Bound::Kind::Fraction ? bound.fraction.approximate() : bound.surd.approximate();
   return std::isfinite(value) ? value : otherwise;
 }
 
@@ -64,17 +65,17 @@ int sign_of(const BigInteger& n) {
 // surds, ascending.
 void quadratic(const BigInteger& a, const BigInteger& b, const BigInteger& c,
                std::vector<Zero>& zeros) {
+  // (2a) x^2 + 2 b x + 2c: its zeros are (-b -+ sqrt(b^2 - 4ac)) / (2a).
   const BigInteger discriminant = b * b - small(4) * a * c;
   if (discriminant.sign() < 0) return;
-  const bool up = a.sign() > 0;
-  const BigInteger w = up ? small(2) * a : small(-2) * a;
-  const BigInteger centre = up ? -b : b;
+  const BigInteger twice_a = small(2) * a;
   if (discriminant.is_zero()) {
-    zeros.push_back({fraction(centre, w), 2, {}});
+    zeros.push_back({Rational(-b, twice_a), 2, {}});
     return;
   }
-  zeros.push_back({QuadraticSurd{centre, small(-1), discriminant, w}, 1, {}});
-  zeros.push_back({QuadraticSurd{centre, small(1), discriminant, w}, 1, {}});
+  SurdZeros both = surd_zeros(twice_a, b, discriminant);
+  zeros.push_back({std::move(both.left), 1, {}});
+  zeros.push_back({std::move(both.right), 1, {}});
 }
 
 // x (c3 x^2 + c2 x + c1) with c1 not 0: 0 and the zeros of the quadratic, ascending.
@@ -93,13 +94,7 @@ void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
 }
 
 void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
-  const BigInteger& a = p.c[3];
-  const BigInteger& b = p.c[2];
-  const BigInteger& c = p.c[1];
-  const BigInteger& d = p.c[0];
-  const BigInteger discriminant = small(18) * a * b * c * d - small(4) * b * b * b * d +
-                                  b * b * c * c - small(4) * a * c * c * c -
-                                  small(27) * a * a * d * d;
+  const BigInteger discriminant = cubic_discriminant(p);
   const BigInteger stationary = stationary_discriminant(p);
   if (discriminant.is_zero()) {
     if (stationary.is_zero()) {
@@ -107,22 +102,20 @@ void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
       return;
     }
     // A double zero and a simple one, both fractions.
-    Rational twice = fraction(small(9) * a * d - b * c, small(2) * stationary);
-    Rational once =
-        fraction(small(4) * a * b * c - small(9) * a * a * d - b * b * b, a * stationary);
-    if (twice < once) {
-      zeros.push_back({std::move(twice), 2, {}});
-      zeros.push_back({std::move(once), 1, {}});
+    DoubleZero both = double_zero(p);
+    if (both.twice < both.once) {
+      zeros.push_back({std::move(both.twice), 2, {}});
+      zeros.push_back({std::move(both.once), 1, {}});
     } else {
-      zeros.push_back({std::move(once), 1, {}});
-      zeros.push_back({std::move(twice), 2, {}});
+      zeros.push_back({std::move(both.once), 1, {}});
+      zeros.push_back({std::move(both.twice), 2, {}});
     }
     return;
   }
-  const int leading = sign_of(a);
+  const int leading = sign_of(p.c[3]);
   if (discriminant.sign() > 0) {
     // Three zeros, one on either side of each stationary point.
-    const StationarySurds turns = stationary_surds(p);
+    const SurdZeros turns = stationary_surds(p);
     zeros.push_back(isolated(f, p, {}, bound_at(turns.left), leading));
     zeros.push_back(isolated(f, p, bound_at(turns.left), bound_at(turns.right), -leading));
     zeros.push_back(isolated(f, p, bound_at(turns.right), {}, leading));
@@ -171,12 +164,12 @@ void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros)
   const PolynomialDivision division = divide_by_linear_factor(p, r);
   // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
   // whatever they are.
-  const BigInteger scale = division.quotient[0].denominator * division.quotient[1].denominator *
-                           division.quotient[2].denominator;
+  const std::array<Rational, 3>& quotient = division.quotient;
+  const BigInteger scale =
+      quotient[0].denominator() * quotient[1].denominator() * quotient[2].denominator();
   BigInteger q[3];
   for (std::size_t i = 0; i < 3; ++i) {
-    q[i] =
-        division.quotient[i].numerator * divide(scale, division.quotient[i].denominator).quotient;
+    q[i] = quotient[i].numerator() * whole_quotient(scale, quotient[i].denominator());
   }
   std::vector<Zero> rest;
   quadratic(q[2], q[1], q[0], rest);
@@ -210,7 +203,7 @@ ZerosResult find_zeros(const TypedCubic& typed) {
     case 0:
       return result;
     case 1:
-      result.zeros.push_back({fraction(-p.c[0], p.c[1]), 1, {}});
+      result.zeros.push_back({Rational(-p.c[0], p.c[1]), 1, {}});
       break;
     case 2:
       quadratic(p.c[2], p.c[1], p.c[0], result.zeros);

@@ -114,7 +114,7 @@ std::vector<ShownTerm> whole_terms(const Rational* c, int top) {
 ShownValue division_value(const Rational& r) {
   ShownValue v = shown_of(r);
   if (v.number.exact) return v;
-  if (r.reduced().denominator == BigInteger(1)) return whole_value(r);
+  if (r.denominator() == BigInteger(1)) return whole_value(r);
   v.form = shown_form(exact_form(r));
   v.shows_form = true;
   return v;

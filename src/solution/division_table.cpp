@@ -23,15 +23,15 @@ struct Magnitude {
 Magnitude magnitude_of(const Rational& c) {
   // A whole number below 2^29, as most are, is its digits, as exact_number would write it:
   // without rounding it, a tenth of the division's cost.
-  if (c.denominator == BigInteger(1) && c.numerator.bit_length() < 30) {
-    return {c.numerator.magnitude_digits(), false};
+  if (c.denominator() == BigInteger(1) && c.numerator().bit_length() < 30) {
+    return {c.numerator().magnitude_digits(), false};
   }
   // A whole number with all its digits (10¹⁹, 1.97530862419753088·10¹⁷), as the text around;
   // the division's numbers are in lowest terms.
   const ShownNumber digits =
-      c.denominator == BigInteger(1) ? whole_value(c).number : exact_number(round_shown(c));
+      c.denominator() == BigInteger(1) ? whole_value(c).number : exact_number(round_shown(c));
   if (digits.exact) return {digits.magnitude(), digits.scientific};
-  return {c.numerator.magnitude_digits() + "/" + c.denominator.magnitude_digits(), true};
+  return {c.numerator().magnitude_digits() + "/" + c.denominator().magnitude_digits(), true};
 }
 
 // c x^power as a term: "−2x²" first in its line, "− 2x²" or "+ 6" after another; 1 and −1
@@ -45,7 +45,7 @@ std::string term(const Rational& c, int power, bool first) {
   } else {
     text = negative ? std::string(kMinus) + " " : std::string("+ ");
   }
-  const bool one = c.numerator == c.denominator || c.numerator == -c.denominator;
+  const bool one = c.numerator() == c.denominator() || c.numerator() == -c.denominator();
   if (power == 0 || !one) {
     const Magnitude magnitude = magnitude_of(c);
     text += magnitude.text;

@@ -18,23 +18,15 @@ ShownValue shown(const Rational& r) {
   return shown_value(round_shown(r));
 }
 
-bool whole_number(const Rational& r) {
-  return r.reduced().denominator == BigInteger(1);
-}
-
-// The form of centre + √radicand, both fractions, radicand >= 0: √(n/d) = √(n d)/d.
+// The form of centre + √radicand, both fractions, radicand >= 0.
 ExactForm form_of_sum(const Rational& centre, const Rational& radicand) {
-  const BigInteger& d = radicand.denominator;
-  return exact_form(QuadraticSurd{centre.numerator * d, centre.denominator, radicand.numerator * d,
-                                  centre.denominator * d});
+  return exact_form(QuadraticSurd::plus_root(centre, radicand));
 }
 
 // centre ± √radicand as a textbook simplifies it, (1 ± √5)/2, where that is short enough to
 // read.
 std::optional<ShownForm> short_form(const Rational& centre, const Rational& radicand) {
-  const BigInteger& d = radicand.denominator;
-  const ShownValue sum = shown_value(round_shown(QuadraticSurd{
-      centre.numerator * d, centre.denominator, radicand.numerator * d, centre.denominator * d}));
+  const ShownValue sum = shown_value(round_shown(QuadraticSurd::plus_root(centre, radicand)));
   if (!sum.shows_form) return std::nullopt;
   return sum.form;
 }
@@ -47,9 +39,9 @@ bool in_fractions(const PqFormula& pq) {
     if (!exact_number(round_shown(*r)).exact) return true;
   }
   if (pq.radicand.sign() <= 0) return false;
-  const Rational r = pq.radicand.reduced();
-  return exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), r.numerator * r.denominator,
-                                  r.denominator})
+  const Rational r = pq.radicand;
+  return exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), r.numerator() * r.denominator(),
+                                  r.denominator()})
       .has_root();
 }
 
@@ -76,12 +68,12 @@ void square_of(const PqFormula& pq, PqLine& line) {
   if (!line.written || line.sign <= 0) return;
   const ExactForm root = form_of_sum(Rational{}, c);
   if (!root.has_root()) {
-    line.root = shown(fraction(root.whole, root.denominator));
+    line.root = shown(Rational(root.whole, root.denominator));
     return;
   }
   line.radicand_bracketed = line.radicand.shows_form || line.radicand.number.scientific;
-  const bool plain = whole_number(c) && root.radicand == c.reduced().numerator &&
-                     root.root_factor == BigInteger(1);
+  const bool plain =
+      c.is_whole() && root.radicand == c.numerator() && root.root_factor == BigInteger(1);
   if (!plain) line.simplified = short_form(Rational{}, c);
 }
 
@@ -108,14 +100,13 @@ void formula_of(const PqFormula& pq, PqLine& line) {
   if (!sum.has_root()) {
     // A whole square under the root: two fractions.
     const ExactForm root = form_of_sum(Rational{}, pq.radicand);
-    const Rational s = fraction(root.whole, root.denominator);
+    const Rational s = Rational(root.whole, root.denominator);
     line.root = in_notation(s, fractions);
     line.solutions = {in_notation(pq.half - s, fractions), in_notation(pq.half + s, fractions)};
     return;
   }
-  const bool as_it_is = whole_number(pq.half) && whole_number(pq.radicand) &&
-                        sum.radicand == pq.radicand.reduced().numerator &&
-                        sum.root_factor == BigInteger(1);
+  const bool as_it_is = pq.half.is_whole() && pq.radicand.is_whole() &&
+                        sum.radicand == pq.radicand.numerator() && sum.root_factor == BigInteger(1);
   if (!as_it_is) line.simplified = short_form(pq.half, pq.radicand);
 }
 

@@ -19,13 +19,11 @@ namespace {
 std::optional<FactoredForm> factored_form_of(const ZeroWorking& w) {
   const PqFormula& pq = *w.quotient_pq;
   if (pq.radicand.sign() < 0) return std::nullopt;
-  // √radicand = √(n/d) = √(n d)/d: the quotient's zeros are fractions where it comes out.
-  const BigInteger& d = pq.radicand.denominator;
-  const ExactForm root =
-      exact_form(QuadraticSurd{BigInteger(0), BigInteger(1), pq.radicand.numerator * d, d});
+  // The quotient's zeros are fractions where √radicand comes out.
+  const ExactForm root = exact_form(QuadraticSurd::plus_root(Rational(), pq.radicand));
   if (root.has_root()) return std::nullopt;
   const Rational& guessed = w.division->zero;
-  const Rational s = fraction(root.whole, root.denominator);
+  const Rational s = Rational(root.whole, root.denominator);
   // The quotient's zeros, ascending, and how often each counts with the guessed one.
   std::vector<std::pair<Rational, int>> factors;
   const Rational quotient_zeros[2] = {pq.half - s, pq.half + s};

@@ -25,14 +25,14 @@ WholeEquation whole_equation_of(const Examination& e) {
   const bool multiplied = !is_one(w.multiplier);
   const bool divided = !is_one(w.divisor);
   if (multiplied) {
-    q.multiplier = whole_value(whole(w.multiplier));
+    q.multiplier = whole_value(Rational(w.multiplier));
     if (divided) {
       std::array<Rational, 4> times;
-      for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * whole(w.multiplier);
+      for (std::size_t i = 0; i < 4; ++i) times[i] = f[i] * Rational(w.multiplier);
       q.multiplied = whole_terms(times.data(), 3);
     }
   }
-  if (divided) q.divisor = whole_value(whole(w.divisor));
+  if (divided) q.divisor = whole_value(Rational(w.divisor));
   q.scaled = multiplied || divided;
   // Unscaled, the whole equation is f's own.
   q.equation = q.scaled ? whole_terms(w.equation.data(), 3) : q.f;
@@ -45,7 +45,7 @@ CandidateRule rule_of(const ZeroWorking& w) {
   const Rational& c3 = w.equation[3];
   const Rational leading = c3.sign() < 0 ? -c3 : c3;
   CandidateRule rule;
-  rule.whole = leading == Rational{BigInteger(1), BigInteger(1)};
+  rule.whole = leading == Rational(BigInteger(1));
   rule.constant = whole_value(c0.sign() < 0 ? -c0 : c0);
   if (rule.whole) {
     rule.leading = whole_value(c3);
@@ -53,10 +53,6 @@ CandidateRule rule_of(const ZeroWorking& w) {
     rule.leading_magnitude = whole_value(leading);
   }
   return rule;
-}
-
-bool whole_number(const Rational& r) {
-  return r.reduced().denominator == BigInteger(1);
 }
 
 // c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6; x0 in
@@ -73,10 +69,10 @@ CandidateSubstitution substitution_of(const std::array<Rational, 4>& c, const Ra
     term.minus = c[i].sign() < 0;
     term.power = static_cast<int>(i);
     const Rational size = term.minus ? -c[i] : c[i];
-    if (i == 0 || !(size == Rational{BigInteger(1), BigInteger(1)})) {
+    if (i == 0 || !(size == Rational(BigInteger(1)))) {
       term.coefficient = whole_value(size);
     }
-    term.bracketed = i > 0 && (x0.sign() < 0 || (i > 1 && !whole_number(x0)) || !digits.exact ||
+    term.bracketed = i > 0 && (x0.sign() < 0 || (i > 1 && !x0.is_whole()) || !digits.exact ||
                                (i > 1 && digits.scientific));
     s.terms.push_back(term);
   }

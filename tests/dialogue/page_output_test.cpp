@@ -24,7 +24,7 @@ using test_support::elements_named;
 using test_support::XmlElement;
 using test_support::XmlReader;
 
-// The costliest function known, which needs some 2.7 M word products, a school function and
+// The costliest function known, which needs some 2.1 M word products, a school function and
 // coefficients 10^600 apart.
 const Coefficients kCostliest{-6e-324, 76139483605173406e282, -96741870423195129e291,
                               -12725361069498874e283};
@@ -61,7 +61,7 @@ bool says_too_costly(const XmlElement& discussion) {
   return false;
 }
 
-// The budget counts the long products: the costliest function known needs some 2.7 M word
+// The budget counts the long products: the costliest function known needs some 2.1 M word
 // products and fits the page's budget, not one of 2 M; a school function needs a few
 // thousand. Where the budget runs out, the work stops between two parts of it: never more
 // than the costliest part over the budget, and the second pass a small part of it (some

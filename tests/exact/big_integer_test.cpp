@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -225,10 +226,6 @@ BigInteger euclid(BigInteger a, BigInteger b) {
   return a.sign() < 0 ? -a : a;
 }
 
-BigInteger absolute(const BigInteger& x) {
-  return x.sign() < 0 ? -x : x;
-}
-
 TEST(BigInteger, DividesRandomOperandsUpToTwentyThousandBits) {
   std::mt19937 random(20261218);
   for (int i = 0; i < 2000; ++i) {
@@ -381,16 +378,165 @@ TEST(BigInteger, TakesSquareRootsOfHugeNumbers) {
   }
 }
 
-// The tests' build keeps assertions; elsewhere a negative count is the caller's fault alone.
+// The exact room's primitives, each once: |n|, the exact quotient, the quotient rounded down,
+// the factor to cancel and the root of a whole square.
+TEST(BigInteger, PrimitivesOfTheExactRoom) {
+  const BigInteger two_64 = BigInteger::shifted(1, 64);
+  const struct {
+    const char* catches;
+    BigInteger value;
+    BigInteger expected;
+  } cases[] = {
+      {"|n| of a negative number left negative", absolute(BigInteger(-7)), BigInteger(7)},
+      {"|n| of a positive number negated", absolute(BigInteger(7)), BigInteger(7)},
+      {"|n| of 0 given a sign", absolute(BigInteger(0)), BigInteger(0)},
+      {"|n| of a number of many words cut", absolute(-two_64), two_64},
+      {"an exact quotient without the dividend's sign", whole_quotient(BigInteger(-12), 3),
+       BigInteger(-4)},
+      {"an exact quotient without the divisor's sign", whole_quotient(BigInteger(12), -4),
+       BigInteger(-3)},
+      {"an exact quotient of two minuses left negative", whole_quotient(BigInteger(-12), -4),
+       BigInteger(3)},
+      {"an exact quotient beyond a word", whole_quotient(two_64 * BigInteger(6), two_64 * 3),
+       BigInteger(2)},
+      {"an exact quotient of two words by one", whole_quotient(two_64 - BigInteger(1), 5),
+       BigInteger::shifted(0x3333333333333333, 0)},
+      {"floor of a positive quotient rounded up", floor_quotient(BigInteger(7), 2), BigInteger(3)},
+      {"floor of a negative quotient toward 0, as C++", floor_quotient(BigInteger(-7), 2),
+       BigInteger(-4)},
+      {"floor by a negative divisor toward 0", floor_quotient(BigInteger(7), -2), BigInteger(-4)},
+      {"floor of two minuses rounded down from above", floor_quotient(BigInteger(-7), -2),
+       BigInteger(3)},
+      {"floor of a whole negative quotient one too low", floor_quotient(BigInteger(-6), 2),
+       BigInteger(-3)},
+      {"floor of 0 below 0", floor_quotient(BigInteger(0), -5), BigInteger(0)},
+      {"floor beyond a word", floor_quotient(-two_64 - BigInteger(1), two_64), BigInteger(-2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(text(c.value), text(c.expected));
+  }
+  const struct {
+    const char* catches;
+    BigInteger a;
+    BigInteger b;
+    std::optional<std::int64_t> factor;
+  } factors[] = {
+      {"a common factor missed, or its sign kept", BigInteger(6), BigInteger(-4), 2},
+      {"coprime numbers given the factor 1", BigInteger(3), BigInteger(4), std::nullopt},
+      {"0 and n not n", BigInteger(0), BigInteger(5), 5},
+      {"coprime numbers beyond a word given the factor 1", two_64 + BigInteger(1), two_64,
+       std::nullopt},
+      {"a factor of numbers beyond a word missed", two_64 * BigInteger(6), BigInteger(-10), 2},
+  };
+  for (const auto& c : factors) {
+    SCOPED_TRACE(c.catches);
+    const std::optional<BigInteger> factor = common_factor(c.a, c.b);
+    ASSERT_EQ(factor.has_value(), c.factor.has_value());
+    if (factor) {
+      EXPECT_EQ(text(*factor), std::to_string(*c.factor));
+    }
+  }
+  const struct {
+    const char* catches;
+    BigInteger n;
+    std::optional<std::int64_t> root;
+  } squares[] = {
+      {"0 not a square", BigInteger(0), 0},
+      {"1 not a square", BigInteger(1), 1},
+      {"a square missed", BigInteger(16), 4},
+      {"one below a square taken for one", BigInteger(15), std::nullopt},
+      {"one above a square taken for one", BigInteger(17), std::nullopt},
+      {"a negative number given a root", BigInteger(-4), std::nullopt},
+      {"the largest square of a word missed", BigInteger::shifted(0xfffffffe00000001, 0),
+       0xffffffff},
+      {"a square of two words missed", BigInteger(std::int64_t{3037000499} * 3037000499),
+       3037000499},
+      {"the word's largest number taken for a square", BigInteger::shifted(~std::uint64_t{0}, 0),
+       std::nullopt},
+      {"2^64 not a square", two_64, std::int64_t{1} << 32},
+      // Squares modulo 64, 63, 65 and 11, but not a square: the remainders only filter.
+      {"a number that passes the remainders taken for a square", BigInteger(64 * 63 * 65 * 11 + 1),
+       std::nullopt},
+  };
+  for (const auto& c : squares) {
+    SCOPED_TRACE(c.catches);
+    const std::optional<BigInteger> root = exact_square_root(c.n);
+    ASSERT_EQ(root.has_value(), c.root.has_value());
+    if (root) {
+      EXPECT_EQ(text(*root), std::to_string(*c.root));
+    }
+  }
+}
+
+// Two words and less take shortcuts in a word (divide, whole_quotient, gcd, the square root):
+// each against the same number times 2^64, which the long way takes, at and around the words'
+// ends (catches a carry lost at 2^32 or 2^64, a sign of the word's result lost).
+TEST(BigInteger, TakesTheShortcutsOfOneWordAsTheLongWay) {
+  const BigInteger two_64 = BigInteger::shifted(1, 64);
+  std::mt19937 random(20270302);
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t ends[] = {0,           1,           2,        0xffffffff,
+                                0x100000000, 0x100000001, kLargest, kLargest - 1};
+  for (int i = 0; i < 3000; ++i) {
+    const auto pick = [&]() {
+      std::uint64_t n = random() % 3 == 0
+                            ? ends[random() % 8]
+                            : (std::uint64_t{random()} << 32 | random()) >> (random() % 64);
+      BigInteger big = BigInteger::shifted(n, 0);
+      return random() % 2 == 0 ? big : -big;
+    };
+    const BigInteger a = pick();
+    const BigInteger b = pick();
+    SCOPED_TRACE(text(a) + " and " + text(b));
+    ASSERT_EQ(text(gcd(a, b) * two_64), text(gcd(a * two_64, b * two_64)));
+    if (!b.is_zero()) {
+      const Division small = divide(a, b);
+      const Division long_way = divide(a * two_64, b * two_64);
+      ASSERT_EQ(text(small.quotient), text(long_way.quotient));
+      ASSERT_EQ(text(small.remainder * two_64), text(long_way.remainder));
+      ASSERT_EQ(text(whole_quotient(a * b, b)), text(a));
+      ASSERT_EQ(text(whole_quotient(a * b * two_64, b * two_64)), text(a));
+      const BigInteger floor = floor_quotient(a, b);
+      ASSERT_EQ(text(floor), text(floor_quotient(a * two_64, b * two_64)));
+      const BigInteger above = (floor + BigInteger(1)) * b;
+      ASSERT_TRUE(b.sign() > 0 ? floor * b <= a && a < above : floor * b >= a && a > above);
+    }
+    const BigInteger n = absolute(a);
+    const BigInteger root = floor_square_root(n);
+    ASSERT_TRUE(root * root <= n && n < (root + BigInteger(1)) * (root + BigInteger(1)));
+    ASSERT_TRUE(floor_square_root(n * two_64 * two_64).shifted_right(64) == root);
+    // A square of more than 53 bits, whose double may round below it (the double's root is
+    // then one short) or above it, and its neighbours.
+    const BigInteger r(std::int64_t{0xffffffff} - static_cast<std::int64_t>(random() % (1u << 30)));
+    ASSERT_TRUE(floor_square_root(r * r) == r);
+    ASSERT_TRUE(floor_square_root(r * r - BigInteger(1)) == r - BigInteger(1));
+    ASSERT_TRUE(floor_square_root(r * r + r + r) == r);
+    ASSERT_TRUE(exact_square_root(r * r) && *exact_square_root(r * r) == r);
+    ASSERT_FALSE(exact_square_root(r * r + BigInteger(1)));
+  }
+}
+
+// What cannot be stops in every build with its word (exact_stop); a negative count or
+// exponent, or a divisor that does not divide, is the caller's fault, which the tests' build
+// asserts. The death tests run in make test and the sanitizers' builds; the other machines'
+// builds run under emulators, where qemu-i386 hangs in fork() and WASI has none.
 TEST(BigInteger, RefusesNegativeShiftsPowersAndRootsAndDivisionByZero) {
 #ifdef NDEBUG
-  GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
+  GTEST_SKIP() << "death tests run in make test and sanitizer builds; emulators cannot fork";
 #else
   EXPECT_DEATH(BigInteger::shifted(1, -1), "negative count");
   EXPECT_DEATH(BigInteger(8).shifted_right(-1), "negative count");
   EXPECT_DEATH(BigInteger::power_of_ten(-1), "negative exponent");
-  EXPECT_DEATH(divide(BigInteger(1), BigInteger()), "divided by 0");
-  EXPECT_DEATH(floor_square_root(BigInteger(-1)), "negative number");
+  EXPECT_DEATH(whole_quotient(BigInteger(7), BigInteger(2)), "a divisor that does not divide");
+  EXPECT_DEATH(divide(BigInteger(1), BigInteger()),
+               "exact arithmetic: a whole number divided by 0");
+  EXPECT_DEATH(whole_quotient(BigInteger(1), BigInteger()), "a whole number divided by 0");
+  EXPECT_DEATH(floor_quotient(BigInteger(1), BigInteger()), "a whole number divided by 0");
+  EXPECT_DEATH(BigInteger(7).magnitude_remainder(0),
+               "exact arithmetic: a remainder of a division by 0");
+  EXPECT_DEATH(floor_square_root(BigInteger(-1)),
+               "exact arithmetic: a square root of a negative number");
 #endif
 }
 

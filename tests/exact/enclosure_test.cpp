@@ -33,7 +33,7 @@ Rational whole(const BigInteger& n) {
 // x <= y by the cross products of the big integers, not through the fractions' comparison,
 // which takes the bounds' help itself.
 bool at_most(const Rational& x, const Rational& y) {
-  return x.numerator * y.denominator <= y.numerator * x.denominator;
+  return x.numerator() * y.denominator() <= y.numerator() * x.denominator();
 }
 
 // Whether exact lies within the bounds.

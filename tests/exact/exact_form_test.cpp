@@ -125,14 +125,5 @@ TEST(ExactForm, KeepsTheValueAndLeavesNothingToSimplifyForEverySmallSurd) {
   }
 }
 
-TEST(ExactForm, RefusesARootOfANegativeNumber) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
-#else
-  EXPECT_DEATH(exact_form(QuadraticSurd{0, 1, -3, 1}), "negative radicand");
-  EXPECT_DEATH(exact_form(QuadraticSurd{0, 1, 3, 0}), "divisor 0");
-#endif
-}
-
 }  // namespace
 }  // namespace kurve

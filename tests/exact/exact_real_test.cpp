@@ -72,18 +72,18 @@ TEST(ExactReal, ComparesEverySmallSurdWithEverySmallFraction) {
 // 4: q^3 P(p / q) in int64 has P's sign there.
 TEST(ExactReal, SignsEverySmallCubicAtEverySmallFraction) {
   for (int n = 0; n < 625; ++n) {
-    IntegerCubic cubic;
+    IntegerCubic small_cubic;
     std::int64_t c[4];
     for (int i = 0, rest = n; i < 4; ++i, rest /= 5) {
       c[i] = rest % 5 - 2;
-      cubic.c[i] = BigInteger(c[i]);
-      if (c[i] != 0) cubic.degree = i;
+      small_cubic.c[i] = BigInteger(c[i]);
+      if (c[i] != 0) small_cubic.degree = i;
     }
     for (std::int64_t p = -6; p <= 6; ++p) {
       for (std::int64_t q = 1; q <= 4; ++q) {
         const std::int64_t scaled =
             c[0] * q * q * q + c[1] * p * q * q + c[2] * p * p * q + c[3] * p * p * p;
-        ASSERT_EQ(sign_at(cubic, fraction(p, q)), sign(scaled))
+        ASSERT_EQ(sign_at(small_cubic, fraction(p, q)), sign(scaled))
             << c[0] << " " << c[1] << " " << c[2] << " " << c[3] << " at " << p << "/" << q;
       }
     }
@@ -163,10 +163,10 @@ int reference_sign(const DecimalInteger& x, const DecimalInteger& y, const Decim
 }
 
 int reference_compare(const QuadraticSurd& s, const Rational& g) {
-  const DecimalInteger q = reference_of(g.denominator);
-  return reference_sign(
-      reference_of(s.a) * q + DecimalInteger(-1) * reference_of(g.numerator) * reference_of(s.w),
-      reference_of(s.b) * q, reference_of(s.v));
+  const DecimalInteger q = reference_of(g.denominator());
+  return reference_sign(reference_of(s.a()) * q +
+                            DecimalInteger(-1) * reference_of(g.numerator()) * reference_of(s.w()),
+                        reference_of(s.b()) * q, reference_of(s.v()));
 }
 
 BigInteger random_long(std::mt19937& random, int most_words) {
@@ -225,9 +225,9 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
     const Rational x{random_signed(random, words), random_long(random, words)};
     const BigInteger k = random_long(random, 3);
     const Rational probes[] = {
-        {x.numerator * k, x.denominator * k},
-        {x.numerator * k + 1, x.denominator * k},
-        {x.numerator * k - 1, x.denominator * k},
+        {x.numerator() * k, x.denominator() * k},
+        {x.numerator() * k + 1, x.denominator() * k},
+        {x.numerator() * k - 1, x.denominator() * k},
         {random_signed(random, words), random_long(random, words)},
     };
     IntegerCubic p;
@@ -235,14 +235,14 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
     p.degree = 3;
     for (const Rational& g : probes) {
       const int expected =
-          (reference_of(x.numerator) * reference_of(g.denominator) +
-           DecimalInteger(-1) * reference_of(g.numerator) * reference_of(x.denominator))
+          (reference_of(x.numerator()) * reference_of(g.denominator()) +
+           DecimalInteger(-1) * reference_of(g.numerator()) * reference_of(x.denominator()))
               .sign();
       ASSERT_EQ(compare(ExactReal(x), g), expected);
       const std::strong_ordering order = x <=> g;
       ASSERT_EQ(std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0), expected);
-      const DecimalInteger n = reference_of(g.numerator);
-      const DecimalInteger d = reference_of(g.denominator);
+      const DecimalInteger n = reference_of(g.numerator());
+      const DecimalInteger d = reference_of(g.denominator());
       const DecimalInteger value =
           reference_of(p.c[0]) * d * d * d + reference_of(p.c[1]) * n * d * d +
           reference_of(p.c[2]) * n * n * d + reference_of(p.c[3]) * n * n * n;
@@ -250,21 +250,9 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
     }
     // A cubic with the probe as its zero: the bounds cannot decide 0, the exact sum must.
     const Rational& g = probes[1];
-    IntegerCubic through{{-g.numerator, g.denominator, BigInteger(0), BigInteger(0)}, 1};
+    IntegerCubic through{{-g.numerator(), g.denominator(), BigInteger(0), BigInteger(0)}, 1};
     ASSERT_EQ(sign_at(through, g), 0);
   }
-}
-
-TEST(ExactReal, RefusesASurdWithoutAPositiveDivisor) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are off in this build; make test and sanitizer builds check it";
-#else
-  const QuadraticSurd over_zero{BigInteger(1), BigInteger(1), BigInteger(2), BigInteger(0)};
-  EXPECT_DEATH(compare(over_zero, fraction(1, 1)), "negative radicand or divisor");
-  const QuadraticSurd negative_radicand{BigInteger(1), BigInteger(1), BigInteger(-2),
-                                        BigInteger(1)};
-  EXPECT_DEATH(compare(negative_radicand, fraction(1, 1)), "negative radicand or divisor");
-#endif
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace kurve {
 namespace {
 
 Rational ratio(std::int64_t n, std::int64_t d) {
-  return fraction(BigInteger(n), BigInteger(d));
+  return {BigInteger(n), BigInteger(d)};
 }
 
 TEST(CubicFormulas, VertexAndInflectionAreExactFractions) {
@@ -70,7 +70,7 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
     SCOPED_TRACE(c.catches);
     const IntegerCubic p = TypedCubic(c.f).whole;
     EXPECT_EQ(stationary_discriminant(p).sign(), c.discriminant_sign);
-    const StationarySurds surds = stationary_surds(p);
+    const SurdZeros surds = stationary_surds(p);
     EXPECT_EQ(compare(ExactReal(surds.left), c.left), 0);
     EXPECT_EQ(compare(ExactReal(surds.right), c.right), 0);
     const QuadraticSurd& first = report_stationary(p, surds, 1);
@@ -79,7 +79,7 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
     EXPECT_EQ(compare(ExactReal(second), c.report_first < 0 ? c.right : c.left), 0);
   }
   // Irrational turns: x^3 - 2x^2 - x + 1 turns at (2 -+ sqrt 7) / 3, about 0.215 and 1.549.
-  const StationarySurds irrational = stationary_surds(TypedCubic(Coefficients{1, -1, -2, 1}).whole);
+  const SurdZeros irrational = stationary_surds(TypedCubic(Coefficients{1, -1, -2, 1}).whole);
   EXPECT_EQ(compare(ExactReal(irrational.left), ratio(-216, 1000)), 1);
   EXPECT_EQ(compare(ExactReal(irrational.left), ratio(-215, 1000)), -1);
   EXPECT_EQ(compare(ExactReal(irrational.right), ratio(1548, 1000)), 1);
@@ -87,6 +87,64 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
   // A double zero of f' and none.
   EXPECT_EQ(stationary_discriminant(TypedCubic(Coefficients{0, 3, 3, 1}).whole).sign(), 0);
   EXPECT_EQ(stationary_discriminant(TypedCubic(Coefficients{0, 1, 0, 1}).whole).sign(), -1);
+}
+
+// The zeros of a x² + 2h x + c, for both signs of a: the divisor's sign moved into the
+// numerator, and the smaller zero first.
+TEST(CubicFormulas, SurdZerosAreAscendingOverAPositiveDivisor) {
+  const struct {
+    const char* catches;
+    std::int64_t a, h, c;
+    Rational low, high;  // where the zeros are fractions, for an exact comparison
+  } cases[] = {
+      {"x^2 - 4x + 3: -h taken as h", 1, -2, 3, ratio(1, 1), ratio(3, 1)},
+      {"-x^2 + 4x - 3: the order not swapped below 0", -1, 2, -3, ratio(1, 1), ratio(3, 1)},
+      {"2x^2 - 2: the divisor a left out", 2, 0, -2, ratio(-1, 1), ratio(1, 1)},
+      {"-4x^2 + 4x: a zero at 0 lost", -4, 2, 0, ratio(0, 1), ratio(1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const BigInteger d = BigInteger(c.h) * BigInteger(c.h) - BigInteger(c.a) * BigInteger(c.c);
+    const SurdZeros zeros = surd_zeros(BigInteger(c.a), BigInteger(c.h), d);
+    EXPECT_GT(zeros.left.w().sign(), 0);
+    EXPECT_GT(zeros.right.w().sign(), 0);
+    EXPECT_EQ(compare(zeros.left, c.low), 0);
+    EXPECT_EQ(compare(zeros.right, c.high), 0);
+  }
+}
+
+// The cubic's discriminant against (c3)^4 times the product of the squared differences of
+// its zeros, for cubics built from their zeros, and the double zero's two formulas.
+TEST(CubicFormulas, DiscriminantAndDoubleZeroAreTheZerosOwn) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    int discriminant;    // worked out from the zeros
+    double twice, once;  // the double and the simple zero where discriminant is 0
+  } cases[] = {
+      {"x^3 - 3x = x(x - √3)(x + √3): 4 c1^3 taken with the wrong sign", {0, -3, 0, 1}, 108, 0, 0},
+      {"x^3 + x: one real zero, 4 c3 c1^3 left out", {0, 1, 0, 1}, -4, 0, 0},
+      {"(x - 1)(x - 2)(x - 3): 18 c3 c2 c1 c0 left out", {-6, 11, -6, 1}, 4, 0, 0},
+      {"2(x - 1)(x + 1)(x - 2): c3 not in every term", {4, -2, -4, 2}, 576, 0, 0},
+      {"(x - 1)^2 (x + 2): the double and the simple zero swapped", {2, -3, 0, 1}, 0, 1, -2},
+      {"-2(x + 1)^2 (x - 3): a leading coefficient below 0", {6, 10, 2, -2}, 0, -1, 3},
+      {"(2x - 1)^2 (x + 1) / 4: a double zero that is not whole", {0.25, -0.75, 0, 1}, 0, 0.5, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const IntegerCubic p = TypedCubic(c.f).whole;
+    // The whole coefficients are f's times a power of ten, which scales the discriminant by
+    // its fourth power: the sign and, for whole f, the value are f's.
+    const BigInteger discriminant = cubic_discriminant(p);
+    if (p.c[0] == BigInteger(static_cast<std::int64_t>(c.f.a0))) {
+      EXPECT_EQ(discriminant, BigInteger(c.discriminant));
+    }
+    EXPECT_EQ(discriminant.sign(), (c.discriminant > 0) - (c.discriminant < 0));
+    if (c.discriminant != 0) continue;
+    const DoubleZero zero = double_zero(p);
+    EXPECT_EQ(zero.twice, Rational::of(c.twice));
+    EXPECT_EQ(zero.once, Rational::of(c.once));
+  }
 }
 
 TEST(CubicFormulas, PqFormulaOfWhatIsLeftToSolve) {

@@ -210,8 +210,8 @@ TEST(CurveFacts, ADoubleIsAFractionInLowestTerms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const Rational r = Rational::of(c.value);
-    EXPECT_TRUE(r.numerator == c.numerator);
-    EXPECT_TRUE(r.denominator == c.denominator);
+    EXPECT_TRUE(r.numerator() == c.numerator);
+    EXPECT_TRUE(r.denominator() == c.denominator);
   }
 }
 

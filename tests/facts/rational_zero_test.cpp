@@ -25,9 +25,9 @@ IntegerCubic cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64
 
 // "-1/2", "3": as written, not reduced, so a fraction not in lowest terms shows.
 std::string text(const Rational& r) {
-  std::string t = (r.sign() < 0 ? "-" : "") + (r.sign() < 0 ? (-r.numerator).magnitude_digits()
-                                                            : r.numerator.magnitude_digits());
-  if (r.denominator != BigInteger(1)) t += "/" + r.denominator.magnitude_digits();
+  std::string t = (r.sign() < 0 ? "-" : "") + (r.sign() < 0 ? (-r.numerator()).magnitude_digits()
+                                                            : r.numerator().magnitude_digits());
+  if (r.denominator() != BigInteger(1)) t += "/" + r.denominator().magnitude_digits();
   return t;
 }
 
@@ -263,7 +263,7 @@ TEST(RationalZero, FindsTheLinearFactorOfLongRandomCubics) {
     EXPECT_EQ(sign_at(f, *s.zero), 0);
     // The same number as p/q, in lowest terms.
     EXPECT_TRUE(*s.zero == (Rational{p, q}));
-    EXPECT_EQ(gcd(s.zero->numerator, s.zero->denominator), BigInteger(1));
+    EXPECT_EQ(gcd(s.zero->numerator(), s.zero->denominator()), BigInteger(1));
     // One more in c0: whatever is claimed then must still be a zero.
     IntegerCubic g = f;
     g.c[0] = g.c[0] + BigInteger(1);

@@ -13,9 +13,9 @@ namespace kurve {
 namespace {
 
 std::string text(const Rational& r) {
-  std::string t = (r.sign() < 0 ? "-" : "") + (r.sign() < 0 ? (-r.numerator).magnitude_digits()
-                                                            : r.numerator.magnitude_digits());
-  if (r.denominator != BigInteger(1)) t += "/" + r.denominator.magnitude_digits();
+  std::string t = (r.sign() < 0 ? "-" : "") + (r.sign() < 0 ? (-r.numerator()).magnitude_digits()
+                                                            : r.numerator().magnitude_digits());
+  if (r.denominator() != BigInteger(1)) t += "/" + r.denominator().magnitude_digits();
   return t;
 }
 

@@ -746,26 +746,42 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
+    test('a comma or a fraction in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
-        const warning = () => page.evaluate(() => {
-          const element = document.getElementById('comma');
-          const box = element.getBoundingClientRect();
-          const field = document.getElementById('input').getBoundingClientRect();
-          return element.hidden || box.height === 0 ? null
-            : [element.textContent, Math.round(box.top - field.bottom) <= 16];
+        // Each warning shown, with its text, right under the field (the first) or the one
+        // before it.
+        const warnings = () => page.evaluate(() => {
+          let above = document.getElementById('input').getBoundingClientRect().bottom;
+          return ['comma', 'fraction'].flatMap((id) => {
+            const element = document.getElementById(id);
+            const box = element.getBoundingClientRect();
+            if (element.hidden || box.height === 0) return [];
+            const beside = Math.round(box.top - above) <= 16;
+            above = box.bottom;
+            return [[id, element.textContent, beside]];
+          });
         });
-        // Any comma, also one that does not stand between two digits; the last line is sent.
-        for (const [line, warned] of [['4', false], ['1, 2', true], ['4,', true], ['4,5', true]]) {
+        const comma = ['comma', 'Dezimalzahlen mit Punkt: 4.5 statt 4,5', true];
+        const fraction = ['fraction', 'Brüche als Dezimalzahl: 1/3 ≈ 0.333333', true];
+        // Any comma or slash, also one that does not stand between two digits; the last line
+        // is sent.
+        const lines = [
+          { line: '4', warned: [], catches: 'a warning for a plain number' },
+          { line: '1, 2', warned: [comma], catches: 'a comma warned of only between digits' },
+          { line: '1/3', warned: [fraction], catches: 'no warning for a fraction, which reads as its numerator' },
+          { line: '/', warned: [fraction], catches: 'a slash warned of only between digits' },
+          { line: '4,5/3', warned: [comma, fraction], catches: 'one warning hiding the other' },
+          { line: '4,5', warned: [comma], catches: 'the fraction\'s warning staying after the slash is gone' },
+        ];
+        for (const { line, warned, catches } of lines) {
           await page.fill('#input', '');
           await page.type(line);
-          assert.deepEqual(await warning(), warned ? ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true] : null,
-            `the line "${line}"`);
+          assert.deepEqual(await warnings(), warned, `the line "${line}": ${catches}`);
         }
         await page.press('Enter');
         await page.waitFor(() => document.querySelectorAll('#output .echo').length === 1);
-        assert.equal(await warning(), null, 'the warning stays for the empty field');
+        assert.deepEqual(await warnings(), [], 'the warning stays for the empty field');
         assert.deepEqual(await echoes(page), ['4,5\n']);
         await typeLines(page, ['']);
         assert.equal(await programOutput(page), consoleProgram('4,5\n\n'));

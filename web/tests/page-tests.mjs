@@ -868,6 +868,53 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       return broken;
     }
 
+    test('on a phone a table wider than its box fades out where more of it lies; one that fits does not', async () => {
+      // Each table of the discussion: its class, whether it is wider than its box, and the
+      // fading edges its mask shows, left and right: the mask's colour at either end.
+      const tables = (page) => page.evaluate(() => [...document.querySelectorAll('#discussion table')].map((table) => {
+        const style = getComputedStyle(table);
+        const mask = style.maskImage || style.webkitMaskImage || '';
+        const stops = mask.match(/rgba?\([^)]*\)|transparent/g) ?? [];
+        const faded = (stop) => stop === 'transparent' || /rgba\(0, 0, 0, 0\)/.test(stop);
+        return [table.className.split(' ')[0], table.scrollWidth > table.clientWidth + 1,
+          stops.length > 0 && faded(stops[0]), stops.length > 0 && faded(stops[stops.length - 1])];
+      }));
+      const cases = [
+        { input: '6 -2 -1.5 0.5', shown: [['division', false, false, false], ['sign-chart', true, false, true]],
+          catches: 'a sign chart of 412 px in a box of 344 that scrolls without a cue' },
+        { input: '0 -3 0 1', shown: [['sign-chart', false, false, false]],
+          catches: 'a fading edge on a table that fits' },
+      ];
+      await session(fileUrl, async (page) => {
+        for (const { input, shown, catches } of cases) {
+          await page.evaluate(() => performance.clearMarks('kurve-measured'));
+          await typeLines(page, [input], { toTheEnd: false });
+          await discussionShown(page);
+          await page.waitFor(() => performance.getEntriesByName('kurve-measured').length > 0);
+          assert.deepEqual(await tables(page), shown, `${input}: ${catches}`);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+        // Scrolled to its end, the wide chart fades out on the left only, and halfway on both.
+        await page.evaluate(() => performance.clearMarks('kurve-measured'));
+        await typeLines(page, ['6 -2 -1.5 0.5'], { toTheEnd: false });
+        await discussionShown(page);
+        await page.waitFor(() => performance.getEntriesByName('kurve-measured').length > 0);
+        for (const [at, edges] of [[1, [true, false]], [0.5, [true, true]], [0, [false, true]]]) {
+          await page.evaluate((share) => {
+            const chart = document.querySelector('#discussion table.sign-chart');
+            chart.scrollLeft = share * (chart.scrollWidth - chart.clientWidth);
+          }, at);
+          const wanted = JSON.stringify(['sign-chart', true, ...edges]);
+          await page.waitFor((json) => {
+            const chart = document.querySelector('#discussion table.sign-chart');
+            return JSON.stringify(['sign-chart', true, chart.classList.contains('more-left'), chart.classList.contains('more-right')]) === json;
+          }, wanted);
+          assert.deepEqual((await tables(page))[1], JSON.parse(wanted), `scrolled to ${at} of its width`);
+        }
+      }, { width: 360, height: 640 });
+    });
+
     test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
       // School functions with coefficients of hundredths at most: the wide ones' exact
       // 16-digit numbers beside a relation are left to break where a phone's line cannot hold

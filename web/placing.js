@@ -80,6 +80,21 @@ export function fillDiscussion(area, text) {
   return placed;
 }
 
+// A sign chart or a division wider than its box scrolls sideways on its own: a fading edge
+// on the side where more of it lies (CSS, classes more-left and more-right) shows that it
+// does, and none shows where it fits. Taken anew as it scrolls and as the window's width
+// changes.
+const SCROLLING = 'table.sign-chart, table.division';
+function markScrolling(table) {
+  const hidden = table.scrollWidth - table.clientWidth;
+  table.classList.toggle('more-left', hidden > 1 && table.scrollLeft > 1);
+  table.classList.toggle('more-right', hidden > 1 && table.scrollLeft < hidden - 1);
+}
+function markAllScrolling() {
+  discussionArea.querySelectorAll(SCROLLING).forEach(markScrolling);
+}
+addEventListener('resize', markAllScrolling);
+
 // Places the curve discussion and returns its section, or null. Its first frame lays out only
 // the steps near the screen (CSS content-visibility); after that frame the area is made whole,
 // every step laid out, and what the steps keep together measured: a layout of them all before
@@ -93,10 +108,15 @@ function placeDiscussion(text) {
     return null;
   }
   const blocks = wrapDiscussion(discussionArea);
+  const tables = [...section.querySelectorAll(SCROLLING)];
+  for (const table of tables) table.addEventListener('scroll', () => markScrolling(table), { passive: true });
   afterFrame(() => {
     if (!section.isConnected) return;  // a new run has taken it away
     discussionArea.classList.add('whole');
+    // Read in the layout measureDiscussion reads, before it changes what it measures.
+    const widths = tables.map((table) => table.scrollWidth - table.clientWidth);
     measureDiscussion(blocks);
+    tables.forEach((table, i) => table.classList.toggle('more-right', widths[i] > 1));
     performance.mark('kurve-measured');
   });
   return section;

@@ -8,7 +8,8 @@ import { measureReport, wrapReport } from './line-breaking.js';
 const output = document.getElementById('output');
 const form = document.getElementById('line');
 const input = document.getElementById('input');
-const commaWarning = document.getElementById('comma');
+// What the program cannot read as typed, warned of beside the input while the line holds it.
+const warnings = [[document.getElementById('comma'), ','], [document.getElementById('fraction'), '/']];
 
 // Scrolls to the newest line once a frame: reading scrollHeight after every write would lay
 // the page out again for each of the program's many small writes.
@@ -93,11 +94,11 @@ export function keepPointsTogether() {
   }));
 }
 
-// A decimal comma reads as the number before it, and the rest of the line rushes through
-// the later questions: said beside the input while the line holds one. What is sent stays
-// what was typed.
-function warnOfComma() {
-  commaWarning.hidden = !input.value.includes(',');
+// A decimal comma reads as the number before it, a fraction as its numerator (1/3 as 1), and
+// the rest of the line rushes through the later questions: said beside the input while the
+// line holds one. What is sent stays what was typed.
+function warn() {
+  for (const [warning, sign] of warnings) warning.hidden = !input.value.includes(sign);
 }
 
 // Sends each line typed into #input with send(line), which returns false where no program
@@ -115,9 +116,9 @@ export function listenForLines(send) {
   const sendLine = () => {
     if (composing || !send(input.value)) return;
     input.value = '';
-    warnOfComma();
+    warn();
   };
-  input.addEventListener('input', warnOfComma);
+  input.addEventListener('input', warn);
   // ENTER sends the line (a held ENTER repeats: only its first press). Taken here rather than
   // by the form, whose submission some browsers prepare for a long while when the field holds
   // a pasted line of megabytes.

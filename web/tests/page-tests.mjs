@@ -99,6 +99,55 @@ export function printedMargins(pdf, count) {
   return sides;
 }
 
+// The spacing of the squared paper on a PDF's page, in mm: the page drawn in grey at 300 dpi
+// by pdftoppm, each row and each column read for lines darker than a light grey; every run of
+// at least `least` lines at equal distances (within a dot) is one measure, the distance from
+// its first line to its last over the squares between. Returns the measures across the rows
+// (the squares' widths) and down the columns (their heights).
+export function squareSizes(pdf, number, least = 10) {
+  const dpi = 300;
+  const pgm = execFileSync('pdftoppm', ['-gray', '-r', `${dpi}`, '-f', `${number}`, '-l', `${number}`, '-'],
+    { input: pdf, maxBuffer: 64 * 1024 * 1024 });
+  const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+\d+\s/.exec(pgm.toString('latin1', 0, 32)).map(Number);
+  const dots = pgm.subarray(pgm.length - width * height);
+  const measures = (count, length, at) => {
+    const found = [];
+    for (let line = 0; line < count; line += 3) {
+      // The middles of the runs of dark dots along this row or column.
+      const middles = [];
+      for (let i = 0, start = -1; i <= length; i += 1) {
+        const dark = i < length && dots[at(line, i)] < 235;
+        if (dark && start === -1) start = i;
+        if (!dark && start !== -1) {
+          middles.push((start + i - 1) / 2);
+          start = -1;
+        }
+      }
+      for (let first = 0; first < middles.length - 1;) {
+        const gap = middles[first + 1] - middles[first];
+        let last = first + 1;
+        while (last + 1 < middles.length && Math.abs(middles[last + 1] - middles[last] - gap) <= 1) last += 1;
+        // Without a line at either end whose distance is not the run's own (a letter's stroke
+        // beside the paper).
+        const gaps = middles.slice(first + 1, last + 1).map((middle, i) => middle - middles[first + i]).sort((a, b) => a - b);
+        const own = gaps[Math.floor(gaps.length / 2)];
+        let [from, to] = [first, last];
+        while (from < to && Math.abs(middles[from + 1] - middles[from] - own) > 0.75) from += 1;
+        while (to > from && Math.abs(middles[to] - middles[to - 1] - own) > 0.75) to -= 1;
+        if (to - from + 1 >= least && own > 20) {
+          found.push(Math.round((middles[to] - middles[from]) / (to - from) * 25.4 / dpi * 1000) / 1000);
+        }
+        first = last;
+      }
+    }
+    return found;
+  };
+  return {
+    across: measures(height, width, (row, i) => row * width + i),
+    down: measures(width, height, (column, i) => i * width + column),
+  };
+}
+
 // A static web server on loopback, as a school's would serve the file; it notes every
 // request, so a test sees whether the page asked for anything but itself.
 async function startServer(files) {
@@ -746,26 +795,42 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    test('a comma in the line is warned of beside the input; the line is sent as typed', async () => {
+    test('a comma or a fraction in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
-        const warning = () => page.evaluate(() => {
-          const element = document.getElementById('comma');
-          const box = element.getBoundingClientRect();
-          const field = document.getElementById('input').getBoundingClientRect();
-          return element.hidden || box.height === 0 ? null
-            : [element.textContent, Math.round(box.top - field.bottom) <= 16];
+        // Each warning shown, with its text, right under the field (the first) or the one
+        // before it.
+        const warnings = () => page.evaluate(() => {
+          let above = document.getElementById('input').getBoundingClientRect().bottom;
+          return ['comma', 'fraction'].flatMap((id) => {
+            const element = document.getElementById(id);
+            const box = element.getBoundingClientRect();
+            if (element.hidden || box.height === 0) return [];
+            const beside = Math.round(box.top - above) <= 16;
+            above = box.bottom;
+            return [[id, element.textContent, beside]];
+          });
         });
-        // Any comma, also one that does not stand between two digits; the last line is sent.
-        for (const [line, warned] of [['4', false], ['1, 2', true], ['4,', true], ['4,5', true]]) {
+        const comma = ['comma', 'Dezimalzahlen mit Punkt: 4.5 statt 4,5', true];
+        const fraction = ['fraction', 'Brüche als Dezimalzahl: 1/3 ≈ 0.333333', true];
+        // Any comma or slash, also one that does not stand between two digits; the last line
+        // is sent.
+        const lines = [
+          { line: '4', warned: [], catches: 'a warning for a plain number' },
+          { line: '1, 2', warned: [comma], catches: 'a comma warned of only between digits' },
+          { line: '1/3', warned: [fraction], catches: 'no warning for a fraction, which reads as its numerator' },
+          { line: '/', warned: [fraction], catches: 'a slash warned of only between digits' },
+          { line: '4,5/3', warned: [comma, fraction], catches: 'one warning hiding the other' },
+          { line: '4,5', warned: [comma], catches: 'the fraction\'s warning staying after the slash is gone' },
+        ];
+        for (const { line, warned, catches } of lines) {
           await page.fill('#input', '');
           await page.type(line);
-          assert.deepEqual(await warning(), warned ? ['Dezimalzahlen mit Punkt: 4.5 statt 4,5', true] : null,
-            `the line "${line}"`);
+          assert.deepEqual(await warnings(), warned, `the line "${line}": ${catches}`);
         }
         await page.press('Enter');
         await page.waitFor(() => document.querySelectorAll('#output .echo').length === 1);
-        assert.equal(await warning(), null, 'the warning stays for the empty field');
+        assert.deepEqual(await warnings(), [], 'the warning stays for the empty field');
         assert.deepEqual(await echoes(page), ['4,5\n']);
         await typeLines(page, ['']);
         assert.equal(await programOutput(page), consoleProgram('4,5\n\n'));
@@ -851,6 +916,53 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       }
       return broken;
     }
+
+    test('on a phone a table wider than its box fades out where more of it lies; one that fits does not', async () => {
+      // Each table of the discussion: its class, whether it is wider than its box, and the
+      // fading edges its mask shows, left and right: the mask's colour at either end.
+      const tables = (page) => page.evaluate(() => [...document.querySelectorAll('#discussion table')].map((table) => {
+        const style = getComputedStyle(table);
+        const mask = style.maskImage || style.webkitMaskImage || '';
+        const stops = mask.match(/rgba?\([^)]*\)|transparent/g) ?? [];
+        const faded = (stop) => stop === 'transparent' || /rgba\(0, 0, 0, 0\)/.test(stop);
+        return [table.className.split(' ')[0], table.scrollWidth > table.clientWidth + 1,
+          stops.length > 0 && faded(stops[0]), stops.length > 0 && faded(stops[stops.length - 1])];
+      }));
+      const cases = [
+        { input: '6 -2 -1.5 0.5', shown: [['division', false, false, false], ['sign-chart', true, false, true]],
+          catches: 'a sign chart of 412 px in a box of 344 that scrolls without a cue' },
+        { input: '0 -3 0 1', shown: [['sign-chart', false, false, false]],
+          catches: 'a fading edge on a table that fits' },
+      ];
+      await session(fileUrl, async (page) => {
+        for (const { input, shown, catches } of cases) {
+          await page.evaluate(() => performance.clearMarks('kurve-measured'));
+          await typeLines(page, [input], { toTheEnd: false });
+          await discussionShown(page);
+          await page.waitFor(() => performance.getEntriesByName('kurve-measured').length > 0);
+          assert.deepEqual(await tables(page), shown, `${input}: ${catches}`);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+        // Scrolled to its end, the wide chart fades out on the left only, and halfway on both.
+        await page.evaluate(() => performance.clearMarks('kurve-measured'));
+        await typeLines(page, ['6 -2 -1.5 0.5'], { toTheEnd: false });
+        await discussionShown(page);
+        await page.waitFor(() => performance.getEntriesByName('kurve-measured').length > 0);
+        for (const [at, edges] of [[1, [true, false]], [0.5, [true, true]], [0, [false, true]]]) {
+          await page.evaluate((share) => {
+            const chart = document.querySelector('#discussion table.sign-chart');
+            chart.scrollLeft = share * (chart.scrollWidth - chart.clientWidth);
+          }, at);
+          const wanted = JSON.stringify(['sign-chart', true, ...edges]);
+          await page.waitFor((json) => {
+            const chart = document.querySelector('#discussion table.sign-chart');
+            return JSON.stringify(['sign-chart', true, chart.classList.contains('more-left'), chart.classList.contains('more-right')]) === json;
+          }, wanted);
+          assert.deepEqual((await tables(page))[1], JSON.parse(wanted), `scrolled to ${at} of its width`);
+        }
+      }, { width: 360, height: 640 });
+    });
 
     test('on a phone no line breaks inside a point or a formula, in the report and the discussion', async () => {
       // School functions with coefficients of hundredths at most: the wide ones' exact
@@ -1130,59 +1242,167 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    test('"Arbeitsblatt drucken" prints a task sheet of at most two pages, then the solution on two, within margins', async (t) => {
+    // The task sheet as written for the discussion shown, after a click on "Aufgabenblatt
+    // drucken" (#worksheet) with the print dialog stubbed: whether it was printed alone, its
+    // pages' parts in order (a task's label and text, a room's squares and lines of working),
+    // the coordinate system against the graph on squared paper.
+    const printTaskSheet = (page) => page.evaluate(() => {
+      window.print = () => {
+        window.printed = { alone: document.body.classList.contains('worksheet'), sheet: document.getElementById('task-sheet').innerHTML };
+      };
+      document.getElementById('worksheet').click();
+      const sheet = document.getElementById('task-sheet');
+      const squares = (svg) => parseFloat(svg.getAttribute('height')) / 5;
+      const pages = [...sheet.querySelectorAll('.sheet-page')].map((part) => [...part.children].map((child) => {
+        if (child.classList.contains('task')) return { label: child.firstChild.textContent, text: child.textContent.slice(child.firstChild.textContent.length) };
+        if (child.classList.contains('room')) return { squares: squares(child.firstChild), lines: Number(child.dataset.lines) };
+        if (child.classList.contains('paper')) return { table: squares(child) };
+        if (child.classList.contains('coordinates')) return { coordinates: true };
+        return { [child.localName]: child.textContent };
+      }));
+      const grid = sheet.querySelector('svg.coordinates');
+      const paper = document.querySelector('#paper-box svg#graph-paper');
+      const drawn = (svg) => ['width', 'height', 'viewBox', 'data-x-min', 'data-x-max', 'data-y-min', 'data-y-max', 'data-x-square', 'data-y-square']
+        .map((name) => svg.getAttribute(name)).concat(['.grid', '.ticks', '.tick-labels', '.axes', '.axis-name', '.caption', '.scale']
+          .map((part) => [...svg.querySelectorAll(part)].map((element) => element.outerHTML).join('')));
+      const rooms = [...sheet.querySelectorAll('svg.paper')];
+      return {
+        printed: window.printed.alone && window.printed.sheet === sheet.innerHTML,
+        pages,
+        sameAsThePaper: grid !== null && JSON.stringify(drawn(grid)) === JSON.stringify(drawn(paper)),
+        withoutTheSolution: grid?.querySelectorAll('.curve, circle, .point-name, desc').length === 0
+          && !/H2|T1|Hochpunkt|Wendepunkt/.test(grid.textContent) && sheet.querySelectorAll('[id]').length === 0,
+        // Each room's paper: 180 mm wide in whole squares of 5 mm, its lines 5 mm apart.
+        squares: rooms.every((svg) => svg.getAttribute('width') === '180mm' && Number.isInteger(squares(svg))
+          && svg.getAttribute('viewBox') === `0 0 180 ${squares(svg) * 5}`
+          && svg.querySelector('path').getAttribute('d').split('M').slice(1).length === 37 + squares(svg) + 1),
+      };
+    });
+
+    // The task sheets a teacher prints: a function whose zeros are found by factoring out x, one
+    // by a division after the equation is made whole, one by a division of whole numbers, and a
+    // parabola, which has no Wendetangente.
+    const tasks = {
+      a: 'Geben Sie den Definitionsbereich von f an, untersuchen Sie den Graphen von f auf Symmetrie und beschreiben Sie das Verhalten von f für x → ±∞.',
+      b: 'Bestimmen Sie die Schnittpunkte des Graphen mit den Koordinatenachsen.',
+      c: 'Bestimmen Sie die ersten drei Ableitungen von f.',
+      d: 'Untersuchen Sie den Graphen von f auf Extrempunkte.',
+      e: 'Bestimmen Sie die Intervalle, in denen f streng monoton steigt oder fällt.',
+      f: 'Untersuchen Sie den Graphen von f auf Wendepunkte.',
+      g: 'Bestimmen Sie die Gleichung der Wendetangente.',
+      h: 'Geben Sie den Wertebereich von f an.',
+    };
+    const drawing = (interval) => `Legen Sie eine Wertetabelle an und zeichnen Sie den Graphen von f im Intervall ${interval} in das Koordinatensystem.`;
+    const taskSheets = [
+      { input: '0 -3 0 1', formula: 'f(x) = x³ − 3x', interval: '[−3; 3]', method: 'ausklammern' },
+      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0.5x³ − x² − 2.5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
+      { input: '6 -5 -2 1', formula: 'f(x) = x³ − 2x² − 5x + 6', interval: '[−3; 4]', method: 'polynomdivision' },
+      { input: '4 0 -1 0', formula: 'f(x) = −x² + 4', interval: '[−3; 3]', method: 'pq', parabola: true },
+    ];
+
+    test('"Aufgabenblatt drucken" prints the task sheet alone: numbered tasks, room after their working, the coordinate system of the graph', async () => {
+      await session(fileUrl, async (page) => {
+        const roomsOf = {};
+        for (const { input, formula, interval, method, parabola } of taskSheets) {
+          await typeLines(page, [input], { toTheEnd: false });
+          await discussionShown(page);
+          await page.waitFor(() => document.querySelector('#paper-box svg#graph-paper') !== null);
+          assert.equal(await page.evaluate(() => document.querySelector('#discussion [data-method]').dataset.method), method);
+          const sheet = await printTaskSheet(page);
+          const parts = sheet.pages.flat();
+          const labelled = parts.filter((part) => part.label !== undefined);
+          const asked = Object.entries(tasks).filter(([letter]) => !parabola || letter !== 'g').map(([, text]) => text);
+          assert.deepEqual(labelled, [...asked, drawing(interval)].map((text, i) => ({ label: `${'abcdefghi'[i]})`, text })),
+            `${input}: the tasks`);
+          assert.equal(sheet.pages.length, 2, `${input}: two pages`);
+          assert.deepEqual(sheet.pages[0].slice(0, 2), [{ h1: 'Aufgabenblatt: Kurvendiskussion' }, { p: `Gegeben ist die Funktion f mit ${formula}.` }]);
+          // Each task but the drawing is followed by its room; the drawing by the value
+          // table's paper and the coordinate system, which end the second page.
+          parts.slice(2).forEach((part, i, rest) => {
+            if (part.label !== undefined && part.label !== labelled.at(-1).label) assert.ok(rest[i + 1].squares >= 2, `${input}: room after ${part.label}`);
+          });
+          assert.deepEqual(Object.keys(parts.at(-2)), ['table'], `${input}: the value table`);
+          assert.ok(parts.at(-2).table >= 3, `${input}: the value table's room`);
+          assert.deepEqual(parts.at(-1), { coordinates: true });
+          assert.deepEqual([sheet.printed, sheet.sameAsThePaper, sheet.withoutTheSolution, sheet.squares], [true, true, true, true],
+            `${input}: printed alone, the coordinate system of the paper's graph without the curve, whole squares`);
+          roomsOf[input] = Object.fromEntries(parts.flatMap((part, i) => (part.label !== undefined && parts[i + 1].squares !== undefined
+            ? [[part.label, parts[i + 1]]] : [])));
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+        // The room follows the working: a division with a p-q line gets far more than the
+        // Definitionsbereich, Symmetrie and Verhalten im Unendlichen, more than every other
+        // task, and more than the zeros found by factoring out x.
+        const rows = [
+          { catches: 'rooms of one size', holds: roomsOf['3 -2.5 -1 0.5']['b)'].squares >= 2 * roomsOf['3 -2.5 -1 0.5']['a)'].squares },
+          { catches: 'a room after the place of its task, not its working',
+            holds: Object.values(roomsOf['6 -5 -2 1']).every((room) => room.squares <= roomsOf['6 -5 -2 1']['b)'].squares) },
+          { catches: 'a room that does not grow with its working',
+            holds: roomsOf['0 -3 0 1']['b)'].squares < roomsOf['6 -5 -2 1']['b)'].squares },
+          { catches: 'a task of one line given more than one of many',
+            holds: roomsOf['0 -3 0 1']['h)'].squares <= roomsOf['0 -3 0 1']['d)'].squares },
+        ];
+        assert.deepEqual(rows.filter((row) => !row.holds).map((row) => row.catches), [], JSON.stringify(roomsOf));
+      });
+    });
+
+    test('printed, the task sheet is two A4 pages within the margins, filled, with squares of 5 mm, and no solution', async (t) => {
+      await session(fileUrl, async (page) => {
+        for (const { input } of taskSheets.slice(0, 3)) {
+          await typeLines(page, [input], { toTheEnd: false });
+          await discussionShown(page);
+          await page.waitFor(() => document.querySelector('#paper-box svg#graph-paper') !== null);
+          await printTaskSheet(page);
+          const pdf = await page.pdf();
+          if (pdf === null) {
+            t.skip(`${engine}'s driver cannot print`);
+            return;
+          }
+          assert.equal(pdfPages(pdf), 2, `${input}: pages`);
+          const margins = printedMargins(pdf, 2);
+          assert.deepEqual(margins.filter((side) => side.mm < 13.5), [], `${input}: margins`);
+          // No half-empty page: the ink ends within 40 mm of each page's foot.
+          assert.deepEqual(margins.filter((side) => side.side === 'bottom' && side.mm > 40), [], `${input}: filled`);
+          for (const number of [1, 2]) {
+            const { across, down } = squareSizes(pdf, number);
+            assert.ok(across.length > 100 && down.length > 100, `${input}, page ${number}: squared paper found`);
+            assert.deepEqual([...across, ...down].filter((mm) => Math.abs(mm - 5) > 0.05), [], `${input}, page ${number}: squares of 5 mm`);
+          }
+          const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
+          assert.ok(text.includes('Aufgabenblatt: Kurvendiskussion') && !/Bitte Programm beenden|Gerechnet wird exakt|Notwendige Bedingung/.test(text),
+            `${input}: the task sheet without the solution`);
+          await typeLines(page, ['']);
+          await page.click('#restart');
+        }
+      });
+    });
+
+    test('"Lösung drucken" prints the solution as the page prints it, without the task sheet', async (t) => {
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1', '']);
         await discussionShown(page);
+        // After a task sheet whose printing did not say it ended (no afterprint).
+        await printTaskSheet(page);
         await page.evaluate(() => {
-          // What is printed: the worksheet's style, and the task sheet as it is then.
           window.print = () => {
-            window.printedWorksheet = [document.body.classList.contains('worksheet'),
-              document.querySelector('#task-sheet p')?.textContent ?? null];
+            window.printedAlone = document.body.classList.contains('worksheet');
           };
         });
-        await page.click('#worksheet');
-        const sheet = await page.evaluate(() => {
-          const task = document.getElementById('task-sheet');
-          const paper = task.querySelector('svg.paper');
-          return {
-            printed: window.printedWorksheet,
-            heading: task.querySelector('h1').textContent,
-            task: task.querySelector('p').textContent,
-            steps: [...task.querySelectorAll('h2')].map((h) => h.textContent),
-            discussed: [...document.querySelectorAll('#discussion [data-step] > h3')].map((h) => h.textContent),
-            rooms: task.querySelectorAll('.room').length,
-            // 180 mm of 96 CSS px an inch in 36 squares of 5 mm.
-            paper: [Math.round(parseFloat(getComputedStyle(paper).width) / 96 * 25.4), paper.getAttribute('viewBox'),
-              paper.querySelector('path').getAttribute('d').match(/M/g).length],
-          };
-        });
-        assert.deepEqual({ ...sheet, discussed: undefined }, {
-          printed: [true, 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.'],
-          heading: 'Arbeitsblatt: Kurvendiskussion',
-          task: 'Untersuchen Sie f(x) = x³ − 3x. Zeichnen Sie den Graphen.',
-          steps: sheet.discussed,
-          discussed: undefined,
-          rooms: 9,
-          paper: [180, '0 0 180 100', 37 + 21],
-        });
+        await page.click('#solution');
+        assert.equal(await page.evaluate(() => window.printedAlone), false, 'the task sheet printed instead');
         const pdf = await page.pdf();
         if (pdf === null) {
           t.skip(`${engine}'s driver cannot print`);
           return;
         }
-        assert.equal(pdfPages(pdf), 4, 'task and solution');
-        assert.deepEqual(printedMargins(pdf, 4).filter((side) => side.mm < 13.5), [], 'margins');
-        // The task sheet alone, and after printing the page as ever.
-        await page.evaluate(() => {
-          document.querySelector('main').style.display = 'none';
-        });
-        assert.ok(pdfPages(await page.pdf()) <= 2, 'the task sheet on more than two pages');
-        await page.evaluate(() => {
-          document.querySelector('main').style.display = '';
-          window.dispatchEvent(new Event('afterprint'));
-        });
-        assert.equal(pdfPages(await page.pdf()), 2, 'a task sheet printed with the page');
+        assert.equal(pdfPages(pdf), 2, 'the report and the graph, then the discussion');
+        const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
+        assert.ok(text.includes('Bitte Programm beenden') && text.includes('Notwendige Bedingung') && !text.includes('Aufgabenblatt'), 'the solution alone');
+        // A task sheet printed and done with: printed otherwise, the page is the solution.
+        await printTaskSheet(page);
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        assert.equal(pdfPages(await page.pdf()), 2, 'the page after a task sheet');
       });
     });
 

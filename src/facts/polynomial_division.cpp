@@ -32,7 +32,7 @@ PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, con
   return division;
 }
 
-PolynomialDivision divide_by_linear_factor(const IntegerCubic& f, const Rational& zero) {
+PolynomialDivision divide_by_linear_factor(const Polynomial<BigInteger>& f, const Rational& zero) {
   std::array<Rational, 4> coefficients;
   for (std::size_t i = 0; i < 4; ++i) coefficients[i] = Rational(f.c[i]);
   return divide_by_linear_factor(coefficients, zero);

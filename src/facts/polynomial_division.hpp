@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "exact/exact_real.hpp"
+#include "exact/polynomial.hpp"
 #include "exact/rational.hpp"
 
 namespace kurve {
@@ -42,6 +42,6 @@ struct PolynomialDivision {          // NOLINT(bugprone-reserved-identifier)
 // f : (x − r), f of degree 3 and r a zero of f (asserted: the remainder is 0).
 PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, const Rational& zero);
 // The same for whole coefficients.
-PolynomialDivision divide_by_linear_factor(const IntegerCubic& f, const Rational& zero);
+PolynomialDivision divide_by_linear_factor(const Polynomial<BigInteger>& f, const Rational& zero);
 
 }  // namespace kurve

@@ -43,13 +43,12 @@ ZeroWorking zero_working_of(const TypedCubic& typed, const ZerosResult& zeros) {
   if (zeros.method == ZeroMethod::Division) {
     w.division = divide_by_linear_factor(w.equation, *zeros.search.zero);
     const std::array<Rational, 3>& q = w.division->quotient;
-    IntegerCubic quotient;
+    Polynomial<BigInteger> quotient;
     // Whole for whole coefficients (Gauss's lemma); multiplied out all the same.
     const BigInteger scale = q[0].denominator() * q[1].denominator() * q[2].denominator();
     for (std::size_t i = 0; i < 3; ++i) {
       quotient.c[i] = q[i].numerator() * whole_quotient(scale, q[i].denominator());
     }
-    quotient.degree = 2;
     w.quotient_pq = pq_formula(quotient, 2);
     w.quotient_leading = q[2];
     return w;

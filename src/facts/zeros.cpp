@@ -51,8 +51,9 @@ double zero_bound(Coefficients f, int degree) {
   return std::isfinite(bound) ? bound : std::numeric_limits<double>::max();
 }
 
-Zero isolated(Coefficients f, const IntegerCubic& p, Bound low, Bound high, int sign_right) {
-  const double reach = zero_bound(f, p.degree);
+Zero isolated(Coefficients f, const Polynomial<BigInteger>& p, Bound low, Bound high,
+              int sign_right) {
+  const double reach = zero_bound(f, p.degree());
   const double guess = guess_between(f, guess_of(low, -reach), guess_of(high, reach), sign_right);
   return {IsolatedZero{p, std::move(low), std::move(high), sign_right, guess}, 1, {}};
 }
@@ -79,7 +80,7 @@ void quadratic(const BigInteger& a, const BigInteger& b, const BigInteger& c,
 }
 
 // x (c3 x^2 + c2 x + c1) with c1 not 0: 0 and the zeros of the quadratic, ascending.
-void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
+void factor_x(const Polynomial<BigInteger>& p, std::vector<Zero>& zeros) {
   std::vector<Zero> rest;
   quadratic(p.c[3], p.c[2], p.c[1], rest);
   bool placed = false;
@@ -93,7 +94,7 @@ void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
   if (!placed) zeros.push_back({Rational{}, 1, {}});
 }
 
-void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
+void cubic(Coefficients f, const Polynomial<BigInteger>& p, std::vector<Zero>& zeros) {
   const BigInteger discriminant = cubic_discriminant(p);
   const BigInteger stationary = stationary_discriminant(p);
   if (discriminant.is_zero()) {
@@ -160,7 +161,7 @@ ZeroMethod method_of(const TypedCubic& typed, int degree) {
 
 // p = (x - r) times the quotient: r and the quotient's zeros, surds by the p-q formula,
 // ascending, r counted once more where the quotient has it too.
-void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros) {
+void divided(const Polynomial<BigInteger>& p, const Rational& r, std::vector<Zero>& zeros) {
   const PolynomialDivision division = divide_by_linear_factor(p, r);
   // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
   // whatever they are.
@@ -193,10 +194,11 @@ void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros)
 ZerosResult find_zeros(const TypedCubic& typed) {
   // The doubles guide the search, the typed decimals decide it.
   const Coefficients f = typed.doubles;
-  const IntegerCubic& p = typed.whole;
+  const Polynomial<BigInteger>& p = typed.whole;
   ZerosResult result;
-  result.method = method_of(typed, p.degree);
-  switch (p.degree) {
+  const int degree = p.degree();
+  result.method = method_of(typed, degree);
+  switch (degree) {
     case -1:
       result.set = ZeroSet::Everywhere;
       return result;

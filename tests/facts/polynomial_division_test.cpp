@@ -67,10 +67,9 @@ TEST(PolynomialDivision, WritesTheLinesOfATextbooksDivision) {
 }
 
 TEST(PolynomialDivision, TakesTheWholeCoefficientsOfTheSearch) {
-  IntegerCubic f;
+  Polynomial<BigInteger> f;
   const std::int64_t c[4] = {-6, 11, -6, 1};
   for (int i = 0; i < 4; ++i) f.c[i] = BigInteger(c[i]);
-  f.degree = 3;
   EXPECT_EQ(division_text(divide_by_linear_factor(f, number(3))),
             "1 -3 2 | 3: 1 -3 > -3 11 | 2: -3 9 > 2 -6 | 1: 2 -6 > 0");
 }

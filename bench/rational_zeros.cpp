@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const kurve::RationalZeroSearch search = kurve::find_rational_zero(f);
-  if (search.zero) kurve::divide_by_linear_factor(f, *search.zero);
+  if (search.zero) kurve::divide_by_linear_factor(kurve::fractions_of(f), *search.zero);
   std::printf("route %d, %zu tried, %s\n", static_cast<int>(search.route), search.tried.size(),
               search.zero ? "a rational zero" : "none");
   return 0;

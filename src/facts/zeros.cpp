@@ -2,15 +2,14 @@
 // between them isolate each, and exact signs at the halfway points decide their digits.
 #include "facts/zeros.hpp"
 
-#include "facts/cubic_formulas.hpp"
-#include "facts/polynomial_division.hpp"
-
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "exact/polynomial.hpp"
+#include "facts/cubic_formulas.hpp"
 
 namespace kurve {
 namespace {
@@ -162,18 +161,11 @@ ZeroMethod method_of(const TypedCubic& typed, int degree) {
 // p = (x - r) times the quotient: r and the quotient's zeros, surds by the p-q formula,
 // ascending, r counted once more where the quotient has it too.
 void divided(const Polynomial<BigInteger>& p, const Rational& r, std::vector<Zero>& zeros) {
-  const PolynomialDivision division = divide_by_linear_factor(p, r);
-  // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
-  // whatever they are.
-  const std::array<Rational, 3>& quotient = division.quotient;
-  const BigInteger scale =
-      quotient[0].denominator() * quotient[1].denominator() * quotient[2].denominator();
-  BigInteger q[3];
-  for (std::size_t i = 0; i < 3; ++i) {
-    q[i] = quotient[i].numerator() * whole_quotient(scale, quotient[i].denominator());
-  }
+  // Whole for whole p (Gauss's lemma).
+  const Polynomial<BigInteger> q =
+      whole_numbers_of(divided_by_x_minus(fractions_of(p), r).quotient);
   std::vector<Zero> rest;
-  quadratic(q[2], q[1], q[0], rest);
+  quadratic(q.c[2], q.c[1], q.c[0], rest);
   bool placed = false;
   for (Zero& zero : rest) {
     const int side = compare(zero.x, r);

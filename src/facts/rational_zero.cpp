@@ -308,16 +308,11 @@ RationalZeroSearch find_rational_zero(const Polynomial<BigInteger>& p) {
     search.zero = Rational{};
     return search;
   }
-  std::optional<std::int64_t> values[4];
-  for (int i = 0; i < 4; ++i) values[i] = short_value(p.c[i]);
-  std::optional<std::int64_t> lead = values[3];
-  std::optional<std::int64_t> constant = values[0];
-  if (values[1] && values[2] && lead && constant) {
-    // The common factor out first, as a textbook divides 2x³ − 4x − 2 by 2.
-    const std::int64_t content = gcd64(gcd64(*lead, *constant), gcd64(*values[1], *values[2]));
-    *lead /= content;
-    *constant /= content;
-  }
+  // The common factor out first, as a textbook divides 2x³ − 4x − 2 by 2: the candidates are
+  // those of the equation the working shows, however long its middle coefficients.
+  const BigInteger content = gcd(gcd(p.c[3], p.c[0]), gcd(p.c[1], p.c[2]));
+  const std::optional<std::int64_t> lead = short_value(whole_quotient(p.c[3], content));
+  const std::optional<std::int64_t> constant = short_value(whole_quotient(p.c[0], content));
   const auto listable = [](const std::optional<std::int64_t>& v) {
     return v && *v >= -kLargestFactored && *v <= kLargestFactored;
   };

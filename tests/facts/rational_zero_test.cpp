@@ -55,6 +55,9 @@ TEST(RationalZero, TriesTheCandidatesATextbookTriesInItsOrder) {
        "1 -1 2 -2 1/2 -1/2 1/4 -1/4", "-1/4"},
       {"the common factor not divided out first: ±1/2 tried for 2(x³ − 2)", cubic(-4, 0, 0, 2),
        "1 -1 2 -2", "none"},
+      // 2(x³ + 10¹⁶x² + x + 1): the rule shown is the divisors of 1, whatever the middle's length.
+      {"the common factor kept where a middle coefficient is past 2^53: ±2, ±1/2 tried",
+       cubic(2, 2, 20000000000000000, 2), "1 -1", "none"},
       {"a zero claimed where no candidate is one", cubic(1, -1, -2, 1), "1 -1", "none"},
       {"the divisors of a negative leading coefficient", cubic(-4, 0, 3, -1), "1 -1", "-1"},
       {"the cap on the candidates applied although the zero came first",

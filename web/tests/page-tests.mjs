@@ -229,10 +229,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     // Opens url, runs body(page), then checks that the page reported no error (but those
     // that `expected` matches, where the engine itself logs what the test makes it meet).
+    // Where body fails first (a wait that runs out), its error names the page's errors too.
     async function session(url, body, viewport, expected = null) {
       const page = await browser.open(url, viewport);
       try {
-        await body(page);
+        try {
+          await body(page);
+        } catch (error) {
+          const reported = await page.errors().catch(() => []);
+          if (reported.length > 0) error.message += `; the page reported: ${reported.join('; ')}`;
+          throw error;
+        }
         const errors = (await page.errors()).filter((error) => !expected?.test(error));
         assert.deepEqual(errors, [], 'the page reported errors');
       } finally {

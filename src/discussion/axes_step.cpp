@@ -240,11 +240,14 @@ void candidates(Markup& out, const CandidateRule& rule) {
     out.text(". ");
     return;
   }
-  out.text("Eine rationale Nullstelle ist ein Bruch \u00b1p/q, p ein Teiler des Absolutglieds ");
+  // In words, without letters: p and q are the p-q formula's.
+  out.text(
+      "Eine rationale Nullstelle ist, gek\u00fcrzt, ein Bruch mit einem Teiler des "
+      "Absolutglieds ");
   value(out, rule.constant);
-  out.text(" und q einer des Leitkoeffizienten ");
+  out.text(" im Z\u00e4hler und einem Teiler des Leitkoeffizienten ");
   value(out, rule.leading_magnitude);
-  out.text("; zuerst die ganzen Zahlen. ");
+  out.text(" im Nenner, positiv oder negativ; zuerst die ganzen Zahlen. ");
 }
 
 // Where a zero counts more than once, why: the equation as a product of its linear

@@ -84,7 +84,7 @@ struct WholeEquation {
 struct CandidateRule {
   bool whole = false;            // the leading coefficient is 1 or −1: whole divisors only
   ShownValue leading;            // "Da der Leitkoeffizient −1 ist"
-  ShownValue leading_magnitude;  // "q einer des Leitkoeffizienten 2"
+  ShownValue leading_magnitude;  // "einem Teiler des Leitkoeffizienten 2 im Nenner"
   ShownValue constant;           // |a₀|: "ein Teiler des Absolutglieds 6"
 };
 

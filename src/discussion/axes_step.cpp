@@ -108,7 +108,7 @@ void factored_working(Markup& out, const AxesSolution& s) {
     case FactoredWorking::Factor::XOfCubic:
       out.open("p").text({"f(x) = 0", kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x\u2081 = 0 oder "});
+      out.text({") = 0", kIff, "x", kSubscripts[w.index - 1], " = 0 oder "});
       write_formula(out, w.rest);
       out.text(" = 0");
       write_pq_line(out, *w.pq);
@@ -301,7 +301,8 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
     out.text(" = 0.");
   }
   out.close("p").line();
-  out.open("p").text("Also ist x\u2081 = ");
+  const std::string_view found = kSubscripts[d.index - 1];
+  out.open("p").text({"Also ist x", found, " = "});
   value(out, d.zero);
   out.text(" eine Nullstelle, und ");
   write_formula(out, t.equation.equation);
@@ -314,7 +315,7 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
   out.text("\u00b7(");
   write_formula(out, d.quotient);
   out.text(") = 0");
-  out.text({kIff, "x\u2081 = "});
+  out.text({kIff, "x", found, " = "});
   value(out, d.zero);
   out.text(" oder ");
   write_formula(out, d.quotient);

@@ -40,6 +40,7 @@ FactoredWorking factored_of(const Examination& e) {
       w.factor = FactoredWorking::Factor::XOfCubic;
       w.rest = terms_of(c + 1, 2);
       w.pq = pq_line_of(*e.pq, e.pq_divisor, 2);
+      w.index = found_zero_index(e.zeros.zeros, Rational{}, *w.pq);
       return w;
     case ZeroMethod::FactorXSquared:
       // a3 x³ alone: its one zero, 0, counts three times.
@@ -174,6 +175,8 @@ AxesSolution axes_of(const Examination& e) {
       s.trials = trials_of(e);
       if (exact_work_spent()) return s;
       s.division = division_of(e.zero_working);
+      s.division->index =
+          found_zero_index(e.zeros.zeros, e.zero_working.division->zero, s.division->quotient_line);
       break;
     case ZeroMethod::Approximated:
       s.method = AxesMethod::Approximation;

@@ -40,11 +40,12 @@ struct ZeroLinearWorking {
 struct FactoredWorking {
   enum class Factor {
     X,         // a x² + b x = 0 ⇔ x·(a x + b) = 0 ⇔ x = 0 oder …
-    XOfCubic,  // x·(a x² + b x + c) = 0 ⇔ x₁ = 0 oder …, the rest by p-q (x₂,₃)
+    XOfCubic,  // x·(a x² + b x + c) = 0 ⇔ x₂ = 0 oder …, the rest by p-q (x₁,₃)
     XSquared,  // a x³ + b x² = 0 ⇔ x²·(a x + b) = 0 ⇔ x = 0 (doppelt) oder …
     XCubed,    // a x³ = 0 ⇔ x = 0
   };
   Factor factor = Factor::X;
+  int index = 1;                            // XOfCubic: x₂ = 0, the zero list's N₂
   std::vector<ShownTerm> rest;              // what stands in the brackets
   bool divided = false;                     // XCubed: "⇔ x³ = 0" between, a is not 1
   std::optional<ShownValue> at_once;        // X with a = 1: "x = −b" at once
@@ -146,11 +147,12 @@ struct FactoredForm {
 
 // The Polynomdivision by the linear factor of the zero found, and its quotient solved.
 struct DivisionWorking {
-  ShownValue zero;  // x₁, in the division's notation
+  ShownValue zero;  // the zero found, in the division's notation
+  int index = 1;    // its index, the zero list's: x₂ = 1 where N₂ is 1
   LinearFactor factor;
   DivisionTable table;
   std::vector<ShownTerm> quotient;  // a x² + b x + c
-  PqLine quotient_line;             // its zeros x₂, x₃
+  PqLine quotient_line;  // its zeros x₂, x₃ (or x₁ and x₃, …, as the list names them)
   std::optional<FactoredForm> factored;
 };
 

@@ -50,6 +50,22 @@ std::vector<AlikeZeros> alike_of(const std::vector<ListedZero>& zeros) {
 
 }  // namespace
 
+int found_zero_index(const std::vector<Zero>& zeros, const Rational& found, PqLine& line) {
+  std::size_t at = 0;
+  while (at < zeros.size() && compare(zeros[at].x, found) != 0) ++at;
+  if (zeros.size() < 2 || at == zeros.size()) return 1;
+  const int index = static_cast<int>(at) + 1;
+  if (zeros[at].multiplicity == 2) {
+    // The rest's solutions are the found zero again and the other zero.
+    line.first = 1;
+    line.second = 2;
+  } else {
+    line.first = index == 1 ? 2 : 1;
+    line.second = index == 3 ? 2 : 3;
+  }
+  return index;
+}
+
 void zero_list_of(const Examination& e, AxesSolution& s) {
   const std::vector<Zero>& zeros = e.zeros.zeros;
   const ShownValue zero_y = shown_of(Rational{});

@@ -106,7 +106,7 @@ void write_linear_working(Markup& out, const LinearWorking& w) {
 }
 
 void write_test_value(Markup& out, const TestValue& t) {
-  out.text("f\u2032(");
+  out.text(t.second ? "f\u2033(" : "f\u2032(");
   value(out, t.x);
   out.text(") ");
   is_value(out, t.slope);

@@ -59,11 +59,13 @@ struct LinearWorking {
   ShownValue x;
 };
 
-// "f′(−2) = 9 > 0": f′ at one test value of a sign chart, worked out, and so its sign.
+// "f′(−2) = 9 > 0": f′ at one test value of a sign chart, worked out, and so its sign; or f″
+// beside W, "f″(0) = −6 < 0".
 struct TestValue {
   ShownValue x;
-  ShownValue slope;  // f′ there
+  ShownValue slope;  // f′ there, or f″
   bool positive = false;
+  bool second = false;  // f″'s: the bend's test value
 };
 
 // A point as the page names it: its data name (T1, H2, W, S) and its name in the text (T, H).

@@ -447,7 +447,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     if (p.x.form) out.attribute("data-exact-y", "0");
     out.attribute("data-multiplicity", multiplicity_data(zero.multiplicity)).finish();
     exact_point(out, p.name, p.x, p.y);
-    out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
+    out.text({": ", multiplicity_words(zero.multiplicity)});
+    if (zero.extreme != ListedZero::Extreme::None) {
+      out.text({", zugleich der ",
+                zero.extreme == ListedZero::Extreme::Minimum ? "Tiefpunkt " : "Hochpunkt ",
+                zero.extreme_name, " (siehe Extrempunkte)"});
+    }
+    out.close("li").line();
   }
   out.close("ul").line();
   for (const AlikeZeros& alike : s.alike) {

@@ -30,6 +30,10 @@ void sufficient_line(Markup& out, const StationarySolution& p) {
   write_worked_value(out, p.y);
   out.text(" \u21d2 ");
   named_point(out, p.point);
+  if (!p.zero.empty()) {
+    out.text({", zugleich die doppelte Nullstelle ", p.zero,
+              ": der Graph ber\u00fchrt dort die x-Achse"});
+  }
   out.close("li").line();
 }
 

@@ -1,7 +1,9 @@
 // Schnittpunkte mit den Achsen decided: Sᵧ, the method and its working by the form of f, the
 // zeros.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "exact/exact_work.hpp"
 #include "solution/axes_of.hpp"
@@ -129,6 +131,18 @@ LinearFactor linear_factor_of(const Rational& r) {
 std::string zero_name(std::size_t i) {
   static constexpr std::array<const char*, 3> kSubscripts = {"\u2081", "\u2082", "\u2083"};
   return std::string("N") + kSubscripts.at(i);
+}
+
+std::string listed_zero_name(std::size_t i, std::size_t count) {
+  return count == 1 ? "N" : zero_name(i);
+}
+
+std::optional<std::size_t> double_zero_index(const Examination& e) {
+  const std::vector<Zero>& zeros = e.zeros.zeros;
+  for (std::size_t i = 0; i < zeros.size(); ++i) {
+    if (zeros[i].multiplicity == 2) return i;
+  }
+  return std::nullopt;
 }
 
 AxesSolution axes_of(const Examination& e) {

@@ -178,6 +178,11 @@ enum class Multiplicity { Simple, Double, Triple };
 struct ListedZero {
   NamedPoint point;  // data-name N1…; its name N where it is the only one, else N₁…
   Multiplicity multiplicity = Multiplicity::Simple;
+  // A double zero, where f does not change its sign, is an extreme point: which, and its
+  // name ("zugleich der Tiefpunkt T").
+  enum class Extreme { None, Minimum, Maximum };
+  Extreme extreme = Extreme::None;
+  std::string extreme_name;  // T or H
 };
 
 // Zeros next to each other whose written digits agree: "N₁ und N₂ sind zwei verschiedene

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ LinearFactor linear_factor_of(const Rational& r);
 
 // The name of the zero at index i among several: "N₁".
 std::string zero_name(std::size_t i);
+
+// The name of the zero at index i of count in the text: N where it is the only one, else N₁….
+std::string listed_zero_name(std::size_t i, std::size_t count);
+
+// The index of f's double zero among e.zeros.zeros, the extreme point on the x-axis; none
+// where f has none.
+std::optional<std::size_t> double_zero_index(const Examination& e);
 
 // The index of the zero found first (by trying, or 0 where x is factored out) among the listed
 // zeros, and the indices of the rest's two solutions in line, as the zero list numbers them,

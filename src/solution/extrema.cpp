@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "solution/axes_parts.hpp"
 #include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 #include "solution/working.hpp"
@@ -48,6 +49,12 @@ StationarySolution stationary_of(const Examination& e, std::size_t i) {
   }
   s.y = worked_value_of("f", e.derivatives[0], p.x, name.place, p.y);
   s.point = {name.data_name, name.letter, s.x, shown_value(p.y)};
+  // An extreme point where f is 0 is f's double zero.
+  if (s.kind != StationaryKind::Saddle && compare(p.y.value, Rational{}) == 0) {
+    if (const std::optional<std::size_t> zero = double_zero_index(e)) {
+      s.zero = listed_zero_name(*zero, e.zeros.zeros.size());
+    }
+  }
   return s;
 }
 

@@ -29,6 +29,9 @@ struct StationarySolution {
   std::vector<TestValue> around;
   WorkedValue y;     // f there, worked out
   NamedPoint point;  // T₁(…), its data name T1
+  // The double zero it is, as the zero list names it ("zugleich die doppelte Nullstelle N₂"):
+  // an extreme point on the x-axis; empty for the others.
+  std::string zero;
 };
 
 // a x² + b x = 0 by factoring out x: "3x² − 6x = 0 ⇔ 3x·(x − 2) = 0 ⇔ x = 0 oder x = 2".

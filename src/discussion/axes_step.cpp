@@ -80,13 +80,6 @@ void write_zero_linear(Markup& out, const ZeroLinearWorking& w) {
   is_or_about(out, w.x);
 }
 
-// (x − r), (x + 2), (x − 0.5), (x − 1/3).
-void linear_factor(Markup& out, const LinearFactor& factor) {
-  out.text(factor.plus ? "(x + " : "(x \u2212 ");
-  value(out, factor.magnitude);
-  out.text(")");
-}
-
 void factored_working(Markup& out, const AxesSolution& s) {
   const FactoredWorking& w = *s.factored;
   switch (w.factor) {

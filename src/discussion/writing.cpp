@@ -113,6 +113,12 @@ void write_test_value(Markup& out, const TestValue& t) {
   out.text(t.positive ? " > 0" : " < 0");
 }
 
+void linear_factor(Markup& out, const LinearFactor& factor) {
+  out.text(factor.plus ? "(x + " : "(x \u2212 ");
+  value(out, factor.magnitude);
+  out.text(")");
+}
+
 std::string numbered(std::string_view letter, int number) {
   return std::string(letter) + (number == 0 ? "" : std::string(kSubscripts[number - 1]));
 }

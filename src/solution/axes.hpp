@@ -121,12 +121,6 @@ struct TrialWorking {
   std::optional<CandidateSubstitution> checked;
 };
 
-// (x − r) with r in the division's notation: (x + 2), (x − 0.5), (x − 1/3).
-struct LinearFactor {
-  bool plus = false;  // r < 0
-  ShownValue magnitude;
-};
-
 // Where a zero counts more than once, the equation as a product of its linear factors:
 // "Der Quotient hat x = 1 noch einmal als Nullstelle: f(x) = (x + 2)·(x − 1)², also ist x = 1
 // eine doppelte Nullstelle.", "Also f(x) = −(x + 1)·(x − 2)²: x = 2 ist …".

@@ -68,6 +68,13 @@ struct TestValue {
   bool second = false;  // f″'s: the bend's test value
 };
 
+// (x − r): (x + 2), (x − 0.5), (x − 1/3); r in the division's notation where it is a zero
+// divided by.
+struct LinearFactor {
+  bool plus = false;  // r < 0
+  ShownValue magnitude;
+};
+
 // A point as the page names it: its data name (T1, H2, W, S) and its name in the text (T, H).
 struct NamedPoint {
   std::string data_name;

@@ -80,13 +80,6 @@ void write_zero_linear(Markup& out, const ZeroLinearWorking& w) {
   is_or_about(out, w.x);
 }
 
-// (x − r), (x + 2), (x − 0.5), (x − 1/3).
-void linear_factor(Markup& out, const LinearFactor& factor) {
-  out.text(factor.plus ? "(x + " : "(x \u2212 ");
-  value(out, factor.magnitude);
-  out.text(")");
-}
-
 void factored_working(Markup& out, const AxesSolution& s) {
   const FactoredWorking& w = *s.factored;
   switch (w.factor) {
@@ -108,7 +101,7 @@ void factored_working(Markup& out, const AxesSolution& s) {
     case FactoredWorking::Factor::XOfCubic:
       out.open("p").text({"f(x) = 0", kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x\u2081 = 0 oder "});
+      out.text({") = 0", kIff, "x", kSubscripts[w.index - 1], " = 0 oder "});
       write_formula(out, w.rest);
       out.text(" = 0");
       write_pq_line(out, *w.pq);
@@ -240,11 +233,14 @@ void candidates(Markup& out, const CandidateRule& rule) {
     out.text(". ");
     return;
   }
-  out.text("Eine rationale Nullstelle ist ein Bruch \u00b1p/q, p ein Teiler des Absolutglieds ");
+  // In words, without letters: p and q are the p-q formula's.
+  out.text(
+      "Eine rationale Nullstelle ist, gek\u00fcrzt, ein Bruch mit einem Teiler des "
+      "Absolutglieds ");
   value(out, rule.constant);
-  out.text(" und q einer des Leitkoeffizienten ");
+  out.text(" im Z\u00e4hler und einem Teiler des Leitkoeffizienten ");
   value(out, rule.leading_magnitude);
-  out.text("; zuerst die ganzen Zahlen. ");
+  out.text(" im Nenner, positiv oder negativ; zuerst die ganzen Zahlen. ");
 }
 
 // Where a zero counts more than once, why: the equation as a product of its linear
@@ -298,7 +294,8 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
     out.text(" = 0.");
   }
   out.close("p").line();
-  out.open("p").text("Also ist x\u2081 = ");
+  const std::string_view found = kSubscripts[d.index - 1];
+  out.open("p").text({"Also ist x", found, " = "});
   value(out, d.zero);
   out.text(" eine Nullstelle, und ");
   write_formula(out, t.equation.equation);
@@ -311,7 +308,7 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
   out.text("\u00b7(");
   write_formula(out, d.quotient);
   out.text(") = 0");
-  out.text({kIff, "x\u2081 = "});
+  out.text({kIff, "x", found, " = "});
   value(out, d.zero);
   out.text(" oder ");
   write_formula(out, d.quotient);
@@ -443,7 +440,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     if (p.x.form) out.attribute("data-exact-y", "0");
     out.attribute("data-multiplicity", multiplicity_data(zero.multiplicity)).finish();
     exact_point(out, p.name, p.x, p.y);
-    out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
+    out.text({": ", multiplicity_words(zero.multiplicity)});
+    if (zero.extreme != ListedZero::Extreme::None) {
+      out.text({", zugleich der ",
+                zero.extreme == ListedZero::Extreme::Minimum ? "Tiefpunkt " : "Hochpunkt ",
+                zero.extreme_name, " (siehe Extrempunkte)"});
+    }
+    out.close("li").line();
   }
   out.close("ul").line();
   for (const AlikeZeros& alike : s.alike) {

@@ -64,7 +64,7 @@ void square(Markup& out, const PqLine& line) {
 
 void formula(Markup& out, const PqLine& line) {
   const std::string_view low = kSubscripts[line.first - 1];
-  const std::string_view high = kSubscripts[line.first];
+  const std::string_view high = kSubscripts[line.second - 1];
   out.text(" mit p ");
   is_or_about(out, line.p);
   out.text(" und q ");

@@ -61,6 +61,8 @@ void write_substitution(Markup& out, const Substitution& s);
 void write_worked_value(Markup& out, const WorkedValue& w);
 void write_linear_working(Markup& out, const LinearWorking& w);
 void write_test_value(Markup& out, const TestValue& t);
+// (x − r), (x + 2), (x − 0.5), (x − 1/3).
+void linear_factor(Markup& out, const LinearFactor& factor);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);

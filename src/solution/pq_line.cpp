@@ -115,6 +115,7 @@ void formula_of(const PqFormula& pq, PqLine& line) {
 PqLine pq_line_of(const PqFormula& pq, const Rational& leading, int first) {
   PqLine line;
   line.first = first;
+  line.second = first + 1;
   if (!(leading == one())) {
     line.divided = true;
     line.divisor = shown(leading);

@@ -38,7 +38,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.axes = axes_of(examination);
   s.derivatives = derivatives_of(examination);
   if (s.cut) {
-    s.symmetry = symmetry_of(examination, {});
+    s.symmetry = symmetry_of(examination);
     return s;
   }
   s.report_note = report_note_of(analysis, examination);
@@ -50,7 +50,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.monotonicity = monotonicity_solution_of(examination);
   if (exact_work_spent()) return s;
   s.inflection = inflection_of(examination);
-  s.symmetry = symmetry_of(examination, s.inflection.w);
+  s.symmetry = symmetry_of(examination);
   s.range = value_range_of(examination);
   return s;
 }

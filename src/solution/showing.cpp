@@ -142,7 +142,7 @@ ShownValue shown_value(const ExactReal& x) {
 ShownValue whole_value(const Rational& n) {
   ShownValue v = shown_value(round_shown(n));
   if (v.number.exact) return v;
-  assert(n.denominator() == BigInteger(1) && "only a whole number has all its digits");
+  assert(n.is_whole() && "only a whole number has all its digits");
   // More than 17 significant digits, so from 10^9 on: d.ddd…·10^power (the text trims an exact
   // number's zeros after the point).
   std::string digits = n.numerator().magnitude_digits();

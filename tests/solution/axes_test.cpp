@@ -151,6 +151,13 @@ TEST(AxesSolution, DecidesEachPqLine) {
        "x2: divided by −2, x² − 0.5x − 0.5, p = −0.5, q = −0.5: 0.25 ± √((−0.25)² + 0.5) = 0.25 ± "
        "√0.5625 = 0.25 ± 0.75: −0.5, 1"},
       {"the rest after x factored out named x₁,₂", {0, -3, 0, 1}, "x2: x² = 3, ±√3 = (none)"},
+      {"a root left as √(a/b) where the solutions' form is too long to stand alone in the text",
+       {6, 11.7, 2, 0},
+       "x1: divided by 2, x² + 5.85x + 3, p = 5.85, q = 3: −117/40 ± √((117/40)² − 3) = −117/40 "
+       "± √(8889/1600) = (−117 ± √8889)/40"},
+      {"x = ±√(a/b) not simplified where √a·b/b is longer than a form in the text",
+       {-485, 0, 656, 0},
+       "x1: divided by 656, x² − 485/656, x² = 485/656, ±√(485/656) = ±√19885/164"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);

@@ -354,8 +354,46 @@ void enclosure_item(Markup& out, const SignChange& e) {
   out.close("li").line();
 }
 
+// The first halvings as a table, a row each: a, b, their middle m and f(m) with its sign.
+void bisection_table(Markup& out, const Bisection& b) {
+  out.open("p").text("Intervallhalbierung (Bisektion) f\u00fcr die Nullstelle zwischen ");
+  value(out, b.rows[0].a);
+  out.text(" und ");
+  value(out, b.rows[0].b);
+  out.text(
+         ": Die Mitte m = (a + b)/2 teilt das Intervall [a; b], weiter geht es mit der "
+         "H\u00e4lfte, an deren Enden f verschiedene Vorzeichen hat.")
+      .close("p")
+      .line();
+  out.open("table", {{"class", "bisection"}}).line();
+  out.open("tr");
+  for (const std::string_view head : {"a", "b", "m", "f(m)"}) out.element("th", {}, head);
+  out.close("tr").line();
+  for (const Bisection::Row& row : b.rows) {
+    out.open("tr");
+    for (const ShownValue* v : {&row.a, &row.b, &row.middle, &row.value}) {
+      out.open("td");
+      value(out, *v);
+      if (v == &row.value) out.text(v->negative ? " < 0" : " > 0");
+      out.close("td");
+    }
+    out.close("tr").line();
+  }
+  out.close("table").line();
+  out.open("p").text("Danach liegt die Nullstelle zwischen ");
+  value(out, b.low);
+  out.text(" und ");
+  value(out, b.high);
+  out.text(b.others ? ". So weiter halbiert (ebenso f\u00fcr die anderen Nullstellen), ergeben "
+                      "sich die Nullstellen n\u00e4herungsweise:"
+                    : ". So weiter halbiert, ergibt sich die Nullstelle n\u00e4herungsweise:")
+      .close("p")
+      .line();
+}
+
 void approximated_working(Markup& out, const TrialWorking& t,
-                          const std::vector<SignChange>& enclosures) {
+                          const std::vector<SignChange>& enclosures,
+                          const std::optional<Bisection>& bisection) {
   whole_equation(out, t.equation);
   out.open("p");
   candidates(out, t.rule);
@@ -375,6 +413,10 @@ void approximated_working(Markup& out, const TrialWorking& t,
   out.open("ul", {{"class", "enclosures"}}).line();
   for (const SignChange& e : enclosures) enclosure_item(out, e);
   out.close("ul").line();
+  if (bisection) {
+    bisection_table(out, *bisection);
+    return;
+  }
   paragraph(out, {"Durch Intervallhalbierung (Bisektion) \u2013 das Intervall mit dem "
                   "Vorzeichenwechsel immer wieder halbieren \u2013 ergeben sich die "
                   "Nullstellen n\u00e4herungsweise:"});
@@ -403,7 +445,7 @@ void zeros_working(Markup& out, const AxesSolution& s) {
       division_working(out, *s.trials, *s.division);
       return;
     case AxesMethod::Approximation:
-      approximated_working(out, *s.trials, s.enclosures);
+      approximated_working(out, *s.trials, s.enclosures, s.bisection);
       return;
   }
 }

@@ -170,6 +170,22 @@ struct SignChange {
   ShownValue value_right;
 };
 
+// The first steps of the Intervallhalbierung for the first zero enclosed, a table a student
+// follows: each row the interval [a; b] of the sign change, its middle m = (a + b)/2 and f(m),
+// whose sign tells which half is kept; then the interval left.
+struct Bisection {
+  struct Row {
+    ShownValue a;
+    ShownValue b;
+    ShownValue middle;
+    ShownValue value;  // f(m) as a table writes it, never 0: the zero is not rational
+  };
+  std::vector<Row> rows;
+  ShownValue low;  // the interval after the last row
+  ShownValue high;
+  bool others = false;  // f has more zeros: "ebenso bei den anderen Nullstellen"
+};
+
 enum class Multiplicity { Simple, Double, Triple };
 
 // One zero of the list: N₁(1 − √3 | 0) ≈ (−0.732051 | 0), its multiplicity's words.
@@ -223,6 +239,7 @@ struct AxesSolution {
   std::optional<TrialWorking> trials;       // Division and Approximation
   std::optional<DivisionWorking> division;  // Division
   std::vector<SignChange> enclosures;       // Approximation
+  std::optional<Bisection> bisection;       // Approximation, where a zero is enclosed
   // The zeros:
   enum class Zeros {
     All,     // f = 0: every x

@@ -45,6 +45,10 @@ DivisionWorking division_of(const ZeroWorking& w);
 // The sign changes of e.zero_working (Approximated).
 std::vector<SignChange> enclosures_of(const ZeroWorking& w);
 
+// The first halvings of the first zero enclosed by a sign change of f; none where no zero is.
+std::optional<Bisection> bisection_of(const ExactPolynomial& f,
+                                      const std::vector<ZeroEnclosure>& enclosures);
+
 // The zero list of e.zeros, with the zeros alike, the check of the rounded ones and those on
 // their cell's edge.
 void zero_list_of(const Examination& e, AxesSolution& s);

@@ -570,6 +570,45 @@ TEST(AxesSolution, EnclosesTheZerosOfACubicWithoutARationalOne) {
   }
 }
 
+// The bisection's rows as "a b m f(m)", then the interval left and whether f has more zeros.
+TEST(AxesSolution, HalvesTheFirstZeroEnclosed) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* rows;
+  } cases[] = {
+      {"the half kept whose ends have the same sign, or f(m) written with all its digits",
+       {1, -1, -2, 1},
+       "−1 0 −0.5 0.875; −1 −0.5 −0.75 0.203125; −1 −0.75 −0.875 ≈ −0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ −0.044189; left −0.8125 −0.75, others"},
+      {"a falling cubic's halves kept by a rising one's signs",
+       {-1, 1, 2, -1},
+       "−1 0 −0.5 −0.875; −1 −0.5 −0.75 −0.203125; −1 −0.75 −0.875 ≈ 0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ 0.044189; left −0.8125 −0.75, others"},
+      {"other zeros said where f has one",
+       {1, 1, 0, 1},
+       "−1 0 −0.5 0.375; −1 −0.5 −0.75 −0.171875; −0.75 −0.5 −0.625 ≈ 0.130859; −0.75 −0.625 "
+       "−0.6875 ≈ −0.012451; left −0.6875 −0.625"},
+      {"a bisection where no zero is enclosed", {-1, 0, -1e9, 1}, "none"},
+      {"a bisection where a rational zero was found", {6, -5, -2, 1}, "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const AxesSolution s = axes(c.f);
+    std::string rows;
+    if (s.bisection) {
+      for (const Bisection::Row& row : s.bisection->rows) {
+        rows +=
+            read(row.a) + " " + read(row.b) + " " + read(row.middle) + " " + read(row.value) + "; ";
+        EXPECT_FALSE(row.value.zero);
+      }
+      rows += "left " + read(s.bisection->low) + " " + read(s.bisection->high) +
+              (s.bisection->others ? ", others" : "");
+    }
+    EXPECT_EQ(rows.empty() ? "none" : rows, c.rows);
+  }
+}
+
 // The list as "name/data-name x multiplicity", then what is said of the rounded digits.
 TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
   const struct {

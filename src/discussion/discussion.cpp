@@ -38,6 +38,9 @@ void write_step(Markup& out, Step step, const Solution& solution) {
     case Step::Wertebereich:
       value_range_step(out, solution.range);
       return;
+    case Step::Wertetabelle:
+      value_table_step(out, solution.value_table);
+      return;
   }
 }
 
@@ -61,6 +64,7 @@ void cut_steps(Markup& out, const Solution& solution) {
       case Step::Monotonie:
       case Step::Wendepunkt:
       case Step::Wertebereich:
+      case Step::Wertetabelle:
         break;
     }
     open_step(out, step);

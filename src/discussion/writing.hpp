@@ -84,5 +84,7 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s);
 void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const RangeSolution& s);
+// The table of values over the interval the graph is drawn in.
+void value_table_step(Markup& out, const ValueTableSolution& s);
 
 }  // namespace kurve

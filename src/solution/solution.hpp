@@ -17,6 +17,7 @@
 #include "solution/settings.hpp"
 #include "solution/symmetry.hpp"
 #include "solution/value_range.hpp"
+#include "solution/value_table.hpp"
 
 namespace kurve {
 
@@ -37,6 +38,7 @@ struct Solution {
   MonotonicitySolution monotonicity;
   InflectionSolution inflection;
   RangeSolution range;
+  ValueTableSolution value_table;
 };
 
 }  // namespace kurve

@@ -14,6 +14,7 @@
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
 #include "solution/value_range_of.hpp"
+#include "solution/value_table_of.hpp"
 #include "solution/working.hpp"
 
 namespace kurve {
@@ -26,7 +27,8 @@ std::string coefficients_data(Coefficients f) {
 
 }  // namespace
 
-Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings) {
+Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings,
+               const std::optional<DrawingInterval>& drawn) {
   Solution s;
   s.settings = settings;
   s.finite = examination.finite;
@@ -52,6 +54,8 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.inflection = inflection_of(examination);
   s.symmetry = symmetry_of(examination, s.inflection.w);
   s.range = value_range_of(examination);
+  if (exact_work_spent()) return s;
+  s.value_table = value_table_of(examination, drawn);
   return s;
 }
 

@@ -120,6 +120,7 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
+  near_fraction_note(out, solution.near_fractions);
   report_note(out, solution.report_note);
   for (const Step step : kSteps) write_step(out, step, solution);
   out.close("section").line();

@@ -72,6 +72,9 @@ void close_step(Markup& out);
 // Where the report's digits or decisions differ from f's own: one note, or nothing.
 void report_note(Markup& out, const ReportNoteSolution& s);
 
+// Where a coefficient is a rounded fraction, 0.333333 for 1/3: one note, or nothing.
+void near_fraction_note(Markup& out, const NearFractionNote& s);
+
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);
 void symmetry_step(Markup& out, const SymmetrySolution& s);

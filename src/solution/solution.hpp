@@ -13,6 +13,7 @@
 #include "solution/inflection.hpp"
 #include "solution/limits.hpp"
 #include "solution/monotonicity.hpp"
+#include "solution/near_fractions.hpp"
 #include "solution/report_note.hpp"
 #include "solution/settings.hpp"
 #include "solution/symmetry.hpp"
@@ -30,6 +31,8 @@ struct Solution {
   std::string coefficients;
   std::vector<Term> function;  // f as typed, in descending powers: the discussion's first line
   ReportNoteSolution report_note;
+  // Coefficients typed as rounded fractions, 0.333333 for 1/3: its note, or none.
+  NearFractionNote near_fractions;
   SymmetrySolution symmetry;
   LimitsSolution limits;
   AxesSolution axes;  // Sᵧ alone where cut

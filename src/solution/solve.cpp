@@ -10,6 +10,7 @@
 #include "solution/inflection_of.hpp"
 #include "solution/limits_of.hpp"
 #include "solution/monotonicity_of.hpp"
+#include "solution/near_fractions_of.hpp"
 #include "solution/report_note_of.hpp"
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
@@ -43,6 +44,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
     s.symmetry = symmetry_of(examination, {});
     return s;
   }
+  s.near_fractions = near_fractions_of(analysis.coefficients);
   s.report_note = report_note_of(analysis, examination);
   // Where the exact work is spent, the steps after it are not written: their records stay
   // empty (the discussion stops between its steps).

@@ -23,6 +23,15 @@
 namespace kurve {
 
 struct Solution {
+  // The destructor out of line (solve.cpp): inlined, it stood twice in the page program's
+  // main, whose code Asyncify instruments as it waits for input.
+  Solution() = default;
+  Solution(const Solution&) = default;
+  Solution(Solution&&) = default;
+  Solution& operator=(const Solution&) = default;
+  Solution& operator=(Solution&&) = default;
+  ~Solution();
+
   Settings settings;
   bool finite = false;  // every coefficient is a finite double
   bool cut = false;     // the exact work was spent: only what needs none

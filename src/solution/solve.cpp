@@ -28,6 +28,8 @@ std::string coefficients_data(Coefficients f) {
 
 }  // namespace
 
+Solution::~Solution() = default;
+
 Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings,
                const std::optional<DrawingInterval>& drawn) {
   Solution s;

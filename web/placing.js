@@ -80,10 +80,10 @@ export function fillDiscussion(area, text) {
   return placed;
 }
 
-// A table of the discussion (a sign chart, a division, a bisection, a table of values) wider
-// than its box scrolls sideways on its own: a fading edge on the side where more of it lies
-// (CSS, classes more-left and more-right) shows that it does, and none shows where it fits.
-// Taken anew as it scrolls and as the window's width changes.
+// A table of the discussion wider than its box scrolls sideways on its own: a fading edge
+// on the side where more of it lies (CSS, classes more-left and more-right) shows that it
+// does, and none shows where it fits. Taken anew as it scrolls and as the window's width
+// changes.
 const SCROLLING = 'table';
 function markScrolling(table) {
   const hidden = table.scrollWidth - table.clientWidth;

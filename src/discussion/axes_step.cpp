@@ -357,9 +357,9 @@ void enclosure_item(Markup& out, const SignChange& e) {
 // The first halvings as a table, a row each: a, b, their middle m and f(m) with its sign.
 void bisection_table(Markup& out, const Bisection& b) {
   out.open("p").text("Intervallhalbierung (Bisektion) f\u00fcr die Nullstelle zwischen ");
-  value(out, b.rows[0].a);
+  value(out, b.a[0]);
   out.text(" und ");
-  value(out, b.rows[0].b);
+  value(out, b.b[0]);
   out.text(
          ": Die Mitte m = (a + b)/2 teilt das Intervall [a; b], weiter geht es mit der "
          "H\u00e4lfte, an deren Enden f verschiedene Vorzeichen hat.")
@@ -369,12 +369,12 @@ void bisection_table(Markup& out, const Bisection& b) {
   out.open("tr");
   for (const std::string_view head : {"a", "b", "m", "f(m)"}) out.element("th", {}, head);
   out.close("tr").line();
-  for (const Bisection::Row& row : b.rows) {
+  for (std::size_t i = 0; i < b.a.size(); ++i) {
     out.open("tr");
-    for (const ShownValue* v : {&row.a, &row.b, &row.middle, &row.value}) {
+    for (const std::vector<ShownValue>* column : {&b.a, &b.b, &b.middle, &b.value}) {
       out.open("td");
-      value(out, *v);
-      if (v == &row.value) out.text(v->negative ? " < 0" : " > 0");
+      value(out, (*column)[i]);
+      if (column == &b.value) out.text(b.value[i].negative ? " < 0" : " > 0");
       out.close("td");
     }
     out.close("tr").line();
@@ -392,8 +392,7 @@ void bisection_table(Markup& out, const Bisection& b) {
 }
 
 void approximated_working(Markup& out, const TrialWorking& t,
-                          const std::vector<SignChange>& enclosures,
-                          const std::optional<Bisection>& bisection) {
+                          const std::vector<SignChange>& enclosures, const Bisection& bisection) {
   whole_equation(out, t.equation);
   out.open("p");
   candidates(out, t.rule);
@@ -413,8 +412,8 @@ void approximated_working(Markup& out, const TrialWorking& t,
   out.open("ul", {{"class", "enclosures"}}).line();
   for (const SignChange& e : enclosures) enclosure_item(out, e);
   out.close("ul").line();
-  if (bisection) {
-    bisection_table(out, *bisection);
+  if (!bisection.a.empty()) {
+    bisection_table(out, bisection);
     return;
   }
   paragraph(out, {"Durch Intervallhalbierung (Bisektion) \u2013 das Intervall mit dem "

@@ -6,27 +6,27 @@ namespace kurve {
 namespace {
 
 // "a", "a und b", "a, b und c": the typed numbers or their fractions.
-void listed(Markup& out, const NearFractionNote& s, bool fractions) {
-  for (std::size_t i = 0; i < s.near.size(); ++i) {
-    if (i > 0) out.text(i + 1 == s.near.size() ? " und " : ", ");
-    value(out, fractions ? s.near[i].fraction : s.near[i].typed);
+void listed(Markup& out, const std::vector<ShownValue>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out.text(i + 1 == values.size() ? " und " : ", ");
+    value(out, values[i]);
   }
 }
 
 }  // namespace
 
 void near_fraction_note(Markup& out, const NearFractionNote& s) {
-  if (s.near.empty()) return;
-  const bool one = s.near.size() == 1;
+  if (s.typed.empty()) return;
+  const bool one = s.typed.size() == 1;
   out.open("p", {{"class", "note"}, {"data-typed", "nahe-bruch"}});
-  listed(out, s, false);
+  listed(out, s.typed);
   out.text(one ? " liegt nahe bei " : " liegen nahe bei ");
-  listed(out, s, true);
+  listed(out, s.fractions);
   if (one) {
     out.text(", ist aber nicht ");
-    value(out, s.near[0].fraction);
+    value(out, s.fractions[0]);
     out.text(": Diskutiert wird f mit der eingegebenen Zahl ");
-    value(out, s.near[0].typed);
+    value(out, s.typed[0]);
     out.text(".");
   } else {
     out.text(", sind aber nicht diese Br\u00fcche: Diskutiert wird f mit den eingegebenen Zahlen.");
@@ -34,7 +34,7 @@ void near_fraction_note(Markup& out, const NearFractionNote& s) {
   if (s.multiple) {
     out.text(" Mit ");
     if (one) {
-      value(out, s.near[0].fraction);
+      value(out, s.fractions[0]);
     } else {
       out.text("den Br\u00fcchen");
     }

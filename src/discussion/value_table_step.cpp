@@ -23,14 +23,13 @@ void value_table_step(Markup& out, const ValueTableSolution& s) {
   out.open("table", {{"class", "value-table"}}).line();
   for (const bool values : {false, true}) {
     out.open("tr").element("th", {{"scope", "row"}}, values ? "f(x)" : "x");
-    for (const ValueTableSolution::Column& column : s.columns) {
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
       if (values) {
-        out.open("td", {{"data-x", column.x.data}, {"data-y", column.y.data}});
-        value(out, column.y);
+        out.open("td", {{"data-x", s.x[i].data}, {"data-y", s.y[i].data}});
       } else {
         out.open("td");
-        value(out, column.x);
       }
+      value(out, values ? s.y[i] : s.x[i]);
       out.close("td");
     }
     out.close("tr").line();

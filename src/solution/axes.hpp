@@ -171,19 +171,17 @@ struct SignChange {
 };
 
 // The first steps of the Intervallhalbierung for the first zero enclosed, a table a student
-// follows: each row the interval [a; b] of the sign change, its middle m = (a + b)/2 and f(m),
-// whose sign tells which half is kept; then the interval left.
+// follows, its columns a row each: the interval [a; b] of the sign change, its middle
+// m = (a + b)/2 and f(m) as a table writes it (never 0: the zero is not rational), whose sign
+// tells which half is kept; then the interval left.
 struct Bisection {
-  struct Row {
-    ShownValue a;
-    ShownValue b;
-    ShownValue middle;
-    ShownValue value;  // f(m) as a table writes it, never 0: the zero is not rational
-  };
-  std::vector<Row> rows;
+  std::vector<ShownValue> a;
+  std::vector<ShownValue> b;
+  std::vector<ShownValue> middle;
+  std::vector<ShownValue> value;
   ShownValue low;  // the interval after the last row
   ShownValue high;
-  bool others = false;  // f has more zeros: "ebenso bei den anderen Nullstellen"
+  bool others = false;  // f has more zeros: "ebenso für die anderen Nullstellen"
 };
 
 enum class Multiplicity { Simple, Double, Triple };
@@ -239,7 +237,7 @@ struct AxesSolution {
   std::optional<TrialWorking> trials;       // Division and Approximation
   std::optional<DivisionWorking> division;  // Division
   std::vector<SignChange> enclosures;       // Approximation
-  std::optional<Bisection> bisection;       // Approximation, where a zero is enclosed
+  Bisection bisection;  // Approximation, where a zero is enclosed; else without rows
   // The zeros:
   enum class Zeros {
     All,     // f = 0: every x

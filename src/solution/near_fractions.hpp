@@ -10,13 +10,11 @@
 
 namespace kurve {
 
-struct NearFraction {
-  ShownValue typed;     // 0.333333
-  ShownValue fraction;  // 1/3, its form shown
-};
-
 struct NearFractionNote {
-  std::vector<NearFraction> near;  // in f's descending powers; empty where none is near
+  // The coefficients near a fraction, in f's descending powers, and their fractions; empty
+  // where none is near.
+  std::vector<ShownValue> typed;      // 0.333333
+  std::vector<ShownValue> fractions;  // 1/3, its form shown
   // With the fractions for the numbers typed, k·f would have whole coefficients and the same
   // x of its zeros, extreme and inflection points: k, the least, and k·f's terms; none where
   // f is a constant or k is beyond 1000.

@@ -11,6 +11,7 @@ namespace kurve {
 // writes p/q as a fraction (p of at most four digits).
 //   0.333333x³ − x² − 3x -> 0.333333 near 1/3; 3·f(x) = x³ − 3x² − 9x
 //   0.33x³, 0.125x³, 0.3x³ -> none: two decimals, a fraction's own, one decimal
-NearFractionNote near_fractions_of(Coefficients f);
+// Filled in place, note as default-constructed.
+void near_fractions_of(Coefficients f, NearFractionNote& note);
 
 }  // namespace kurve

@@ -46,7 +46,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
     s.symmetry = symmetry_of(examination, {});
     return s;
   }
-  s.near_fractions = near_fractions_of(analysis.coefficients);
+  near_fractions_of(analysis.coefficients, s.near_fractions);
   s.report_note = report_note_of(analysis, examination);
   // Where the exact work is spent, the steps after it are not written: their records stay
   // empty (the discussion stops between its steps).
@@ -59,7 +59,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.symmetry = symmetry_of(examination, s.inflection.w);
   s.range = value_range_of(examination);
   if (exact_work_spent()) return s;
-  s.value_table = value_table_of(examination, drawn);
+  value_table_of(examination, drawn, s.value_table);
   return s;
 }
 

@@ -46,10 +46,9 @@ std::int64_t step_of(std::int64_t low, std::int64_t high, int exponent) {
 
 }  // namespace
 
-ValueTableSolution value_table_of(const Examination& e,
-                                  const std::optional<DrawingInterval>& interval) {
-  ValueTableSolution s;
-  if (!interval) return s;
+void value_table_of(const Examination& e, const std::optional<DrawingInterval>& interval,
+                    ValueTableSolution& s) {
+  if (!interval) return;
   s.drawn = true;
   // In hundredths of a power of ten below the square's, so that the steps below a square,
   // down to a fiftieth of it, are whole numbers; a paper of at most 40 squares is far from
@@ -68,9 +67,9 @@ ValueTableSolution value_table_of(const Examination& e,
   for (std::int64_t k = -floor_div(-low, step); k * step <= high; ++k) {
     const std::int64_t n = k * step;
     const Rational x = decimal_value(n < 0, static_cast<std::uint64_t>(n < 0 ? -n : n), exponent);
-    s.columns.push_back({shown_value(round_shown(x)), table_value(value_at(e.derivatives[0], x))});
+    s.x.push_back(shown_value(round_shown(x)));
+    s.y.push_back(table_value(value_at(e.derivatives[0], x)));
   }
-  return s;
 }
 
 }  // namespace kurve

@@ -25,11 +25,8 @@ struct ValueTableSolution {
   ShownValue from;     // the interval
   ShownValue to;
   ShownValue step;  // between two x: 1, 2 or 5 · 10^k, 0.5 or 1 for a school function
-  struct Column {
-    ShownValue x;
-    ShownValue y;  // f(x) as a table writes it: its digits, or rounded after "≈"
-  };
-  std::vector<Column> columns;
+  std::vector<ShownValue> x;
+  std::vector<ShownValue> y;  // f(x) as a table writes it: its digits, or rounded after "≈"
 };
 
 }  // namespace kurve

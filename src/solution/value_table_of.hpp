@@ -13,7 +13,9 @@ namespace kurve {
 // drawn.
 //   x^3 - 3x on [−3; 3]     -> x = −3, −2, …, 3; f(x) = −18, −2, 2, 0, −2, 2, 18
 //   x^3 - 2x^2 - x + 1 on [−2; 3.5] -> x = −2, −1.5, …, 3.5
-ValueTableSolution value_table_of(const Examination& e,
-                                  const std::optional<DrawingInterval>& interval);
+// Filled in place, s as default-constructed: a record moved into the Solution costs the page's
+// program the code of the move.
+void value_table_of(const Examination& e, const std::optional<DrawingInterval>& interval,
+                    ValueTableSolution& s);
 
 }  // namespace kurve

@@ -596,14 +596,14 @@ TEST(AxesSolution, HalvesTheFirstZeroEnclosed) {
     SCOPED_TRACE(c.catches);
     const AxesSolution s = axes(c.f);
     std::string rows;
-    if (s.bisection) {
-      for (const Bisection::Row& row : s.bisection->rows) {
-        rows +=
-            read(row.a) + " " + read(row.b) + " " + read(row.middle) + " " + read(row.value) + "; ";
-        EXPECT_FALSE(row.value.zero);
-      }
-      rows += "left " + read(s.bisection->low) + " " + read(s.bisection->high) +
-              (s.bisection->others ? ", others" : "");
+    const Bisection& b = s.bisection;
+    for (std::size_t i = 0; i < b.a.size(); ++i) {
+      rows += read(b.a[i]) + " " + read(b.b[i]) + " " + read(b.middle[i]) + " " + read(b.value[i]) +
+              "; ";
+      EXPECT_FALSE(b.value[i].zero);
+    }
+    if (!b.a.empty()) {
+      rows += "left " + read(b.low) + " " + read(b.high) + (b.others ? ", others" : "");
     }
     EXPECT_EQ(rows.empty() ? "none" : rows, c.rows);
   }

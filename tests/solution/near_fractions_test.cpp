@@ -16,9 +16,10 @@ using test_support::said;
 // "typed fraction, …", then "k: k·f's terms" where there is a multiple.
 std::string read(const NearFractionNote& note) {
   std::string t;
-  for (const NearFraction& near : note.near) {
-    t += (t.empty() ? "" : ", ") + said(near.typed) + " " + said(near.fraction);
-    EXPECT_TRUE(near.fraction.shows_form);
+  EXPECT_EQ(note.typed.size(), note.fractions.size());
+  for (std::size_t i = 0; i < note.typed.size(); ++i) {
+    t += (t.empty() ? "" : ", ") + said(note.typed[i]) + " " + said(note.fractions[i]);
+    EXPECT_TRUE(note.fractions[i].shows_form);
   }
   if (!note.multiple) return t.empty() ? "none" : t;
   t += "; " + said(*note.multiple) + ":";
@@ -60,7 +61,9 @@ TEST(NearFractionNote, FindsTheSimpleFractionsTypedRounded) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    EXPECT_EQ(read(near_fractions_of(c.f)), c.note);
+    NearFractionNote note;
+    near_fractions_of(c.f, note);
+    EXPECT_EQ(read(note), c.note);
   }
 }
 

@@ -60,21 +60,24 @@ TEST(ValueTableSolution, StepsOverTheDrawingsIntervalAsATextbookDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const ValueTableSolution s = value_table_of(examined(c.f).examination, c.drawn);
+    ValueTableSolution s;
+    value_table_of(examined(c.f).examination, c.drawn, s);
     ASSERT_TRUE(s.drawn);
     std::string table = "[" + said(s.from) + "; " + said(s.to) + "] " + said(s.step) + ":";
-    for (const ValueTableSolution::Column& column : s.columns) {
-      table += (table.back() == ':' ? " " : ", ") + said(column.x) + " " + said(column.y);
-      EXPECT_FALSE(column.y.shows_form);
+    ASSERT_EQ(s.x.size(), s.y.size());
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
+      table += (i == 0 ? " " : ", ") + said(s.x[i]) + " " + said(s.y[i]);
+      EXPECT_FALSE(s.y[i].shows_form);
     }
     EXPECT_EQ(table, c.table);
   }
 }
 
 TEST(ValueTableSolution, HasNoTableWithoutADrawing) {
-  const ValueTableSolution s = value_table_of(examined({0, -3, 0, 1}).examination, std::nullopt);
+  ValueTableSolution s;
+  value_table_of(examined({0, -3, 0, 1}).examination, std::nullopt, s);
   EXPECT_FALSE(s.drawn);
-  EXPECT_TRUE(s.columns.empty());
+  EXPECT_TRUE(s.x.empty());
 }
 
 }  // namespace

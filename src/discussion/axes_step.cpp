@@ -351,8 +351,45 @@ void enclosure_item(Markup& out, const SignChange& e) {
   out.close("li").line();
 }
 
+// The first halvings as a table, a row each: a, b, their middle m and f(m) with its sign.
+void bisection_table(Markup& out, const Bisection& b) {
+  out.open("p").text("Intervallhalbierung (Bisektion) f\u00fcr die Nullstelle zwischen ");
+  value(out, b.a[0]);
+  out.text(" und ");
+  value(out, b.b[0]);
+  out.text(
+         ": Die Mitte m = (a + b)/2 teilt das Intervall [a; b], weiter geht es mit der "
+         "H\u00e4lfte, an deren Enden f verschiedene Vorzeichen hat.")
+      .close("p")
+      .line();
+  out.open("table", {{"class", "bisection"}}).line();
+  out.open("tr");
+  for (const std::string_view head : {"a", "b", "m", "f(m)"}) out.element("th", {}, head);
+  out.close("tr").line();
+  for (std::size_t i = 0; i < b.a.size(); ++i) {
+    out.open("tr");
+    for (const std::vector<ShownValue>* column : {&b.a, &b.b, &b.middle, &b.value}) {
+      out.open("td");
+      value(out, (*column)[i]);
+      if (column == &b.value) out.text(b.value[i].negative ? " < 0" : " > 0");
+      out.close("td");
+    }
+    out.close("tr").line();
+  }
+  out.close("table").line();
+  out.open("p").text("Danach liegt die Nullstelle zwischen ");
+  value(out, b.low);
+  out.text(" und ");
+  value(out, b.high);
+  out.text(b.others ? ". So weiter halbiert (ebenso f\u00fcr die anderen Nullstellen), ergeben "
+                      "sich die Nullstellen n\u00e4herungsweise:"
+                    : ". So weiter halbiert, ergibt sich die Nullstelle n\u00e4herungsweise:")
+      .close("p")
+      .line();
+}
+
 void approximated_working(Markup& out, const TrialWorking& t,
-                          const std::vector<SignChange>& enclosures) {
+                          const std::vector<SignChange>& enclosures, const Bisection& bisection) {
   whole_equation(out, t.equation);
   out.open("p");
   candidates(out, t.rule);
@@ -372,6 +409,10 @@ void approximated_working(Markup& out, const TrialWorking& t,
   out.open("ul", {{"class", "enclosures"}}).line();
   for (const SignChange& e : enclosures) enclosure_item(out, e);
   out.close("ul").line();
+  if (!bisection.a.empty()) {
+    bisection_table(out, bisection);
+    return;
+  }
   paragraph(out, {"Durch Intervallhalbierung (Bisektion) \u2013 das Intervall mit dem "
                   "Vorzeichenwechsel immer wieder halbieren \u2013 ergeben sich die "
                   "Nullstellen n\u00e4herungsweise:"});
@@ -400,7 +441,7 @@ void zeros_working(Markup& out, const AxesSolution& s) {
       division_working(out, *s.trials, *s.division);
       return;
     case AxesMethod::Approximation:
-      approximated_working(out, *s.trials, s.enclosures);
+      approximated_working(out, *s.trials, s.enclosures, s.bisection);
       return;
   }
 }

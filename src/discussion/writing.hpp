@@ -74,6 +74,9 @@ void close_step(Markup& out);
 // Where the report's digits or decisions differ from f's own: one note, or nothing.
 void report_note(Markup& out, const ReportNoteSolution& s);
 
+// Where a coefficient is a rounded fraction, 0.333333 for 1/3: one note, or nothing.
+void near_fraction_note(Markup& out, const NearFractionNote& s);
+
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);
 void symmetry_step(Markup& out, const SymmetrySolution& s);
@@ -86,5 +89,7 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s);
 void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const RangeSolution& s);
+// The table of values over the interval the graph is drawn in.
+void value_table_step(Markup& out, const ValueTableSolution& s);
 
 }  // namespace kurve

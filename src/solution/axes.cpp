@@ -197,6 +197,7 @@ AxesSolution axes_of(const Examination& e) {
       s.trials = trials_of(e);
       if (exact_work_spent()) return s;
       s.enclosures = enclosures_of(e.zero_working);
+      bisection_of(e.derivatives[0], e.zero_working.enclosures, s.bisection);
       break;
   }
   if (exact_work_spent()) return s;

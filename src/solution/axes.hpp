@@ -166,6 +166,20 @@ struct SignChange {
   ShownValue value_right;
 };
 
+// The first steps of the Intervallhalbierung for the first zero enclosed, a table a student
+// follows, its columns a row each: the interval [a; b] of the sign change, its middle
+// m = (a + b)/2 and f(m) as a table writes it (never 0: the zero is not rational), whose sign
+// tells which half is kept; then the interval left.
+struct Bisection {
+  std::vector<ShownValue> a;
+  std::vector<ShownValue> b;
+  std::vector<ShownValue> middle;
+  std::vector<ShownValue> value;
+  ShownValue low;  // the interval after the last row
+  ShownValue high;
+  bool others = false;  // f has more zeros: "ebenso für die anderen Nullstellen"
+};
+
 enum class Multiplicity { Simple, Double, Triple };
 
 // One zero of the list: N₁(1 − √3 | 0) ≈ (−0.732051 | 0), its multiplicity's words.
@@ -224,6 +238,7 @@ struct AxesSolution {
   std::optional<TrialWorking> trials;       // Division and Approximation
   std::optional<DivisionWorking> division;  // Division
   std::vector<SignChange> enclosures;       // Approximation
+  Bisection bisection;  // Approximation, where a zero is enclosed; else without rows
   // The zeros:
   enum class Zeros {
     All,     // f = 0: every x

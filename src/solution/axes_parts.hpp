@@ -60,6 +60,11 @@ DivisionWorking division_of(const ZeroWorking& w);
 // The sign changes of e.zero_working (Approximated).
 std::vector<SignChange> enclosures_of(const ZeroWorking& w);
 
+// The first halvings of the first zero enclosed by a sign change of f, filled into b as
+// default-constructed; no rows where no zero is.
+void bisection_of(const ExactPolynomial& f, const std::vector<ZeroEnclosure>& enclosures,
+                  Bisection& b);
+
 // The zero list of e.zeros, with the zeros alike, the check of the rounded ones and those on
 // their cell's edge.
 void zero_list_of(const Examination& e, AxesSolution& s);

@@ -55,7 +55,9 @@ struct PqLine {
   // Both solutions, ascending, where the root comes out: "also x₂ = −2 und x₃ = 3".
   std::vector<ShownValue> solutions;
   // The solutions as one simplified form, written with ±, where it reads otherwise than the
-  // line: 2 ± √12 = 2 ± 2√3, √(5/2) = √10/2; not −2 ± √10 a second time.
+  // line and is no longer than a working line's numbers: 2 ± √12 = 2 ± 2√3, √(5/2) = √10/2,
+  // 1 ± √(45/4) = (2 ± 3√5)/2; not −2 ± √10 a second time. f′'s x² = c: where square_form is
+  // too long to stand, ±√(4097/3) = ±√12291/3.
   std::optional<ShownForm> simplified;
 };
 

@@ -166,6 +166,13 @@ TEST(AxesSolution, DecidesEachPqLine) {
        "(x − 1)(x + 2)²",
        {-4, 0, 3, 1},
        "x1,3: p = 4, q = 4: −2 ± √(2² − 4) = double"},
+      {"a root left as √(a/b) where the solutions' form is too long to stand alone in the text",
+       {6, 11.7, 2, 0},
+       "x1,2: divided by 2, x² + 5.85x + 3, p = 5.85, q = 3: −117/40 ± √((117/40)² − 3) = −117/40 "
+       "± √(8889/1600) = (−117 ± √8889)/40"},
+      {"x = ±√(a/b) not simplified where √a·b/b is longer than a form in the text",
+       {-485, 0, 656, 0},
+       "x1,2: divided by 656, x² − 485/656, x² = 485/656, ±√(485/656) = ±√19885/164"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -603,6 +610,45 @@ TEST(AxesSolution, EnclosesTheZerosOfACubicWithoutARationalOne) {
       }
     }
     EXPECT_EQ(enclosures, c.enclosures);
+  }
+}
+
+// The bisection's rows as "a b m f(m)", then the interval left and whether f has more zeros.
+TEST(AxesSolution, HalvesTheFirstZeroEnclosed) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* rows;
+  } cases[] = {
+      {"the half kept whose ends have the same sign, or f(m) written with all its digits",
+       {1, -1, -2, 1},
+       "−1 0 −0.5 0.875; −1 −0.5 −0.75 0.203125; −1 −0.75 −0.875 ≈ −0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ −0.044189; left −0.8125 −0.75, others"},
+      {"a falling cubic's halves kept by a rising one's signs",
+       {-1, 1, 2, -1},
+       "−1 0 −0.5 −0.875; −1 −0.5 −0.75 −0.203125; −1 −0.75 −0.875 ≈ 0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ 0.044189; left −0.8125 −0.75, others"},
+      {"other zeros said where f has one",
+       {1, 1, 0, 1},
+       "−1 0 −0.5 0.375; −1 −0.5 −0.75 −0.171875; −0.75 −0.5 −0.625 ≈ 0.130859; −0.75 −0.625 "
+       "−0.6875 ≈ −0.012451; left −0.6875 −0.625"},
+      {"a bisection where no zero is enclosed", {-1, 0, -1e9, 1}, "none"},
+      {"a bisection where a rational zero was found", {6, -5, -2, 1}, "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const AxesSolution s = axes(c.f);
+    std::string rows;
+    const Bisection& b = s.bisection;
+    for (std::size_t i = 0; i < b.a.size(); ++i) {
+      rows += read(b.a[i]) + " " + read(b.b[i]) + " " + read(b.middle[i]) + " " + read(b.value[i]) +
+              "; ";
+      EXPECT_FALSE(b.value[i].zero);
+    }
+    if (!b.a.empty()) {
+      rows += "left " + read(b.low) + " " + read(b.high) + (b.others ? ", others" : "");
+    }
+    EXPECT_EQ(rows.empty() ? "none" : rows, c.rows);
   }
 }
 

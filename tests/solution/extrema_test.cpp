@@ -363,6 +363,39 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
   }
 }
 
+// f′'s x² = c solved: the solutions as one form, ±x, or ±√c, then simplified where that is no
+// longer than a working line's numbers.
+TEST(ExtremaSolution, SolvesXSquaredIsCAsFarAsItSimplifies) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* solved;
+  } cases[] = {
+      {"a whole root written as a root", {0, -3, 0, 1}, "±1"},
+      {"√(7/9) not simplified to √7/3", {0, -7, 0, 3}, "±√7/3"},
+      {"√(4097/3) left as it is, as √12291/3 is longer than a form in the text",
+       {0, -4097, 0, 1},
+       "±√(4097/3) = ±√12291/3"},
+      {"√(10⁻¹⁹) simplified into parts beyond a working line's", {0, -3e-19, 0, 1}, "±√(10⁻¹⁹)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const PqLine& line = extrema_of_f(c.f).pq;
+    ASSERT_TRUE(line.square);
+    std::string solved;
+    if (line.square_form) {
+      solved = exact_form_text(*line.square_form, RootSign::PlusMinus);
+    } else if (line.square_value) {
+      solved = "\u00b1" + read(*line.square_value);
+    } else {
+      solved = std::string("\u00b1") + (line.radicand_bracketed ? "\u221a(" : "\u221a") +
+               read(line.radicand) + (line.radicand_bracketed ? ")" : "");
+      if (line.simplified) solved += " = " + exact_form_text(*line.simplified, RootSign::PlusMinus);
+    }
+    EXPECT_EQ(solved, c.solved);
+  }
+}
+
 // The one place that names a stationary point, for the text, the page's data and the graph.
 TEST(StationaryPointName, NamesByKindNumberAndPlace) {
   const struct {

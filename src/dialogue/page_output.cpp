@@ -8,6 +8,7 @@
 #include "discussion/discussion.hpp"
 #include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
+#include "solution/notation.hpp"
 #include "solution/solve.hpp"
 
 namespace kurve {
@@ -16,6 +17,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Set
   begin_exact_work(budget);
   Examination examination = examine(analysis);
   if (!exact_work_spent()) {
+    const NotationScope notation(shown_settings(examination, settings));
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
     if (!exact_work_spent()) {
@@ -33,6 +35,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Set
   begin_exact_work(budget);
   PageOutput page;
   page.examination = examine_without_exact_work(analysis);
+  const NotationScope notation(settings);
   page.graph = graph_svg(analysis, page.examination);
   page.discussion = discussion_html(solve(analysis, page.examination, settings));
   page.paper = graph_paper_svg(analysis, page.examination);

@@ -456,7 +456,8 @@ void zero_list(Markup& out, const AxesSolution& s) {
   if (s.check) {
     const std::string where = check_place(*s.check);
     if (s.check->decimals) {
-      paragraph(out, {"Kontrolle: f(x \u2212 0.0000005) und f(x + 0.0000005) haben ", where,
+      const std::string half = s.check->half.text();
+      paragraph(out, {"Kontrolle: f(x \u2212 ", half, ") und f(x + ", half, ") haben ", where,
                       " verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."});
     } else {
       paragraph(out,

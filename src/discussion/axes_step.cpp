@@ -304,7 +304,8 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
   write_formula(out, t.equation.equation);
   out.text(" l\u00e4sst sich ohne Rest durch ");
   linear_factor(out, d.factor);
-  out.text(" teilen (Polynomdivision):").close("p").line();
+  out.text(d.table.horner ? " teilen (Horner-Schema):" : " teilen (Polynomdivision):");
+  out.close("p").line();
   write_polynomial_division(out, d.table);
   out.open("p").text({name, "(x) = 0", kIff});
   linear_factor(out, d.factor);

@@ -5,8 +5,35 @@
 namespace kurve {
 namespace {
 
+// "x₁ ≈ −0.79: f′(−1) = 2 > 0, f′(1) = −6 < 0: Vorzeichenwechsel von + nach − ⇒ Hochpunkt; "
+void sign_change_test(Markup& out, const StationarySolution& p) {
+  out.text({p.place, " ", relation_sign(p.x.number.exact), p.x.number.text(), ": "});
+  write_test_value(out, p.around[0]);
+  out.text(", ");
+  write_test_value(out, p.around[1]);
+  switch (p.kind) {
+    case StationaryKind::Saddle:
+      out.text(": kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; ");
+      return;
+    case StationaryKind::Minimum:
+      out.text(": Vorzeichenwechsel von \u2212 nach + \u21d2 Tiefpunkt; ");
+      return;
+    case StationaryKind::Maximum:
+      out.text(": Vorzeichenwechsel von + nach \u2212 \u21d2 Hochpunkt; ");
+      return;
+  }
+}
+
 void sufficient_line(Markup& out, const StationarySolution& p) {
   out.open("li");
+  if (p.by_sign_change) {
+    sign_change_test(out, p);
+    write_worked_value(out, p.y);
+    out.text(" \u21d2 ");
+    named_point(out, p.point);
+    out.close("li").line();
+    return;
+  }
   write_worked_value(out, p.second);
   switch (p.kind) {
     case StationaryKind::Saddle:
@@ -115,7 +142,10 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s) {
     close_step(out);
     return;
   }
-  paragraph(out, {"Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
+  paragraph(out,
+            {s.sign_change ? "Hinreichende Bedingung: f\u2032(x) = 0 und f\u2032 wechselt "
+                             "dort das Vorzeichen (Vorzeichenwechselkriterium)."
+                           : "Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
   out.open("ul").line();
   for (const StationarySolution& p : s.points) sufficient_line(out, p);
   out.close("ul").line();

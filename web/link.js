@@ -43,14 +43,15 @@ function linkedLines(hash) {
 // What the link of this page's address still types.
 let linked = [];
 
-// Reads the address's link: what it types and its choice; returns what #link-note says of it
-// (undefined where nothing: it types, or the address has none).
+// Reads the address's link: what it types and its choice. Returns what #link-note says of
+// it: why it types nothing (refused) and why its suffix is ignored (ignored), each undefined
+// where there is nothing to say.
 export function readLink() {
   const { lines, why, note } = linkedLines(location.hash);
   linked = lines ?? [];
   const refused = why === undefined ? undefined
     : `${why}: nichts wurde eingegeben. Ein Link zu einer Funktion endet auf #a0,a1,a2,a3, für f(x) = x³ − 3x auf #0,-3,0,1.`;
-  return [refused, note].filter((sentence) => sentence !== undefined).join(' ') || undefined;
+  return { refused, ignored: note };
 }
 
 // The next line the link types, taken; undefined when it types no more.
@@ -63,13 +64,14 @@ export function linkTypes() {
   return linked.length > 0;
 }
 
-// Says beside the input what readLink found wrong with the address's link; undefined takes
-// the note away. It stays while the student types the run's lines, and goes once that run's
-// discussion is placed or a new run starts ("Neu starten", a link that types); a fragment
-// changed on the open page replaces it.
-export function noteLink(note) {
-  linkNote.hidden = note === undefined;
-  linkNote.textContent = note ?? '';
+// Says beside the input what readLink found wrong with the address's link; {} takes the
+// note away. A refusal stays while the student types the run's lines, and goes once that
+// run's discussion is placed (run.js keeps an ignored suffix's note for the run) or a new run
+// starts ("Neu starten", a link that types); a fragment changed on the open page replaces it.
+export function noteLink({ refused, ignored } = {}) {
+  const text = [refused, ignored].filter((sentence) => sentence !== undefined).join(' ');
+  linkNote.hidden = text === '';
+  linkNote.textContent = text;
 }
 
 // After the report: the link to the four coefficients the program read, as the discussion
@@ -90,13 +92,13 @@ export function showLink(coefficients) {
 }
 
 // A link opened on the page itself ("Link zu dieser Funktion", or a fragment typed into the
-// address) starts a run with its function: run(refused) starts one, canRun() says whether
+// address) starts a run with its function: run(note) starts one, canRun() says whether
 // this browser can.
 export function listenForLinks(run, canRun) {
   window.addEventListener('hashchange', () => {
-    const refused = readLink();
-    if (linked.length > 0 && canRun()) run(refused);
-    else noteLink(refused);
+    const note = readLink();
+    if (linked.length > 0 && canRun()) run(note);
+    else noteLink(note);
   });
   // The link to the address already open changes no fragment: it starts the run itself.
   functionLink.addEventListener('click', (event) => {

@@ -59,6 +59,7 @@ export function send(line) {
 let runChoice = '';
 let placedChoice = '';
 let rewriting = 0;  // counts rewrites and runs: a rewrite whose count has passed is dropped
+let runIgnored;  // why the run's link's suffix is ignored
 
 // Places what came on the channels; whether a graph came and was placed. A discussion placed
 // brings the worksheet and the link to its function, and one of another choice than the
@@ -70,8 +71,9 @@ function placeChannels(choice = runChoice) {
     placedChoice = choice;
     offerWorksheet(true);
     showLink(placed.discussion.getAttribute('data-coefficients'));
-    // The run the student typed is discussed: a refused link's note has had its time.
-    noteLink(undefined);
+    // The run the student typed is discussed: a refused link's note has had its time; an
+    // ignored suffix's stays for the run.
+    noteLink({ ignored: runIgnored });
     if (choice !== String(programArguments())) rewrite();
   }
   return placed.graph;
@@ -127,10 +129,11 @@ function end(text) {
   focusReport();
 }
 
-// A new run; `refused` is why the address's link typed nothing for it, if it did not.
-export async function run(refused) {
+// A new run; `note` what readLink says of the link that starts it, if one does.
+export async function run(note = {}) {
   clearOutput();
-  noteLink(refused);
+  noteLink(note);
+  runIgnored = note.ignored;
   clearPlaced();
   showLink(undefined);
   offerWorksheet(false);

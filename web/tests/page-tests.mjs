@@ -853,6 +853,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         assert.equal(await programOutput(page), consoleProgram('6 -5 -2 1\n\n'));
         // Remembered on the device: opened again, the panel has the choice, and so has the run.
         await page.navigate(http.url('/kurvendiskussion.html'));
+        // WebKit's driver collects a page's errors from its opening on: none of a page loaded
+        // anew (the others collect them still).
+        await page.evaluate(() => {
+          window.kurveErrors ??= [];
+        });
         await waitsForInput(page);
         assert.deepEqual(await panelChoice(page), others);
         await typeLines(page, ['6 -5 -2 1'], { toTheEnd: false });
@@ -868,11 +873,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('where the device refuses storage, the panel works for the page alone', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
-        await page.evaluate(() => Object.defineProperty(window, 'localStorage', {
-          get() {
-            throw new DOMException('refused', 'SecurityError');
-          },
-        }));
+        await page.evaluate(() => {
+          Object.defineProperty(window, 'localStorage', {
+            get() {
+              throw new DOMException('refused', 'SecurityError');
+            },
+          });
+        });
         await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
         await waitsForInput(page);
         await discussionShown(page);

@@ -1,11 +1,12 @@
 // The panel "Darstellung" (#notation): the class's choices of notation and method, one
-// <select> each, named as the program's words (src/dialogue/page_request.hpp). The choice is
+// <select> each, named as the program's words, its defaults kPageSettings's
+// (src/dialogue/page_request.hpp). The choice is
 // the program's argument, a link's suffix (`;abc,horner`: the words other than the
 // defaults) and remembered on the device; a change re-runs the discussion shown.
 
 const panel = document.getElementById('notation');
 const NAMES = ['separator', 'digits', 'quadratic', 'division', 'sufficient'];
-const DEFAULTS = { separator: 'punkt', digits: '6', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
+const DEFAULTS = { separator: 'komma', digits: '2', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
 const KEY = 'kurvendiskussion-darstellung';
 export const LONGEST_SUFFIX = 24;
 

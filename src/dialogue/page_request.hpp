@@ -11,8 +11,13 @@
 
 namespace kurve {
 
+// The page's own way where no choice is named, as an exercise book writes: the decimal comma
+// and two decimals (web/notation.js has the same defaults). Settings{} is the calculator's
+// notation of the report, a point and six decimals, which the rooms' own tests take.
+inline constexpr Settings kPageSettings{Settings::Separator::Comma, 2};
+
 struct PageRequest {
-  Settings settings;  // from "--darstellung=WORD,WORD,…"; the default where none is named
+  Settings settings = kPageSettings;  // from "--darstellung=WORD,WORD,…"
 };
 
 // One word of the choices applied to settings: komma, punkt; 2, 6; pq, abc; polynomdivision,
@@ -22,7 +27,7 @@ bool apply_choice(std::string_view word, Settings& settings);
 // The request of the arguments after the program's name. "--darstellung=komma,2,abc" names
 // three choices; one argument a choice ("--darstellung=komma" "--darstellung=2") does the
 // same; a later word of the same choice wins; any other argument or word is ignored.
-//   {"kurvendiskussion", "--darstellung=komma,2"} -> comma, 2 digits, the rest default
+//   {"kurvendiskussion", "--darstellung=punkt,6"} -> a point, 6 digits, the rest the page's
 PageRequest page_request(int argc, const char* const* argv);
 
 }  // namespace kurve

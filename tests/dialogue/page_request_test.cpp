@@ -17,29 +17,29 @@ struct RequestCase {
   Settings expected;
 };
 
-const Settings kDefault{};
-const Settings kAllOther{S::Separator::Comma, 2, S::Quadratic::Abc, S::Division::Horner,
+const Settings kDefault = kPageSettings;
+const Settings kAllOther{S::Separator::Point, 6, S::Quadratic::Abc, S::Division::Horner,
                          S::Sufficient::SignChange};
 
 const RequestCase kRequests[] = {
     {"no argument is the page's own way", {}, kDefault},
-    {"a word of each choice lost", {"--darstellung=komma,2,abc,horner,vzw"}, kAllOther},
+    {"a word of each choice lost", {"--darstellung=punkt,6,abc,horner,vzw"}, kAllOther},
     {"one argument a choice not read",
-     {"--darstellung=komma", "--darstellung=2", "--darstellung=abc", "--darstellung=horner",
+     {"--darstellung=punkt", "--darstellung=6", "--darstellung=abc", "--darstellung=horner",
       "--darstellung=vzw"},
      kAllOther},
     {"the default words not taking a choice back",
-     {"--darstellung=komma,2,abc,horner,vzw", "--darstellung=punkt,6,pq,polynomdivision,f2"},
+     {"--darstellung=punkt,6,abc,horner,vzw", "--darstellung=komma,2,pq,polynomdivision,f2"},
      kDefault},
     {"an unknown word stopping the words after it",
-     {"--darstellung=semikolon,komma,,2,abc,horner,vzw,"},
+     {"--darstellung=semikolon,punkt,,6,abc,horner,vzw,"},
      kAllOther},
     {"a word's prefix or case taken for it",
-     {"--darstellung=kom,kommas,Komma,22,hornerx,f2x"},
+     {"--darstellung=pun,punkts,Punkt,66,hornerx,vzwx"},
      kDefault},
     {"an argument of another request read as choices",
-     {"komma", "-darstellung=komma", "--darstellung", "--Darstellung=komma",
-      "--darstellungen=komma"},
+     {"punkt", "-darstellung=punkt", "--darstellung", "--Darstellung=punkt",
+      "--darstellungen=punkt"},
      kDefault},
 };
 
@@ -47,7 +47,7 @@ TEST(PageRequest, ReadsTheChoicesAndIgnoresTheRest) {
   for (const RequestCase& c : kRequests) {
     SCOPED_TRACE(c.catches);
     // The program's name, which is no choice however it reads: a decoy for reading it as one.
-    std::vector<const char*> argv{"--darstellung=komma,2,abc,horner,vzw"};
+    std::vector<const char*> argv{"--darstellung=punkt,6,abc,horner,vzw"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     const Settings s = page_request(static_cast<int>(argv.size()), argv.data()).settings;
     EXPECT_EQ(s.separator, c.expected.separator);

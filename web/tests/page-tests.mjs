@@ -820,8 +820,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     });
     const asParsed = (page, html) => page.evaluate((text) =>
       new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML, html);
-    const others = { separator: 'komma', digits: '2', quadratic: 'abc', division: 'horner', sufficient: 'vzw' };
-    const defaults = { separator: 'punkt', digits: '6', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
+    const others = { separator: 'punkt', digits: '6', quadratic: 'abc', division: 'horner', sufficient: 'vzw' };
+    const defaults = { separator: 'komma', digits: '2', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
 
     test('the panel "Darstellung" opens by keyboard; a change writes the discussion, graph and paper anew as the program does, its data kept', async () => {
       const program = await pageProgram(pagePath);
@@ -841,13 +841,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         const before = await data();
         await choose(page, others);
         await page.waitFor(() => document.getElementById('discussion').textContent.includes('Horner-Schema'));
-        const run = await program.run('6 -5 -2 1\n\n', ['--darstellung=komma,2,abc,horner,vzw']);
+        const run = await program.run('6 -5 -2 1\n\n', ['--darstellung=punkt,6,abc,horner,vzw']);
         assert.equal(await discussionHtml(page), await asParsed(page, run.discussion), 'the discussion the program writes');
         assert.equal((await savedGraph(page))[1], run.paper, 'the paper saved');
         assert.equal(await page.evaluate(() => new XMLSerializer().serializeToString(document.querySelector('#graph-box svg'))),
           await page.evaluate((text) => new XMLSerializer().serializeToString(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement), run.graph));
         assert.equal(await data(), before, 'data attributes in calculator syntax, data-method polynomdivision');
-        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1;komma,2,abc,horner,vzw`);
+        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1;punkt,6,abc,horner,vzw`);
         // The closing ENTER ends the run the student typed, as ever.
         await typeLines(page, ['']);
         assert.equal(await programOutput(page), consoleProgram('6 -5 -2 1\n\n'));
@@ -883,8 +883,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
         await waitsForInput(page);
         await discussionShown(page);
-        await choose(page, { separator: 'komma' });
-        await page.waitFor(() => document.getElementById('discussion').textContent.includes('1,732051'));
+        await choose(page, { separator: 'punkt' });
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('1.73 | 0)'));
       });
     });
 
@@ -892,7 +892,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       [';abc,horner', { ...defaults, quadratic: 'abc', division: 'horner' }, null, 'a valid suffix ignored'],
       [';semikolon', defaults, '„;semikolon“ nach den vier Zahlen nennt keine Darstellung', 'an unknown word taken, or the numbers refused with it'],
       [';abc,pq', defaults, '„;abc,pq“ nach den vier Zahlen nennt keine Darstellung', 'two words of one choice, the later taken'],
-      [';komma,2,abc,horner,vzw,x', defaults, '„;komma,2,abc,horner,vzw,x“ nach den vier Zahlen nennt keine Darstellung', 'a suffix over 24 characters read'],
+      [';punkt,6,abc,horner,vzw,x', defaults, '„;punkt,6,abc,horner,vzw,x“ nach den vier Zahlen nennt keine Darstellung', 'a suffix over 24 characters read'],
       [';', defaults, '„;“ nach den vier Zahlen nennt keine Darstellung', 'an empty suffix taken for the defaults without a note'],
     ]) {
       test(`a link ending on ${suffix} types its four numbers, its choice ${note === null ? 'taken' : 'ignored with a note'} (catches ${catches})`, async () => {
@@ -1422,7 +1422,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     const drawing = (interval) => `Legen Sie eine Wertetabelle an und zeichnen Sie den Graphen von f im Intervall ${interval} in das Koordinatensystem.`;
     const taskSheets = [
       { input: '0 -3 0 1', formula: 'f(x) = x³ − 3x', interval: '[−3; 3]', method: 'ausklammern' },
-      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0.5x³ − x² − 2.5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
+      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0,5x³ − x² − 2,5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '6 -5 -2 1', formula: 'f(x) = x³ − 2x² − 5x + 6', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '4 0 -1 0', formula: 'f(x) = −x² + 4', interval: '[−3; 3]', method: 'pq', parabola: true },
     ];

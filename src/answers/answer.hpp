@@ -33,7 +33,7 @@ enum class Label {
   Intercept,   // Sy, Sᵧ, S_y
 };
 
-enum class Bend { None, Left, Right };  // links- or rechtsgekrümmt, said or not
+enum class BendWord { None, Left, Right };  // links- or rechtsgekrümmt, said or not
 
 // One end of an interval.
 struct End {
@@ -50,7 +50,7 @@ struct Item {
   Value y;  // the point's y
   End low;  // the interval's ends; ℝ is Reals
   End high;
-  Bend bend = Bend::None;
+  BendWord bend = BendWord::None;
   int multiplicity = 0;  // "doppelt", "(2-fach)" after a zero; 0 where not said
   std::string text;      // the item as typed, trimmed, for the sentences about it
 };

@@ -802,11 +802,11 @@ class Reader {
       }
       if (token.kind == Tok::Word) {
         const std::string word = lowered(text_of(token));
-        Bend said = Bend::None;
-        if (word.starts_with("links") || word == "konvex") said = Bend::Left;
-        if (word.starts_with("rechts") || word == "konkav") said = Bend::Right;
-        if (said != Bend::None) {
-          if (item.bend != Bend::None) {
+        BendWord said = BendWord::None;
+        if (word.starts_with("links") || word == "konvex") said = BendWord::Left;
+        if (word.starts_with("rechts") || word == "konkav") said = BendWord::Right;
+        if (said != BendWord::None) {
+          if (item.bend != BendWord::None) {
             fail_before(token, "steht schon, wie der Graph gekr\u00fcmmt ist");
             break;
           }
@@ -842,7 +842,7 @@ class Reader {
       item.high = std::move(range.high);
       has_interval = true;
     }
-    if (!failed_ && item.bend == Bend::None) {
+    if (!failed_ && item.bend == BendWord::None) {
       fail_before(peek(), "fehlt, ob der Graph links- oder rechtsgekr\u00fcmmt ist");
     }
     return item;

@@ -12,14 +12,14 @@
 
 namespace kurve {
 
-PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
+PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Settings& settings) {
   begin_exact_work(budget);
   Examination examination = examine(analysis);
   if (!exact_work_spent()) {
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
     if (!exact_work_spent()) {
-      const Solution solution = solve(analysis, examination);
+      const Solution solution = solve(analysis, examination, settings);
       if (!exact_work_spent()) page.discussion = discussion_html(solution);
     }
     if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
@@ -34,7 +34,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   PageOutput page;
   page.examination = examine_without_exact_work(analysis);
   page.graph = graph_svg(analysis, page.examination);
-  page.discussion = discussion_html(solve(analysis, page.examination));
+  page.discussion = discussion_html(solve(analysis, page.examination, settings));
   page.paper = graph_paper_svg(analysis, page.examination);
   page.cut = true;
   page.exact_work = spent + exact_work_done();

@@ -74,7 +74,7 @@ FieldCheck derivative(int order, const Value& value, const Examination& examinat
                                     : order == 2 ? solution.derivatives.first
                                                  : solution.derivatives.second;
   const std::string from = term_text(source, differs + 1);
-  std::string hint = !from.empty()   ? "Pr\u00fcfe die Ableitung von " + from + "."
+  std::string hint = !from.empty()  ? "Pr\u00fcfe die Ableitung von " + from + "."
                      : differs == 0 ? "Die Ableitung einer Zahl allein ist 0."
                                     : "Beim Ableiten sinkt jeder Exponent um 1.";
   add_finding(check, Verdict::Wrong, summand(differs) + " stimmt nicht.", std::move(hint));
@@ -108,7 +108,8 @@ FieldCheck tangent(const Answer& answer, const Examination& examination) {
     }
     return closed(check);
   }
-  const std::string line_hint = "Stelle t(x) = m\u00b7(x \u2212 x_W) + y_W auf, mit m = f\u2032(x_W).";
+  const std::string line_hint =
+      "Stelle t(x) = m\u00b7(x \u2212 x_W) + y_W auf, mit m = f\u2032(x_W).";
   if (answer.none) {
     add_finding(check, Verdict::Wrong, "f hat einen Wendepunkt und dort eine Wendetangente.",
                 line_hint);
@@ -202,8 +203,10 @@ FieldCheck check_field(Field field, std::string_view text, const Examination& ex
       if (answer.none) {
         return {Verdict::Wrong, "Gefragt ist ein Term, auch 0.", {}};
       }
-      return derivative(field == Field::F1 ? 1 : field == Field::F2 ? 2 : 3, answer.items[0].x,
-                        examination, solution);
+      return derivative(field == Field::F1   ? 1
+                        : field == Field::F2 ? 2
+                                             : 3,
+                        answer.items[0].x, examination, solution);
     case Field::Sy:
       if (answer.none) {
         return {Verdict::Wrong, "Jede ganzrationale Funktion schneidet die y-Achse.",

@@ -67,8 +67,8 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
     missing += taken[i] == 0 && (bends || pieces[i].kind == wanted) ? 1 : 0;
   }
   if (missing > 0) {
-    add_finding(check, Verdict::Incomplete, missing_sentence(missing, "Ein Intervall", "Intervalle"),
-                ends_hint);
+    add_finding(check, Verdict::Incomplete,
+                missing_sentence(missing, "Ein Intervall", "Intervalle"), ends_hint);
   }
   return check;
 }
@@ -118,12 +118,11 @@ FieldCheck check_range(const Answer& answer, const Examination& examination) {
   const ValueRange& range = examination.range;
   const ExactReal bound(range.bound);
   const std::string ends_hint =
-      range.kind == RangeKind::AllReals
-          ? "Pr\u00fcfe das Verhalten im Unendlichen."
-          : range.kind == RangeKind::Single
-                ? "f ist konstant."
-                : "Die Grenze ist der y-Wert des Scheitelpunkts; pr\u00fcfe, ob die Parabel "
-                  "nach oben oder nach unten ge\u00f6ffnet ist.";
+      range.kind == RangeKind::AllReals ? "Pr\u00fcfe das Verhalten im Unendlichen."
+      : range.kind == RangeKind::Single
+          ? "f ist konstant."
+          : "Die Grenze ist der y-Wert des Scheitelpunkts; pr\u00fcfe, ob die Parabel "
+            "nach oben oder nach unten ge\u00f6ffnet ist.";
   if (answer.none || answer.items.size() != 1) {
     add_finding(check, Verdict::Wrong,
                 answer.none ? "f nimmt Werte an: W_f ist nicht leer."
@@ -135,9 +134,10 @@ FieldCheck check_range(const Answer& answer, const Examination& examination) {
   const std::string name = quoted(item.text);
   if (range.kind == RangeKind::Single) {
     const bool number = item.kind == Item::Kind::Number;
-    const Match how = number ? match(item.x, 0, bound)
-                             : worse(interval_match(item, {&bound, &bound}),
-                                     item.low.closed && item.high.closed ? Match::Exact : Match::None);
+    const Match how = number
+                          ? match(item.x, 0, bound)
+                          : worse(interval_match(item, {&bound, &bound}),
+                                  item.low.closed && item.high.closed ? Match::Exact : Match::None);
     if (how == Match::None) {
       add_finding(check, Verdict::Wrong, name + " stimmt nicht.", ends_hint);
     } else {
@@ -153,7 +153,7 @@ FieldCheck check_range(const Answer& answer, const Examination& examination) {
     add_finding(check, Verdict::Wrong, name + " stimmt nicht.", ends_hint);
     return check;
   }
-  const bool closed = range.kind == RangeKind::UpFrom    ? item.low.closed
+  const bool closed = range.kind == RangeKind::UpFrom     ? item.low.closed
                       : range.kind == RangeKind::DownFrom ? item.high.closed
                                                           : true;
   if (!closed) {

@@ -19,9 +19,9 @@ Found best_of(const Value& number, const std::vector<const ExactReal*>& truths,
   for (std::size_t i = 0; i < truths.size(); ++i) {
     const Match how = match(number, 0, *truths[i]);
     if (how == Match::None) continue;
-    const bool better = found.index < 0 || worse(how, found.how) != how ||
-                        (how == found.how && taken[static_cast<std::size_t>(found.index)] > 0 &&
-                         taken[i] == 0);
+    const bool better =
+        found.index < 0 || worse(how, found.how) != how ||
+        (how == found.how && taken[static_cast<std::size_t>(found.index)] > 0 && taken[i] == 0);
     if (better) found = {static_cast<int>(i), how};
   }
   return found;
@@ -129,11 +129,11 @@ struct TruePoint {
 };
 
 struct Task {
-  std::string_view one;       // "Ein Extrempunkt"
-  std::string_view many;      // "Extrempunkte"
-  std::string_view none;      // "Falsch: f hat Extrempunkte."
-  std::string_view not_one;   // "ist kein Extrempunkt."
-  std::string_view find;      // the hint for a point missing or an x wrong
+  std::string_view one;      // "Ein Extrempunkt"
+  std::string_view many;     // "Extrempunkte"
+  std::string_view none;     // "Falsch: f hat Extrempunkte."
+  std::string_view not_one;  // "ist kein Extrempunkt."
+  std::string_view find;     // the hint for a point missing or an x wrong
 };
 
 constexpr Task kExtrema{"Ein Extrempunkt", "Extrempunkte", "Falsch: f hat Extrempunkte.",
@@ -155,15 +155,17 @@ bool is_stationary_kind(PointKind kind, bool saddle) {
 
 FieldCheck check_points(Field field, const Answer& answer, const Examination& examination) {
   FieldCheck check;
-  const Task& task = field == Field::Extrema ? kExtrema : field == Field::Saddle ? kSaddles
-                                                                              : kInflection;
+  const Task& task = field == Field::Extrema  ? kExtrema
+                     : field == Field::Saddle ? kSaddles
+                                              : kInflection;
   // The true points of this field, and those of the other stationary kind, for a hint.
   std::vector<TruePoint> points;
   std::vector<TruePoint> others;
   if (field == Field::W) {
     const Curvature& curvature = examination.curvature;
     if (curvature.turns) {
-      points.push_back({curvature.x, curvature.y, PointKind::Undecided, curvature.slope, Rational{}});
+      points.push_back(
+          {curvature.x, curvature.y, PointKind::Undecided, curvature.slope, Rational{}});
     }
   } else {
     for (const ExaminedPoint& point : examination.points) {
@@ -177,7 +179,8 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
   for (const TruePoint& point : points) xs.push_back(&point.x);
   for (const TruePoint& point : others) other_xs.push_back(&point.x);
   if (answer.none) {
-    if (!points.empty()) add_finding(check, Verdict::Wrong, std::string(task.none), std::string(task.find));
+    if (!points.empty())
+      add_finding(check, Verdict::Wrong, std::string(task.none), std::string(task.find));
     return check;
   }
   std::vector<int> taken(points.size(), 0);

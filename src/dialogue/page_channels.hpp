@@ -9,6 +9,7 @@ enum class PageChannel : int {
   Graph = 3,       // the graph of f, SVG
   Discussion = 4,  // the curve discussion, HTML
   Paper = 5,       // the graph on squared paper, SVG: printed and saved
+  Verdicts = 6,    // the self-check's verdicts, a line a field (page_check.hpp)
 };
 
 }  // namespace kurve

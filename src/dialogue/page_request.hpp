@@ -12,7 +12,8 @@
 namespace kurve {
 
 struct PageRequest {
-  Settings settings;  // from "--darstellung=WORD,WORD,…"; the default where none is named
+  Settings settings;   // from "--darstellung=WORD,WORD,…"; the default where none is named
+  bool check = false;  // "--pruefen": answers checked, no report (page_check.hpp)
 };
 
 // One word of the choices applied to settings: komma, punkt; 2, 6; pq, abc; polynomdivision,

@@ -29,6 +29,7 @@ constexpr Named kFields[] = {
     {"range", Field::Range, Expect::Range},
 };
 
+constexpr std::string_view kTimes[] = {"einmal", "zweimal", "dreimal"};
 constexpr std::string_view kPrimes[] = {"f", "f\u2032", "f\u2033", "f\u2034"};
 
 // "mit x²", "mit x", "ohne x": which summand of a polynomial.
@@ -67,7 +68,7 @@ FieldCheck derivative(int order, const Value& value, const Examination& examinat
                 "Das ist " + std::string(kPrimes[other]) + ", gefragt ist " +
                     std::string(kPrimes[order]) + ".",
                 other < order ? "Leite " + std::string(kPrimes[order - 1]) + " ab."
-                              : "Leite nur " + std::to_string(order) + "-mal ab.");
+                              : "Leite f nur " + std::string(kTimes[order - 1]) + " ab.");
     return check;
   }
   const std::vector<Term>& source = order == 1   ? solution.function

@@ -52,8 +52,8 @@ inline std::string answer_text(const Answer& a) {
   std::string text;
   for (const Item& item : a.items) {
     if (!text.empty()) text += " ; ";
-    if (item.bend == Bend::Left) text += "left ";
-    if (item.bend == Bend::Right) text += "right ";
+    if (item.bend == BendWord::Left) text += "left ";
+    if (item.bend == BendWord::Right) text += "right ";
     switch (item.kind) {
       case Item::Kind::Number:
       case Item::Kind::Polynomial:

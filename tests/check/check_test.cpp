@@ -108,6 +108,8 @@ constexpr CheckCase kAxes[] = {
      "\u201e1\u201c steht zweimal.", "Nenne jede Nullstelle einmal."},
     {"a double zero listed once taken as missing one", kSquare, Field::Zeros, "1", "right", kRight,
      ""},
+    {"a double zero listed twice taken for a zero said twice", kSquare, Field::Zeros, "1; 1",
+     "right", kRight, ""},
     {"a double zero's multiplicity not weighed", kSquare, Field::Zeros, "1 einfach", "wrong",
      "Die Vielfachheit von \u201e1 einfach\u201c stimmt nicht.",
      "Z\u00e4hle, wie oft der Linearfaktor (x \u2212 x\u2080) in f steckt."},

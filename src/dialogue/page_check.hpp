@@ -2,8 +2,8 @@
 // report and no dialogue (the page program's argument --pruefen, page_request.hpp).
 //
 // Its input, on standard input: the four coefficients a0 a1 a2 a3 as the program reads them
-// (one read_number each, a missing one 0, as the console program has it), the rest of that
-// line ignored; then one line a field, its name (check/check.hpp: f1 … range), a tab and the
+// (one read_number each, blanks or line ends between them, one that is no number 0, as the
+// console program has it), the rest of the fourth one's line ignored; then one line a field, its name (check/check.hpp: f1 … range), a tab and the
 // answer as typed, UTF-8, to the line's end (a carriage return before it dropped, a line
 // over kLongestAnswerLine bytes cut there). Its output, one line a field in the order given:
 // the name, the verdict, the sentence and the hint, separated by tabs; an unknown name's

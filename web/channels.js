@@ -1,6 +1,6 @@
 // The page's channels: the descriptors beside standard output on which the page's program
 // sends what only the page shows, by name. The same list as src/dialogue/page_channels.hpp
-// (web/tests/page-source.test.mjs keeps the two alike): a new channel is a new entry here,
+// (web/tests/channels.test.mjs keeps the two alike): a new channel is a new entry here,
 // and the page gets what arrives on it under that name.
 export const CHANNELS = Object.freeze({
   3: 'graph',       // the graph of f, SVG

@@ -3,6 +3,7 @@
 #include "check/check.hpp"
 
 #include "check/grading.hpp"
+#include "solution/working.hpp"
 
 namespace kurve {
 namespace {
@@ -53,8 +54,7 @@ bool equals(const Value& value, const ExactPolynomial& p) {
   return true;
 }
 
-FieldCheck derivative(int order, const Value& value, const Examination& examination,
-                      const Solution& solution) {
+FieldCheck derivative(int order, const Value& value, const Examination& examination) {
   FieldCheck check;
   const ExactPolynomial& truth = examination.derivatives[order];
   int differs = -1;  // the highest power whose coefficient is not the true one
@@ -71,10 +71,9 @@ FieldCheck derivative(int order, const Value& value, const Examination& examinat
                               : "Leite f nur " + std::string(kTimes[order - 1]) + " ab.");
     return check;
   }
-  const std::vector<Term>& source = order == 1   ? solution.function
-                                    : order == 2 ? solution.derivatives.first
-                                                 : solution.derivatives.second;
-  const std::string from = term_text(source, differs + 1);
+  // The term of f, f′ or f″ that this one is the derivative of.
+  const std::string from =
+      term_text(polynomial_terms(examination.derivatives[order - 1]), differs + 1);
   std::string hint = !from.empty()  ? "Pr\u00fcfe die Ableitung von " + from + "."
                      : differs == 0 ? "Die Ableitung einer Zahl allein ist 0."
                                     : "Beim Ableiten sinkt jeder Exponent um 1.";
@@ -170,8 +169,7 @@ std::string_view verdict_name(Verdict verdict) {
   return {};
 }
 
-FieldCheck check_field(Field field, std::string_view text, const Examination& examination,
-                       const Solution& solution) {
+FieldCheck check_field(Field field, std::string_view text, const Examination& examination) {
   Expect expect = Expect::Number;
   for (const Named& named : kFields) {
     if (named.field == field) expect = named.expect;
@@ -207,7 +205,7 @@ FieldCheck check_field(Field field, std::string_view text, const Examination& ex
       return derivative(field == Field::F1   ? 1
                         : field == Field::F2 ? 2
                                              : 3,
-                        answer.items[0].x, examination, solution);
+                        answer.items[0].x, examination);
     case Field::Sy:
       if (answer.none) {
         return {Verdict::Wrong, "Jede ganzrationale Funktion schneidet die y-Achse.",

@@ -1,6 +1,7 @@
 // The page's channels: descriptors beside standard output on which the page's program sends
 // what only the page shows, so that standard output stays exactly the console program's.
-// web/channels.js names the same descriptors for the page; a test keeps the two alike.
+// web/channels.js names the same descriptors for the page; web/tests/channels.test.mjs keeps
+// the two alike.
 #pragma once
 
 namespace kurve {

@@ -6,7 +6,6 @@
 #include "check/check.hpp"
 #include "console/number_reader.hpp"
 #include "exact/exact_work.hpp"
-#include "solution/solve.hpp"
 
 namespace kurve {
 namespace {
@@ -35,7 +34,7 @@ std::string field_text(std::string text) {
 
 }  // namespace
 
-std::string check_answers(InputStream& in, const Settings& settings, std::uint64_t budget) {
+std::string check_answers(InputStream& in, std::uint64_t budget) {
   double a[4];
   for (double& value : a) value = read_number(in).value_or(0.0);
   std::string line;
@@ -43,12 +42,9 @@ std::string check_answers(InputStream& in, const Settings& settings, std::uint64
   const Analysis analysis = analyse({a[0], a[1], a[2], a[3]});
   begin_exact_work(budget);
   Examination examination = examine(analysis);
-  Solution solution;
-  if (!exact_work_spent()) solution = solve(analysis, examination, settings);
   if (exact_work_spent()) {
     begin_exact_work(budget);
     examination = examine_without_exact_work(analysis);
-    solution = solve(analysis, examination, settings);
   }
   std::string out;
   while (read_line(in, line)) {
@@ -58,7 +54,7 @@ std::string check_answers(InputStream& in, const Settings& settings, std::uint64
     const std::string_view answer =
         tab == std::string::npos ? std::string_view() : std::string_view(line).substr(tab + 1);
     const std::optional<Field> field = field_named(name);
-    const FieldCheck check = field ? check_field(*field, answer, examination, solution)
+    const FieldCheck check = field ? check_field(*field, answer, examination)
                                    : FieldCheck{Verdict::Unreadable, "Unbekanntes Feld.", {}};
     out += field_text(name) + '\t' + std::string(verdict_name(check.verdict)) + '\t' +
            field_text(check.sentence) + '\t' + field_text(check.hint) + '\n';

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   if (request.check) {
     kurve::InputStream in{stdin};
-    send(kurve::PageChannel::Verdicts, kurve::check_answers(in, request.settings));
+    send(kurve::PageChannel::Verdicts, kurve::check_answers(in));
     return 0;
   }
   kurve::Console console{{stdin}, stdout};

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solution/solve.hpp"
+#include "report/analysis.hpp"
 
 namespace kurve {
 namespace {
@@ -35,7 +35,7 @@ struct CheckCase {
 FieldCheck checked(Coefficients f, Field field, const char* answer) {
   const Analysis analysis = analyse(f);
   const Examination examination = examine(analysis);
-  return check_field(field, answer, examination, solve(analysis, examination));
+  return check_field(field, answer, examination);
 }
 
 void expect_checks(const CheckCase* begin, const CheckCase* end) {

@@ -12,7 +12,7 @@ namespace {
 std::string checked(const std::string& input, std::uint64_t budget = kPageExactWork) {
   const test_support::InputFile file(input);
   InputStream in{file.get()};
-  return check_answers(in, {}, budget);
+  return check_answers(in, budget);
 }
 
 TEST(PageCheck, WritesOneLineAFieldInTheOrderGiven) {
@@ -52,10 +52,11 @@ TEST(PageCheck, HoldsNoMoreOfALineThanAnAnswerCanBe) {
 }
 
 TEST(PageCheck, ChecksOnlyWhatNeedsNoExactWorkWhereItIsCut) {
-  EXPECT_EQ(checked("0 -3 0 1\nf1\t3x^2 - 3\nzeros\t0\n", 1),
-            "f1\tright\tRichtig.\t\n"
-            "zeros\tunreadable\tF\u00fcr diese Funktion w\u00e4re die exakte Rechnung zu aufwendig: "
-            "das l\u00e4sst sich hier nicht pr\u00fcfen.\t\n");
+  EXPECT_EQ(
+      checked("0 -3 0 1\nf1\t3x^2 - 3\nzeros\t0\n", 1),
+      "f1\tright\tRichtig.\t\n"
+      "zeros\tunreadable\tF\u00fcr diese Funktion w\u00e4re die exakte Rechnung zu aufwendig: "
+      "das l\u00e4sst sich hier nicht pr\u00fcfen.\t\n");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "answers/answer.hpp"
 #include "check/check.hpp"
-#include "solution/solve.hpp"
+#include "report/analysis.hpp"
 
 namespace {
 
@@ -21,7 +21,11 @@ void check(bool condition) {
 bool well_formed(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xf0 ? 4
+                               : lead >= 0xe0 ? 3
+                               : lead >= 0xc0 ? 2
+                                              : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
@@ -41,21 +45,14 @@ bool short_value(const kurve::Value& value) {
   return true;
 }
 
-struct Function {
-  kurve::Examination examination;
-  kurve::Solution solution;
-};
-
-const Function& function(std::uint8_t choice) {
-  static const kurve::Coefficients kFunctions[] = {
-      {0, -3, 0, 1}, {6, -5, -2, 1}, {0, -2, 1, 0}, {0, 0, 0, 1}, {-5, -2, 0, 1}, {5, 0, 0, 0}};
-  static Function examined[std::size(kFunctions)];
+const kurve::Examination& function(std::uint8_t choice) {
+  static const kurve::Coefficients kFunctions[] = {{0, -3, 0, 1}, {6, -5, -2, 1}, {0, -2, 1, 0},
+                                                   {0, 0, 0, 1},  {-5, -2, 0, 1}, {5, 0, 0, 0}};
+  static kurve::Examination examined[std::size(kFunctions)];
   static bool done[std::size(kFunctions)] = {};
   const std::size_t i = choice % std::size(kFunctions);
   if (!done[i]) {
-    const kurve::Analysis analysis = kurve::analyse(kFunctions[i]);
-    examined[i].examination = kurve::examine(analysis);
-    examined[i].solution = kurve::solve(analysis, examined[i].examination);
+    examined[i] = kurve::examine(kurve::analyse(kFunctions[i]));
     done[i] = true;
   }
   return examined[i];
@@ -78,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             short_value(item.high.value));
     }
   }
-  const Function& f = function(data[1]);
-  const kurve::FieldCheck verdict = kurve::check_field(field, text, f.examination, f.solution);
+  const kurve::FieldCheck verdict = kurve::check_field(field, text, function(data[1]));
   check(!verdict.sentence.empty());
   check(!well_formed(text) || (well_formed(verdict.sentence) && well_formed(verdict.hint)));
   const bool right = verdict.verdict == kurve::Verdict::Right ||

@@ -627,24 +627,16 @@ class Reader {
   bool parenthesis_holds_separator(std::size_t at) const {
     int depth = 0;
     for (Token token = lex(at); token.kind != Tok::End; token = lex(token.end)) {
-      switch (token.kind) {
-        case Tok::Open:
-          ++depth;
-          break;
-        case Tok::Close:
-          if (depth == 0) return false;
-          --depth;
-          break;
-        case Tok::Bar:
-        case Tok::Semicolon:
-        case Tok::Comma:
-          if (depth == 0) return true;
-          break;
-        case Tok::OpenBracket:
-        case Tok::CloseBracket:
-          return depth == 0;
-        default:
-          break;
+      const Tok kind = token.kind;
+      if (kind == Tok::Open) {
+        ++depth;
+      } else if (kind == Tok::Close) {
+        if (depth == 0) return false;
+        --depth;
+      } else if (kind == Tok::Bar || kind == Tok::Semicolon || kind == Tok::Comma) {
+        if (depth == 0) return true;
+      } else if (kind == Tok::OpenBracket || kind == Tok::CloseBracket) {
+        return depth == 0;
       }
     }
     return false;
@@ -973,63 +965,47 @@ class Reader {
 
   Value primary(std::string_view missing) {
     const Token token = peek();
-    switch (token.kind) {
-      case Tok::Number: {
-        take();
-        if (token.digits > kMaxNumberDigits) {
-          fail_before(token, "steht eine Zahl mit mehr als 40 Ziffern");
-          return {};
-        }
-        std::string digits;
-        for (const char c : text_of(token)) {
-          if (is_digit(c)) digits += c;
-        }
-        return number_value(digits_value(digits), token.decimals);
-      }
-      case Tok::Variable:
-        take();
-        return variable_value(1);
-      case Tok::Root: {
-        take();
-        Value inside;
-        if (peek().kind == Tok::Open) {
-          take();
-          inside = sum();
-          expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c der Wurzel");
-        } else {
-          inside = primary("fehlt die Zahl unter der Wurzel");
-        }
-        if (failed_) return inside;
-        Value out;
-        problem(root(inside, out));
-        return out;
-      }
-      case Tok::Open: {
-        take();
-        Value inside = sum();
-        expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c");
-        return inside;
-      }
-      case Tok::Infinity:
-        fail_before(token, "steht \u221e, das nur Grenze eines Intervalls sein kann");
+    if (token.kind == Tok::Number) {
+      take();
+      if (token.digits > kMaxNumberDigits) {
+        fail_before(token, "steht eine Zahl mit mehr als 40 Ziffern");
         return {};
-      case Tok::End:
-        fail_before(token, missing);
-        return {};
-      default:
-        if (token.kind == Tok::Word && lowered(text_of(token)) == "y") {
-          fail_before(token, "steht y: hier ist ein Term mit x gefragt");
-          return {};
-        }
-        fail_before(token, std::string(missing) + ", nicht " + quoted(text_of(token)));
-        return {};
+      }
+      BigInteger digits(0);
+      for (const char c : text_of(token)) {
+        if (is_digit(c)) digits = digits * BigInteger(10) + BigInteger(c - '0');
+      }
+      return number_value(digits, token.decimals);
     }
-  }
-
-  static BigInteger digits_value(const std::string& digits) {
-    BigInteger value(0);
-    for (const char c : digits) value = value * BigInteger(10) + BigInteger(c - '0');
-    return value;
+    if (token.kind == Tok::Variable) {
+      take();
+      return variable_value(1);
+    }
+    if (token.kind == Tok::Root || token.kind == Tok::Open) {
+      take();
+      Value inside;
+      if (token.kind == Tok::Open || peek().kind == Tok::Open) {
+        if (token.kind == Tok::Root) take();
+        inside = sum();
+        expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c");
+      } else {
+        inside = primary("fehlt die Zahl unter der Wurzel");
+      }
+      if (failed_ || token.kind == Tok::Open) return inside;
+      Value out;
+      problem(root(inside, out));
+      return out;
+    }
+    if (token.kind == Tok::Infinity) {
+      fail_before(token, "steht \u221e, das nur Grenze eines Intervalls sein kann");
+    } else if (token.kind == Tok::End) {
+      fail_before(token, missing);
+    } else if (token.kind == Tok::Word && lowered(text_of(token)) == "y") {
+      fail_before(token, "steht y: hier ist ein Term mit x gefragt");
+    } else {
+      fail_before(token, std::string(missing) + ", nicht " + quoted(text_of(token)));
+    }
+    return {};
   }
 };
 

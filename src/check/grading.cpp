@@ -63,20 +63,11 @@ void add_finding(FieldCheck& check, Verdict verdict, std::string sentence, std::
 
 FieldCheck closed(FieldCheck check) {
   if (!check.sentence.empty()) return check;
-  switch (check.verdict) {
-    case Verdict::Right:
-      check.sentence = "Richtig.";
-      break;
-    case Verdict::Rounded:
-      check.sentence = "Richtig gerundet.";
-      break;
-    case Verdict::Coarse:
-      check.sentence = "Zu ungenau: runde auf mindestens zwei Nachkommastellen.";
-      break;
-    default:
-      check.sentence = "Falsch.";
-      break;
-  }
+  check.sentence = check.verdict == Verdict::Right     ? "Richtig."
+                   : check.verdict == Verdict::Rounded ? "Richtig gerundet."
+                   : check.verdict == Verdict::Coarse
+                       ? "Zu ungenau: runde auf mindestens zwei Nachkommastellen."
+                       : "Falsch.";
   return check;
 }
 

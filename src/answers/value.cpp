@@ -55,6 +55,7 @@ bool is_zero(const QuadraticSurd& s) {
   return s.a().is_zero() && s.b().is_zero();
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a ± b, in the order written
 ValueProblem sum(const Value& a, const Value& b_in, bool minus, Value& result) {
   Value b = b_in;
   if (const ValueProblem problem = aligned(a, b); problem != ValueProblem::None) return problem;
@@ -129,6 +130,7 @@ ValueProblem subtract(const Value& a, const Value& b, Value& result) {
   return sum(a, b, true, result);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a · b, in the order written
 ValueProblem multiply(const Value& a, const Value& b_in, Value& result) {
   Value b = b_in;
   if (const ValueProblem problem = aligned(a, b); problem != ValueProblem::None) return problem;
@@ -153,6 +155,7 @@ ValueProblem multiply(const Value& a, const Value& b_in, Value& result) {
   return ValueProblem::None;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a / b, in the order written
 ValueProblem divide(const Value& a, const Value& b, Value& result) {
   if (b.degree() > 0) return ValueProblem::DivisionByX;
   if (b.degree() < 0) return ValueProblem::DivisionByZero;

@@ -26,7 +26,8 @@ enum class ValueProblem {
   RootOfRoot,      // √(1 + √2)
 };
 
-struct Value {
+// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
+struct Value {                      // NOLINT(bugprone-reserved-identifier)
   QuadraticSurd c[kMaxDegree + 1];  // c[0] + c[1] x + …, each (a + b√v)/w in lowest terms
   // The digits after the decimal mark where the coefficient was typed as one decimal,
   // perhaps signed and times a power of x ("−0,67", "1.5x²"); -1 where it was not (2/3,

@@ -169,12 +169,12 @@ std::string_view verdict_name(Verdict verdict) {
   return {};
 }
 
-FieldCheck check_field(Field field, std::string_view text, const Examination& examination) {
+FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination) {
   Expect expect = Expect::Number;
   for (const Named& named : kFields) {
     if (named.field == field) expect = named.expect;
   }
-  const Answer answer = read_answer(text, expect);
+  const Answer answer = read_answer(answer_text, expect);
   FieldCheck check;
   if (answer.blank) {
     check.verdict = Verdict::Incomplete;

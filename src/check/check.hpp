@@ -55,6 +55,6 @@ std::string_view verdict_name(Verdict verdict);
 //   F1, "3x^2 - 3" for x³ − 3x           -> Right
 //   Zeros, "-1,73; 0" for x³ − 3x         -> Incomplete, "Eine Nullstelle fehlt."
 //   Extrema, "H(-1 | 3); T(1 | -2)"        -> Wrong, the y of H, "Setze x in f ein, …"
-FieldCheck check_field(Field field, std::string_view answer, const Examination& examination);
+FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination);
 
 }  // namespace kurve

@@ -28,9 +28,16 @@ int matching(const Item& item, const std::vector<Piece>& pieces, Match& how) {
 
 // Every answered interval matched with a true one of the wanted kind; a wrong one named,
 // with a hint by whether its ends are those of a piece of another kind.
+// The hints of a wrong piece: on its kind (a direction, a bend), and on its ends.
+struct Hints {
+  std::string kind;
+  std::string ends;
+};
+
 FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, int wanted,
-                        bool bends, std::string_view none_sentence, std::string kind_hint,
-                        std::string ends_hint) {
+                        bool bends, std::string_view none_sentence, const Hints& hints) {
+  const std::string& kind_hint = hints.kind;
+  const std::string& ends_hint = hints.ends;
   FieldCheck check;
   std::vector<int> taken(pieces.size(), 0);
   int wanted_count = 0;
@@ -90,9 +97,9 @@ FieldCheck check_monotonicity(bool increasing, const Answer& answer,
   return pieces_check(answer, pieces, static_cast<int>(wanted), false,
                       increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
                                  : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
-                      "Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
-                      "steigend, f\u2032(x) < 0 fallend.",
-                      "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt.");
+                      {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
+                       "steigend, f\u2032(x) < 0 fallend.",
+                       "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."});
 }
 
 FieldCheck check_curvature(const Answer& answer, const Examination& examination) {
@@ -108,9 +115,9 @@ FieldCheck check_curvature(const Answer& answer, const Examination& examination)
     pieces.push_back({{nullptr, nullptr}, bend(curvature.before)});
   }
   return pieces_check(answer, pieces, 0, true, "Falsch: der Graph ist gekr\u00fcmmt.",
-                      "Pr\u00fcfe das Vorzeichen von f\u2033: f\u2033(x) > 0 hei\u00dft "
-                      "linksgekr\u00fcmmt, f\u2033(x) < 0 rechtsgekr\u00fcmmt.",
-                      "Die Grenze ist die Wendestelle, die L\u00f6sung von f\u2033(x) = 0.");
+                      {"Pr\u00fcfe das Vorzeichen von f\u2033: f\u2033(x) > 0 hei\u00dft "
+                       "linksgekr\u00fcmmt, f\u2033(x) < 0 rechtsgekr\u00fcmmt.",
+                       "Die Grenze ist die Wendestelle, die L\u00f6sung von f\u2033(x) = 0."});
 }
 
 FieldCheck check_range(const Answer& answer, const Examination& examination) {

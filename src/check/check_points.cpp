@@ -176,6 +176,8 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
   }
   std::vector<const ExactReal*> xs;
   std::vector<const ExactReal*> other_xs;
+  xs.reserve(points.size());
+  other_xs.reserve(others.size());
   for (const TruePoint& point : points) xs.push_back(&point.x);
   for (const TruePoint& point : others) other_xs.push_back(&point.x);
   if (answer.none) {

@@ -191,8 +191,7 @@ std::string base_of(std::string_view word) {
   while (end > 0) {
     if (is_digit(word[end - 1])) {
       --end;
-    } else if (end >= 3 && subscript_at(word, end - 3) == 3 &&
-               word.substr(end - 3, 3) != "\u1d67") {
+    } else if (end >= 3 && subscript_at(word, end - 3) == 3 && !starts(word, end - 3, "\u1d67")) {
       end -= 3;
     } else {
       break;
@@ -257,7 +256,7 @@ class Reader {
     if (braces) take();
     const bool single = expect_ == Expect::Polynomial || expect_ == Expect::Number;
     while (!failed_) {
-      item(answer.items);
+      read_item(answer.items);
       if (failed_) break;
       const Token next = peek();
       if (next.kind == Tok::End || (braces && next.kind == Tok::CloseBrace)) break;
@@ -497,7 +496,7 @@ class Reader {
 
   // --- items ---
 
-  void item(std::vector<Item>& items) {
+  void read_item(std::vector<Item>& items) {
     item_begin_ = skip_blanks(pos_);
     const std::size_t begin = pos_;
     branch_ = 1;

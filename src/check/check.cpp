@@ -81,7 +81,7 @@ FieldCheck derivative(int order, const Value& value, const Examination& examinat
   return check;
 }
 
-FieldCheck intercept(const Item& item, const Examination& examination) {
+FieldCheck check_intercept(const Item& item, const Examination& examination) {
   FieldCheck check;
   const std::string hint = "Setze x = 0 in f ein.";
   if (item.kind == Item::Kind::Point && match(item.x, 0, Rational{}) != Match::Exact) {
@@ -211,7 +211,7 @@ FieldCheck check_field(Field field, std::string_view answer_text, const Examinat
         return {Verdict::Wrong, "Jede ganzrationale Funktion schneidet die y-Achse.",
                 "Setze x = 0 in f ein."};
       }
-      return intercept(answer.items[0], examination);
+      return check_intercept(answer.items[0], examination);
     case Field::Tangent:
       return tangent(answer, examination);
     case Field::Zeros:

@@ -160,10 +160,10 @@ FieldCheck check_range(const Answer& answer, const Examination& examination) {
     add_finding(check, Verdict::Wrong, name + " stimmt nicht.", ends_hint);
     return check;
   }
-  const bool closed = range.kind == RangeKind::UpFrom     ? item.low.closed
-                      : range.kind == RangeKind::DownFrom ? item.high.closed
-                                                          : true;
-  if (!closed) {
+  const bool closed_at_bound = range.kind == RangeKind::UpFrom     ? item.low.closed
+                               : range.kind == RangeKind::DownFrom ? item.high.closed
+                                                                   : true;
+  if (!closed_at_bound) {
     add_finding(check, Verdict::Wrong,
                 "Der y-Wert des Scheitelpunkts geh\u00f6rt zu W_f: dort ist die Klammer "
                 "geschlossen.",

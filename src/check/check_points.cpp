@@ -170,8 +170,11 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
   } else {
     for (const ExaminedPoint& point : examination.points) {
       TruePoint truth{point.x.value, point.y.value, point.kind, Rational{}, point.curvature.value};
-      (is_stationary_kind(point.kind, field == Field::Saddle) ? points : others)
-          .push_back(std::move(truth));
+      if (is_stationary_kind(point.kind, field == Field::Saddle)) {
+        points.push_back(std::move(truth));
+      } else {
+        others.push_back(std::move(truth));
+      }
     }
   }
   std::vector<const ExactReal*> xs;

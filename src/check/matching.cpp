@@ -1,6 +1,6 @@
 #include "check/matching.hpp"
 
-#include "exact/exact_values.hpp"
+#include "exact/polynomial.hpp"
 
 namespace kurve {
 namespace {
@@ -9,11 +9,9 @@ namespace {
 // where P(s) = 0, the conjugate of s is a zero as well and the third one, −c₂/c₃ − 2a/w, a
 // fraction; the zero is s where it is not that fraction and lies on s's side of a/w.
 bool is_zero_of_cubic(const QuadraticSurd& s, const ExactReal& truth) {
-  const IntegerCubic& p = truth.zero.p;
-  if (p.degree != 3) return false;
-  ExactPolynomial cubic;
-  for (int i = 0; i < 4; ++i) cubic.c[i] = Rational(p.c[i]);
-  if (compare(value_at(cubic, ExactReal(s)), Rational{}) != 0) return false;
+  const Polynomial<BigInteger>& p = truth.zero.p;
+  if (p.degree() != 3) return false;
+  if (value_at(fractions_of(p), s).sign() != 0) return false;
   const Rational middle(s.a(), s.w());
   const Rational third = -Rational(p.c[2], p.c[3]) - middle - middle;
   if (compare(truth, third) == 0) return false;

@@ -57,7 +57,6 @@ TEST(Matching, ComparesIsolatedZerosExactly) {
   IsolatedZero zero;  // x³ − 3x's zero in ]1; 2[, as an isolated zero
   zero.p.c[1] = BigInteger(-3);
   zero.p.c[3] = BigInteger(1);
-  zero.p.degree = 3;
   zero.low = bound_at(fraction(1, 1));
   zero.high = bound_at(fraction(2, 1));
   zero.sign_right = 1;

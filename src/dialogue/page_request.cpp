@@ -27,6 +27,7 @@ PageRequest page_request(int argc, const char* const* argv) {
   PageRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
+    if (argument == "--pruefen") request.check = true;
     if (argument.substr(0, kChoices.size()) != kChoices) continue;
     argument.remove_prefix(kChoices.size());
     while (!argument.empty()) {

@@ -18,6 +18,7 @@ inline constexpr Settings kPageSettings{Settings::Separator::Comma, 2};
 
 struct PageRequest {
   Settings settings = kPageSettings;  // from "--darstellung=WORD,WORD,…"
+  bool check = false;                 // "--pruefen": answers checked, no report (page_check.hpp)
 };
 
 // One word of the choices applied to settings: komma, punkt; 2, 6; pq, abc; polynomdivision,

@@ -128,10 +128,6 @@ const minified = async (script, packed = false) => (await minify(script, {
 })).code;
 const [pageScriptMinified, runtimeScriptMinified, ...packedMinified] = await Promise.all([
   minified(pageScript), minified(runtimeScript), ...packedModules.map((module) => minified(packedModule(module), true))]);
-const packedText = packedModules.map(({ name }, i) => {
-  if (packedMinified[i].includes('\0')) throw new Error(`${name} holds a NUL, which parts the packed modules`);
-  return `${name}\n${packedMinified[i]}`;
-}).join('\0');
 // The template's comments and its style sheet's comments and layout are for whoever reads
 // page.html; the page leaves them out. In the style sheet every run of blanks becomes one
 // blank, none stays around braces, semicolons and commas or after a colon (a selector's
@@ -145,9 +141,22 @@ const compactStyle = (css) => {
   if (strings(compact) !== strings(uncommented)) throw new Error('compacting the style sheet would change a string in it');
   return compact;
 };
+// The rules of <style data-packed>, which only what the modules show needs, go with them.
+let packedStyle = '';
 const template = (await readFile(new URL('page.html', here), 'utf8'))
   .replace(/^[ \t]*<!--[\s\S]*?-->\n/gm, '')
-  .replace(/<style>([\s\S]*?)<\/style>/, (_, style) => `<style>${compactStyle(style)}</style>`);
+  .replace(/<style>([\s\S]*?)<\/style>/, (_, style) => `<style>${compactStyle(style)}</style>`)
+  .replace(/<style data-packed>([\s\S]*?)<\/style>\n/, (_, style) => {
+    packedStyle = compactStyle(style);
+    return '';
+  });
+if (packedStyle === '') throw new Error('page.html has no <style data-packed> for the packed modules');
+// The packed style sheet first, so that the modules lay out with it.
+const packedText = [['page.css', packedStyle], ...packedModules.map(({ name }, i) => [name, packedMinified[i]])]
+  .map(([name, text]) => {
+    if (text.includes('\0')) throw new Error(`${name} holds a NUL, which parts the packed modules`);
+    return `${name}\n${text}`;
+  }).join('\0');
 const words = preText(await firstWords(wasm));
 // xz's LZMA at its best, the same bytes from every run (tools/setup web installs it), with
 // no literal context from the byte's position (lp=0, pb=0): WebAssembly's and the scripts'

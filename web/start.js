@@ -1,10 +1,11 @@
 // Starts the page's modules, which the page holds packed as the program is (web/inline.mjs):
 // LZMA (unpack.js) written in 125 characters (text125.js), in #modules. Unpacked, they are
-// modules one after another, each after those it imports, parted by NUL: a module's file
-// name, a line end, and its text, the body of a function of `$` (what each module before it
-// returned, by file name) that returns what the module exports. Each runs as a script of
-// its own, so that the engines report an error in it as one in a script of the page (with
-// its line and column there; Chromium and Firefox name the module's file too, by
+// parts parted by NUL, each a file's name, a line end and its text: first page.css, the
+// style of what only the modules show, added after the page's own; then the modules, each
+// after those it imports, a module's text the body of a function of `$` (what each module
+// before it returned, by file name) that returns what the module exports. Each runs as a
+// script of its own, so that the engines report an error in it as one in a script of the
+// page (with its line and column there; Chromium and Firefox name the module's file too, by
 // `//# sourceURL`; WebKit reports one in a function made by `new Function` as a "Script
 // error." without place from disk). Nothing runs that the page does not hold. Where the
 // modules cannot be unpacked or one fails as it starts, #status says so and the error goes
@@ -22,6 +23,12 @@ export function startPage(given) {
     for (const part of text.split('\0')) {
       const end = part.indexOf('\n');
       const name = part.slice(0, end);
+      if (name.endsWith('.css')) {
+        const style = document.createElement('style');
+        style.textContent = part.slice(end + 1);
+        document.head.append(style);
+        continue;
+      }
       const script = document.createElement('script');
       script.textContent = `kurveModules[${JSON.stringify(name)}]=(($)=>{${part.slice(end + 1)}\n})(kurveModules)\n` +
         `//# sourceURL=${name}`;

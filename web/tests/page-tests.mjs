@@ -192,11 +192,14 @@ const unplaceable = {
   discussion: ['discussion', 'discussioX'],
 };
 
+// The packed modules' text, unpacked.
+const modulesOf = (page) =>
+  Buffer.from(unpack(decode125(page.match(/<script id="modules"[^>]*>([^<]*)<\/script>/)[1]))).toString();
+
 // The page with its packed modules (web/start.js) as `change` makes their unpacked text,
 // packed again as make web packs them; with `packed` false, `change`'s bytes as they are.
 function withModules(page, change, { packed = true } = {}) {
-  const [, text] = page.match(/<script id="modules"[^>]*>([^<]*)<\/script>/);
-  const changed = Buffer.from(change(Buffer.from(unpack(decode125(text))).toString()));
+  const changed = Buffer.from(change(modulesOf(page)));
   const bytes = packed ? execFileSync('xz', ['--format=lzma', '-c'], { input: changed }) : changed;
   return page.replace(/(<script id="modules"[^>]*>)[^<]*/, (_, tag) => tag + encode125(bytes));
 }
@@ -563,8 +566,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     }
 
     test('the page speaks German with umlauts; the program keeps its own spelling', async () => {
-      assert.match(pageText, /Das Programm läuft\./);
-      assert.doesNotMatch(pageText, /laeuft/);
+      // The page's texts are in the page and in its packed modules.
+      const texts = pageText + modulesOf(pageText);
+      assert.match(texts, /Das Programm läuft\./);
+      assert.doesNotMatch(texts, /laeuft/);
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1', '']);
         assert.match(await programOutput(page), /\nFuer die Wendepunkte gilt::\n/);

@@ -151,8 +151,15 @@ const template = (await readFile(new URL('page.html', here), 'utf8'))
     return '';
   });
 if (packedStyle === '') throw new Error('page.html has no <style data-packed> for the packed modules');
+// What a <template data-packed-into="ID"> holds (the panels' contents) goes with them too,
+// into #ID, and only what the first question shows stays in the page.
+const packedContents = [];
+const pageTemplate = template.replace(/<template data-packed-into="([\w-]+)">\n([\s\S]*?)<\/template>\n/g, (_, id, html) => {
+  packedContents.push([`${id}.html`, html]);
+  return '';
+});
 // The packed style sheet first, so that the modules lay out with it.
-const packedText = [['page.css', packedStyle], ...packedModules.map(({ name }, i) => [name, packedMinified[i]])]
+const packedText = [['page.css', packedStyle], ...packedContents, ...packedModules.map(({ name }, i) => [name, packedMinified[i]])]
   .map(([name, text]) => {
     if (text.includes('\0')) throw new Error(`${name} holds a NUL, which parts the packed modules`);
     return `${name}\n${text}`;
@@ -171,7 +178,7 @@ function packed(bytes, damaged) {
   return encode125(lzma);
 }
 // Functions as replacements, so that "$" in the texts is not read as a pattern.
-const page = template
+const page = pageTemplate
   .replace('@FIRST_WORDS@', () => words)
   .replace('@MODULES@', () => packed(Buffer.from(packedText), 'the packed modules do not unpack to themselves'))
   .replace('@PROGRAM@', () => packed(wasm, 'the packed program does not unpack to itself'))

@@ -1,7 +1,8 @@
 // Starts the page's modules, which the page holds packed as the program is (web/inline.mjs):
 // LZMA (unpack.js) written in 125 characters (text125.js), in #modules. Unpacked, they are
 // parts parted by NUL, each a file's name, a line end and its text: first page.css, the
-// style of what only the modules show, added after the page's own; then the modules, each
+// style of what only the modules show, added after the page's own; ID.html, what the panel
+// #ID holds (page.html's <template data-packed-into>), added to it; then the modules, each
 // after those it imports, a module's text the body of a function of `$` (what each module
 // before it returned, by file name) that returns what the module exports. Each runs as a
 // script of its own, so that the engines report an error in it as one in a script of the
@@ -27,6 +28,10 @@ export function startPage(given) {
         const style = document.createElement('style');
         style.textContent = part.slice(end + 1);
         document.head.append(style);
+        continue;
+      }
+      if (name.endsWith('.html')) {
+        document.getElementById(name.slice(0, -'.html'.length)).insertAdjacentHTML('beforeend', part.slice(end + 1));
         continue;
       }
       const script = document.createElement('script');

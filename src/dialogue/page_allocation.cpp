@@ -50,7 +50,7 @@ extern "C" void* malloc(std::size_t size) {
   unsigned char* block = nullptr;
   if (free_blocks[k] != nullptr) {
     block = static_cast<unsigned char*>(free_blocks[k]);
-    std::memcpy(&free_blocks[k], block, sizeof(void*));
+    std::memcpy(&free_blocks[k], block, sizeof free_blocks[k]);
   } else {
     block = new_block(std::size_t{16} << k);
     if (block == nullptr) return nullptr;
@@ -64,7 +64,7 @@ extern "C" void free(void* memory) {
   unsigned char* block = static_cast<unsigned char*>(memory) - kHeader;
   unsigned k = 0;
   std::memcpy(&k, block, sizeof k);
-  std::memcpy(block, &free_blocks[k], sizeof(void*));
+  std::memcpy(block, &free_blocks[k], sizeof free_blocks[k]);
   free_blocks[k] = block;
 }
 

@@ -3,6 +3,7 @@
 #include "exact/nearest_double.hpp"
 
 #include <cmath>
+#include <compare>
 #include <cstdint>
 
 #include "exact/big_integer.hpp"
@@ -39,7 +40,8 @@ double rounded_quotient(const BigInteger& numerator, const BigInteger& denominat
     }
     std::uint64_t q = low_word(d.quotient);
     const auto half = d.remainder.shifted_left(1) <=> divisor;
-    if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;  // 2^53 after it is still exact
+    if (std::is_gt(half) || (std::is_eq(half) && (q & 1) != 0))
+      ++q;  // 2^53 after it is still exact
     // Exact: q has at most 54 bits and its lowest is at 2^-s ≥ 2^-1074; beyond the
     // largest double ldexp gives the infinity.
     return std::ldexp(static_cast<double>(q), -s);

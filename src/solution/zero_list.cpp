@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solution/axes_parts.hpp"
+#include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -57,8 +58,8 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     rounded.push_back(round_shown(zeros[i].x));
     ListedZero zero;
-    // The only zero is N, as a textbook names it; its data name stays N1.
-    zero.point = {"N" + std::to_string(i + 1), zeros.size() == 1 ? "N" : zero_name(i),
+    const PointName name = zero_point_name(i, zeros.size());
+    zero.point = {name.data_name, written_name(name.letter, name.index),
                   shown_value(rounded.back()), zero_y};
     zero.multiplicity = multiplicity_of(zeros[i].multiplicity);
     s.zeros.push_back(std::move(zero));

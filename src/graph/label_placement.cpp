@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kurve {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Names keep this far from what they must not touch.
 constexpr double kClearance = 2.0;
 constexpr double kGap = 3.0;
+constexpr int kCurveSamples = 240;  // where the curve is sampled to keep names off it
 
 Box widened(const Box& b, double by) {
   return {b.left - by, b.top - by, b.right + by, b.bottom + by};
@@ -18,6 +20,11 @@ Box widened(const Box& b, double by) {
 
 // Whether the line from a to b passes through the box (Liang and Barsky's clipping).
 bool crosses(Point a, Point b, const Box& box) {
+  // Apart where the line's own box is: most of the curve, at once.
+  if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right ||
+      std::max(a.y, b.y) < box.top || std::min(a.y, b.y) > box.bottom) {
+    return false;
+  }
   double t0 = 0;
   double t1 = 1;
   const double dx = b.x - a.x;
@@ -54,10 +61,7 @@ bool clear(const Box& box, const Obstacles& obstacles) {
   for (const Box& line : obstacles.lines) {
     if (overlaps(wide, line)) return false;
   }
-  for (std::size_t i = 1; i < obstacles.curve.size(); ++i) {
-    if (crosses(obstacles.curve[i - 1], obstacles.curve[i], wide)) return false;
-  }
-  return true;
+  return !crosses_curve(obstacles.curve, wide);
 }
 
 // The box at `side` of the point, `distance` beyond its mark.
@@ -122,6 +126,25 @@ Order order_of(Side first) {
 
 bool overlaps(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::vector<Point> curve_samples(const Mapping& map, Coefficients f) {
+  std::vector<Point> samples;
+  const double span = map.window.x_max - map.window.x_min;
+  for (int i = 0; i <= kCurveSamples; ++i) {
+    const double x = map.window.x_min + span * i / kCurveSamples;
+    // Far above or below the frame the curve is only as far as needed.
+    const double y = std::clamp(map.y(evaluate_cubic(f, x)), map.top - 100, map.bottom() + 100);
+    samples.push_back({map.x(x), std::isnan(y) ? map.top - 100 : y});
+  }
+  return samples;
+}
+
+bool crosses_curve(const std::vector<Point>& curve, const Box& box) {
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    if (crosses(curve[i - 1], curve[i], box)) return true;
+  }
+  return false;
 }
 
 std::optional<Box> place_name(Point at, double radius, Size size, Side first,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "graph/image_mapping.hpp"
 #include "report/cubic.hpp"
 
 namespace kurve {
@@ -17,6 +18,13 @@ struct Box {
 };
 
 bool overlaps(const Box& a, const Box& b);
+
+// The curve of f as many short lines in the image's units, for keeping names and numbers off
+// it; far above or below the frame only as far as needed.
+std::vector<Point> curve_samples(const Mapping& map, Coefficients f);
+
+// Whether the curve, a line through its samples, passes through the box.
+bool crosses_curve(const std::vector<Point>& curve, const Box& box);
 
 struct Size {
   double width;

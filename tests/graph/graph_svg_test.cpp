@@ -69,15 +69,17 @@ std::map<std::string, std::pair<std::string, std::string>> report_points(Coeffic
 }
 
 // The points of f as typed that the graph marks, as the discussion names them, with their
-// exact digits: the report's points where the report is right, and otherwise f's own.
+// exact digits: the report's points where the report is right, and otherwise f's own; a
+// saddle point, which the report leaves undecided, as S.
 std::map<std::string, std::pair<std::string, std::string>> typed_points(Coefficients f) {
   const Analysis analysis = analyse(f);
   const Examination e = examine(analysis);
   std::map<std::string, std::pair<std::string, std::string>> points;
   for (const ExaminedPoint& p : e.points) {
-    if (p.kind == PointKind::Undecided) continue;
-    const std::string name = std::string(p.kind == PointKind::Minimum ? "T" : "H") +
-                             (p.number == 0 ? "" : std::to_string(p.number));
+    const std::string name = p.kind == PointKind::Undecided
+                                 ? "S"
+                                 : std::string(p.kind == PointKind::Minimum ? "T" : "H") +
+                                       (p.number == 0 ? "" : std::to_string(p.number));
     points[name] = {exact_data(p.x), exact_data(p.y)};
   }
   if (e.curvature.turns) points["W"] = {exact_data(e.curvature.x), exact_data(e.curvature.y)};
@@ -268,7 +270,9 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
     EXPECT_LE(nearest, 0.01) << name << " is not on the curve";
   }
   EXPECT_EQ(marked, typed_points(f));
-  // Where the report is right its lines print the same digits: the marks are its points.
+  // Where the report is right its lines print the same digits: the marks are its points, and
+  // the saddle point it leaves undecided.
+  marked.erase("S");
   if (examine(analyse(f)).report.right() && below_a_billion(marked)) {
     EXPECT_EQ(marked, report_points(f));
   }
@@ -311,8 +315,8 @@ TEST(GraphSvg, DrawsTheHardCasesOrSaysWhyNot) {
   }
 }
 
-// Points whose marks touch share one name that lists them all: "=" between those that are
-// one point, the equal ones first, "," before those only close.
+// Points that are one point exactly share one name that lists them all, joined by "=", each
+// as the discussion names it; points only close have names of their own.
 TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
   const struct {
     const char* catches;
@@ -324,9 +328,22 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
       {"T = Sᵧ and H = N₂ named by their report point alone, as a textbook names them",
        {-4, 0, 3, -1},
        {"T1 Sy: T = Sy", "H2 N2: H = N2"}},
-      {"a zero beside W = Sᵧ written as equal to them",
+      {"a zero beside W = Sᵧ joined to them in one name",
        {0.45, 6.35, 0, -3.42},
-       {"W Sy N2: W = Sy, / N2"}},
+       {"W Sy: W = Sy", "N2: N2"}},
+      {"T = N₂ exactly, at (3 | 0), where f in doubles is not 0: named apart (\"T, N₂\")",
+       {0, 0.9, -0.6, 0.1},
+       {"T1 N2: T = N2", "N1 Sy: N1 = Sy"}},
+      {"N₂ = Sᵧ after a close H, named apart from it: \"H, N₂, N₃, Sᵧ\" had Sᵧ after a comma",
+       {0, 1.5, -2.5, -1},
+       {"H2: H", "N2 Sy: N2 = Sy", "N3: N3"}},
+      {"a saddle point without its S, which the discussion names (\"W = N₁\"); the only zero "
+       "named N1 where the discussion writes N",
+       {-1, 3, -3, 1},
+       {"S W N1: S = W = N"}},
+      {"T at x = −5·10⁻³⁰¹, which is 0 in doubles, joined to Sᵧ by \"=\": they are apart",
+       {1, 1e-300, 1e300, 0},
+       {"T: T", "Sy: Sy"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -390,6 +407,68 @@ TEST(GraphPaper, TakesOneValueASquareOnBothAxesWhereThePictureAllowsIt) {
     const std::string svg = paper_of(c.f);
     EXPECT_EQ(root_attribute(svg, "data-x-square"), c.x_square);
     EXPECT_EQ(root_attribute(svg, "data-y-square"), c.y_square);
+  }
+}
+
+// The numbers of squared paper in their order, as "−1" at its place, "2>" a little farther
+// from its axis, "6|" across it, "(−2)" left out; each written at its place all the same, for
+// the worksheet's axes without the curve.
+std::string paper_numbers_of(Coefficients f) {
+  const std::optional<XmlElement> root = XmlReader::parse(paper_of(f));
+  EXPECT_TRUE(root.has_value());
+  if (!root) return "";
+  std::string numbers;
+  const XmlElement* own = nullptr;
+  for (const XmlElement* text : elements_named(*root, "text")) {
+    if (text->attribute("data-axis").empty()) continue;
+    const std::string state = text->attribute("class");
+    std::string written = text->text;
+    if (state == "moved") {
+      // Along the same side of its axis it keeps its anchor, 4 units farther.
+      const bool farther = text->attribute("text-anchor") == own->attribute("text-anchor") &&
+                           std::fabs(number(*text, "x") - number(*own, "x")) +
+                                   std::fabs(number(*text, "y") - number(*own, "y")) ==
+                               4;
+      // "(2)" becomes "2>".
+      numbers.erase(numbers.rfind('('), 1);
+      numbers.back() = farther ? '>' : '|';
+      continue;
+    }
+    EXPECT_EQ(text->attribute("display"), state == "covered" ? "none" : "") << written;
+    numbers += (numbers.empty() ? "" : " ") + (state == "covered" ? "(" + written + ")" : written);
+    own = text;
+  }
+  return numbers;
+}
+
+// A number that the curve or a mark covers at its place stands a little farther from its
+// axis or across it, where that is free, else is left out, as a textbook's drawing does; the
+// rest stand at their places.
+TEST(GraphPaper, MovesOrLeavesOutTheNumbersTheCurveOrAMarkCovers) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* numbers;  // the x-axis', the y-axis', then 0 at the origin
+  } cases[] = {
+      {"−2 and 6 under the curve, 2 and 3 under N₂ and N₃ (0.5x³ − 1.5x² − 2x + 6)",
+       {6, -2, -1.5, 0.5},
+       "(−2) −1 1 2> 3> −4 −2 2 4 (6) 0"},
+      {"10 under the curve, beside N₂ = Sᵧ; −3 and 2 under N₁ and N₃ (2x³ + 3x² − 12x)",
+       {0, -12, 3, 2},
+       "−5 −4 (−3) −2 −1 1 (2) 3 −20 −10 (10) 20 30 0"},
+      {"−2 beside N₁, whose curve crosses it under the axis: over it; 1 under the curve",
+       {0, -3, 0, 1},
+       "−2| −1 1 2 −4 −3 −2 −1 (1) 2 3 4 0"},
+      {"7 on the line y = 7, on both sides of the axis",
+       {7, 0, 0, 0},
+       "−1 0 1 6 (7) 8"},
+      {"0.5 and 1 beside the triple zero a little lower, −1 under Sᵧ",
+       {-1, 3, -3, 1},
+       "0.5> 1> 1.5 2 −2 (−1) 1 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(paper_numbers_of(c.f), c.numbers);
   }
 }
 

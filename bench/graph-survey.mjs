@@ -46,7 +46,7 @@ for (const input of functions) {
       return (${measureGraph})(${JSON.stringify(id)});
     })()`);
     // One count a kind of fault a graph: the names and numbers in a finding are left out.
-    const found = findings(measured, zeros, points);
+    const found = findings(measured, zeros, points, { nearer: true });
     const kinds = new Set(found.map((f) => f.replace(/\b(N\d?|Sy|S|[TWH]\d?)\b|[−\d.·]+\S*/g, '…').replace(/…( …)+/g, '…')));
     if (picture === 'screen' && !measured.note && measured.fontPixels < 12) {  // a note has no ticks
       found.push(`tick text below 12 px (${measured.fontPixels.toFixed(1)})`);

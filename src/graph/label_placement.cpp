@@ -1,5 +1,6 @@
-// Trying the places around a point in order: a box is clear when it is inside the frame and
-// touches no other box and no piece of the curve.
+// Trying the places around a point in order: a box is clear when it is inside the frame,
+// touches no other box and no piece of the curve, and is no nearer to another point than to
+// its own.
 #include "graph/label_placement.hpp"
 
 #include <algorithm>
@@ -48,7 +49,17 @@ bool crosses(Point a, Point b, const Box& box) {
   return true;
 }
 
-bool clear(const Box& box, const Obstacles& obstacles) {
+// How far the point is from the box, squared; 0 inside it.
+double distance(Point p, const Box& box) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+  return dx * dx + dy * dy;
+}
+
+bool clear(const Box& box, Point at, const Obstacles& obstacles) {
+  for (const Point other : obstacles.others) {
+    if (distance(other, box) < distance(at, box)) return false;
+  }
   const Box inner = widened(obstacles.frame, -kClearance);
   if (box.left < inner.left || box.right > inner.right || box.top < inner.top ||
       box.bottom > inner.bottom) {
@@ -164,7 +175,7 @@ std::optional<Placed> place_name(Point at, double radius, const std::vector<Size
       const Size size = shapes[shape];
       for (const Side side : order_of(first)) {
         const Box box = at_side(side, at, distance, size);
-        if (clear(box, obstacles)) return Placed{box, shape};
+        if (clear(box, at, obstacles)) return Placed{box, shape};
       }
       // Far above or below, the box beginning or ending beside the mark rather than as far
       // off sideways as it is up or down.
@@ -176,7 +187,7 @@ std::optional<Placed> place_name(Point at, double radius, const std::vector<Size
             right ? at.x + radius + kGap - box.left : at.x - radius - kGap - box.right;
         box.left += shift;
         box.right += shift;
-        if (clear(box, obstacles)) return Placed{box, shape};
+        if (clear(box, at, obstacles)) return Placed{box, shape};
       }
     }
   }

@@ -37,6 +37,9 @@ struct Obstacles {
   std::vector<Box> boxes;    // the points' marks and the names placed so far
   Box frame;                 // names stay inside it, clear of its edges
   std::vector<Box> lines;    // the axes, thin boxes
+  // The other points, whose names these are not: a name stands no nearer to one of them
+  // than to its own point, so that it cannot be read as theirs.
+  std::vector<Point> others;
 };
 
 // Where around a point its name goes: tried in an order that starts with the side a kind

@@ -136,13 +136,22 @@ std::vector<PlacedName> place_names(const Mapping& map, const MarkedPoints& mark
     SharedName name = shared_name(map, marked, i);
     const Point at{map.x(marked.points[i].point.x), map.y(marked.points[i].point.y)};
     const std::vector<Size> shapes = shapes_of(name);
+    // The points this name does not name, in the window.
+    std::vector<Point> others;
+    for (std::size_t j = 0; j < marked.count; ++j) {
+      const MarkedPoint& p = marked.points[j];
+      const bool named = j == i || p.same_as == static_cast<int>(i);
+      if (!map.window.left_out[j] && !named) others.push_back({map.x(p.point.x), map.y(p.point.y)});
+    }
     std::optional<Placed> placed;
-    // Clear of the yielding boxes where it finds room so, else over them.
-    for (int pass = 0; pass < 2 && !placed; ++pass) {
+    // Nearer its own point than any other and clear of the yielding boxes where it finds room
+    // so, else over them; only then, where marks crowd, nearer another.
+    for (int pass = 0; pass < 4 && !placed; ++pass) {
       obstacles.boxes = clear.taken;
-      if (pass == 0) {
+      if (pass % 2 == 0) {
         obstacles.boxes.insert(obstacles.boxes.end(), clear.yielding.begin(), clear.yielding.end());
       }
+      obstacles.others = pass < 2 ? others : std::vector<Point>{};
       for (const PlacedName& other : names) obstacles.boxes.push_back(other.box);
       placed = place_name(at, kMarkRadius, shapes, first_side(marked.points[i], f), obstacles);
     }

@@ -34,12 +34,14 @@ struct KeptClear {
 };
 
 // The names, the report's points' first, each next to its point where it touches nothing it
-// keeps clear of; T tried below first, H above, W away from the curve, zeros below the axis,
-// Sy beside it. Points that are one point exactly (MarkedPoint::same_as) share one
-// name that names them all in the list's order, "W = N₂ = Sᵧ", "S = W = N" for a saddle
-// point on the x-axis, on one line or, where that finds no room nearer the point, two or
-// three; points only close have names of their own. The report's T1 and H2 are named T and
-// H, the only zero N, as the discussion names them. A name that finds no room is left out.
+// keeps clear of and is no nearer to another point than to its own (where marks crowd and
+// no such place is free, the first place clear of the rest); T tried below first, H above,
+// W away from the curve, zeros below the axis, Sy beside it. Points that are one point
+// exactly (MarkedPoint::same_as) share one name that names them all in the list's order,
+// "W = N₂ = Sᵧ", "S = W = N" for a saddle point on the x-axis, on one line or, where that
+// finds no room nearer the point, two or three; points only close have names of their own.
+// The report's T1 and H2 are named T and H, the only zero N, as the discussion names them.
+// A name that finds no room is left out.
 std::vector<PlacedName> place_names(const Mapping& map, const MarkedPoints& marked, Coefficients f,
                                     const KeptClear& clear);
 

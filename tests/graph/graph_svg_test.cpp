@@ -20,6 +20,7 @@
 
 #include "console/number_reader.hpp"
 #include "graph/plot_window.hpp"
+#include "graph/text_width.hpp"
 #include "support/memory_files.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
@@ -344,6 +345,9 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
       {"T at x = −5·10⁻³⁰¹, which is 0 in doubles, joined to Sᵧ by \"=\": they are apart",
        {1, 1e-300, 1e300, 0},
        {"T: T", "Sy: Sy"}},
+      {"N₂ at 10⁹ + 1 joined to H = N₁ at 10⁹ because their six digits agree",
+       {-1.000000001e27, 3.000000002e18, -3000000001, 1},
+       {"H2 N1: H = N1", "N2: N2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -363,6 +367,82 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
       }
       EXPECT_EQ(std::string(listed).append(": ").append(shown), name);
     }
+  }
+}
+
+std::string paper_of(Coefficients f);
+
+// The names of a graph that stand nearer to a mark they do not name than to their own, by
+// more than the 3 units a name keeps from its mark, where that mark is apart from their own
+// (a mark's width): "Sy near W". A name's box is taken from its start, its letters' widths
+// and its lines.
+std::vector<std::string> names_near_other_points(const std::string& svg) {
+  const std::optional<XmlElement> root = XmlReader::parse(svg);
+  EXPECT_TRUE(root.has_value());
+  if (!root) return {};
+  struct Mark {
+    std::string name;
+    double x;
+    double y;
+  };
+  std::vector<Mark> marks;
+  for (const XmlElement* circle : elements_named(*root, "circle")) {
+    marks.push_back({circle->attribute("data-name"), number(*circle, "cx"), number(*circle, "cy")});
+  }
+  std::vector<std::string> found;
+  for (const XmlElement* text : elements_named(*root, "text")) {
+    if (text->attribute("class") != "point-name") continue;
+    std::string letters = text->text;
+    double lines = 1;
+    for (const XmlElement& part : text->children) {
+      letters += part.text;
+      if (!part.attribute("x").empty()) lines += 1;
+    }
+    const double left = number(*text, "x");
+    const double top = number(*text, "y") - 16;
+    const double right = left + text_width(letters, 16, true) / lines;
+    const double bottom = top + 24 * lines;
+    const auto distance = [&](const Mark& m) {
+      const double dx = std::max({left - m.x, 0.0, m.x - right});
+      const double dy = std::max({top - m.y, 0.0, m.y - bottom});
+      return std::sqrt(dx * dx + dy * dy);
+    };
+    std::istringstream listed(text->attribute("data-for"));
+    std::vector<std::string> own_names{std::istream_iterator<std::string>(listed), {}};
+    double own = std::numeric_limits<double>::infinity();
+    std::vector<const Mark*> own_marks;
+    for (const Mark& m : marks) {
+      if (std::find(own_names.begin(), own_names.end(), m.name) == own_names.end()) continue;
+      own = std::min(own, distance(m));
+      own_marks.push_back(&m);
+    }
+    for (const Mark& m : marks) {
+      if (std::find(own_names.begin(), own_names.end(), m.name) != own_names.end()) continue;
+      const bool apart = std::all_of(own_marks.begin(), own_marks.end(), [&](const Mark* o) {
+        return std::hypot(o->x - m.x, o->y - m.y) > 9;
+      });
+      if (apart && distance(m) < own - 3) {
+        found.push_back(text->attribute("data-for") + " near " + m.name);
+      }
+    }
+  }
+  return found;
+}
+
+// A name stands nearer to its own point than to any other that lies apart from it, where the
+// marks leave such a place: else it reads as that point's.
+TEST(GraphSvg, SetsEachNameNearerItsPointThanAnyOther) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+  } cases[] = {
+      {"\"W = N₂ = Sᵧ\" beside N₁ on paper (−x³ + 3x)", {0, 3, 0, -1}},
+      {"N₃'s name beside N₂ and T on paper (x³ − 2x² − 2x + 4)", {4, -2, -2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string svg = paper_of(c.f);
+    EXPECT_EQ(names_near_other_points(svg), std::vector<std::string>{}) << svg;
   }
 }
 
@@ -459,9 +539,7 @@ TEST(GraphPaper, MovesOrLeavesOutTheNumbersTheCurveOrAMarkCovers) {
       {"−2 beside N₁, whose curve crosses it under the axis: over it; 1 under the curve",
        {0, -3, 0, 1},
        "−2| −1 1 2 −4 −3 −2 −1 (1) 2 3 4 0"},
-      {"7 on the line y = 7, on both sides of the axis",
-       {7, 0, 0, 0},
-       "−1 0 1 6 (7) 8"},
+      {"7 on the line y = 7, on both sides of the axis", {7, 0, 0, 0}, "−1 0 1 6 (7) 8"},
       {"0.5 and 1 beside the triple zero a little lower, −1 under Sᵧ",
        {-1, 3, -3, 1},
        "0.5> 1> 1.5 2 −2 (−1) 1 0"},

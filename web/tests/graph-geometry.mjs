@@ -156,8 +156,10 @@ const listedNames = (text) => {
 // What is wrong with a measured graph, one sentence each; zeros are f's real zeros, as the
 // discussion lists them ({ name: 'N1', x: -1.732051 }), points every point the discussion
 // names (discussionPoints). On squared paper (m.paper) the rules of the screen's frame and
-// labels are not asked.
-export function findings(m, zeros, points = []) {
+// labels are not asked. With `nearer`, also each name nearer to a point it does not name than
+// to its own: where marks crowd, the names' places, tried in turn, find no better, so
+// bench/graph-survey.mjs counts these rather than the page's tests failing on them.
+export function findings(m, zeros, points = [], { nearer = false } = {}) {
   const found = [];
   if (m.note) return found;
   const [xMin, xMax, yMin, yMax] = m.window;
@@ -225,6 +227,20 @@ export function findings(m, zeros, points = []) {
     }
     for (const mark of m.marks) {
       if (overlap(box, mark.box)) found.push(`name ${name.for} on point ${mark.name}`);
+    }
+    // A name read as another point's: nearer to a mark it does not name than to its own, by
+    // more than the gap a name keeps from its mark (the program boxes a name as its font's
+    // ascent and descent, the browser as its glyphs), where that mark lies apart from them
+    // (marks that overlap leave no side of their own).
+    const own = m.marks.filter((mark) => (name.for ?? '').split(' ').includes(mark.name));
+    const centre = (b) => [(b.left + b.right) / 2, (b.top + b.bottom) / 2];
+    const distance = ([x, y]) => Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
+    const ownDistance = Math.min(...own.map((mark) => distance(centre(mark.box))));
+    for (const mark of nearer ? m.marks : []) {
+      if (own.includes(mark)) continue;
+      const [x, y] = centre(mark.box);
+      const apart = own.every((o) => Math.hypot(centre(o.box)[0] - x, centre(o.box)[1] - y) > o.box.right - o.box.left);
+      if (apart && distance([x, y]) < ownDistance - 3) found.push(`name ${name.for} nearer to point ${mark.name} than to its own`);
     }
   }
   for (const text of m.allTexts) {

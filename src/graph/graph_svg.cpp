@@ -105,9 +105,10 @@ std::string paper_picture(Coefficients f, const MarkedPoints& marked, const Plot
     if (number.at == 0) free_numbers.push_back(number.places[0].box);
   }
   const std::vector<PlacedName> names = place_names(map, marked, f, {curve, clear, free_numbers});
-  // A name keeps as far from a number as from anything (label_placement.cpp).
+  // A number moved beside a name keeps a blank's width from it, so that the two do not read
+  // as one ("3T = N₂").
   for (const PlacedName& name : names) {
-    clear.push_back({name.box.left - 2, name.box.top - 2, name.box.right + 2, name.box.bottom + 2});
+    clear.push_back({name.box.left - 5, name.box.top - 2, name.box.right + 5, name.box.bottom + 2});
   }
   move_numbers(numbers, map, curve, clear);
   draw_paper_axes(out, map, *paper, numbers);

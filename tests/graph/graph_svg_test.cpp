@@ -530,9 +530,10 @@ TEST(GraphPaper, MovesOrLeavesOutTheNumbersTheCurveOrAMarkCovers) {
     Coefficients f;
     const char* numbers;  // the x-axis', the y-axis', then 0 at the origin
   } cases[] = {
-      {"−2 and 6 under the curve, 2 and 3 under N₂ and N₃ (0.5x³ − 1.5x² − 2x + 6)",
+      {"−2 and 6 under the curve, 2 and 3 under N₂ and N₃, 1 beside N₂'s name "
+       "(0.5x³ − 1.5x² − 2x + 6): 1, 2 and 3 over the axis, not \"1 N₂ 2 T 3 N₃\" in a row",
        {6, -2, -1.5, 0.5},
-       "(−2) −1 1 2> 3> −4 −2 2 4 (6) 0"},
+       "(−2) −1 1| 2| 3| −4 −2 2 4 (6) 0"},
       {"10 under the curve, beside N₂ = Sᵧ; −3 and 2 under N₁ and N₃ (2x³ + 3x² − 12x)",
        {0, -12, 3, 2},
        "−5 −4 (−3) −2 −1 1 (2) 3 −20 −10 (10) 20 30 0"},
@@ -540,6 +541,10 @@ TEST(GraphPaper, MovesOrLeavesOutTheNumbersTheCurveOrAMarkCovers) {
        {0, -3, 0, 1},
        "−2| −1 1 2 −4 −3 −2 −1 (1) 2 3 4 0"},
       {"7 on the line y = 7, on both sides of the axis", {7, 0, 0, 0}, "−1 0 1 6 (7) 8"},
+      {"3 under T = N₂'s mark moved beside the name, read \"3T = N₂\" (0.1x³ − 0.6x² + 0.9x): "
+       "across the axis",
+       {0, 0.9, -0.6, 0.1},
+       "1 2 3| −1 1 0|"},
       {"0.5 and 1 beside the triple zero a little lower, −1 under Sᵧ",
        {-1, 3, -3, 1},
        "0.5> 1> 1.5 2 −2 (−1) 1 0"},

@@ -80,11 +80,11 @@ export function fillDiscussion(area, text) {
   return placed;
 }
 
-// A sign chart or a division wider than its box scrolls sideways on its own: a fading edge
+// A table of the discussion wider than its box scrolls sideways on its own: a fading edge
 // on the side where more of it lies (CSS, classes more-left and more-right) shows that it
 // does, and none shows where it fits. Taken anew as it scrolls and as the window's width
 // changes.
-const SCROLLING = 'table.sign-chart, table.division';
+const SCROLLING = 'table';
 function markScrolling(table) {
   const hidden = table.scrollWidth - table.clientWidth;
   table.classList.toggle('more-left', hidden > 1 && table.scrollLeft > 1);
@@ -134,6 +134,12 @@ const UNPLACED = {
 export const receivers = Object.fromEntries(Object.keys(placers).map((name) => [name, (text) => {
   received[name] += text;
 }]));
+
+// Takes what a run unseen sent on each channel (run.js, rewrite), to be placed as the
+// run's own.
+export function receiveAll(sent) {
+  received = { ...sent };
+}
 
 // Places what arrived on each channel since it was last placed. Returns what was placed, the
 // graph (true) and the discussion (its section), and `unplaced`, a sentence for each channel

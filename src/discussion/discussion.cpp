@@ -38,6 +38,9 @@ void write_step(Markup& out, Step step, const Solution& solution) {
     case Step::Wertebereich:
       value_range_step(out, solution.range);
       return;
+    case Step::Wertetabelle:
+      value_table_step(out, solution.value_table);
+      return;
   }
 }
 
@@ -61,6 +64,7 @@ void cut_steps(Markup& out, const Solution& solution) {
       case Step::Monotonie:
       case Step::Wendepunkt:
       case Step::Wertebereich:
+      case Step::Wertetabelle:
         break;
     }
     open_step(out, step);
@@ -76,6 +80,26 @@ void not_finite(Markup& out) {
     out.element("p", {{"class", "note"}}, "Entf\u00e4llt: ein Koeffizient ist unendlich.").line();
     close_step(out);
   }
+}
+
+// What "=" and "≈" say in the solution's digits, and where the solution writes a comma, that
+// the input takes a point.
+void legend(Markup& out, const Solution& solution) {
+  static constexpr const char* kWords[] = {"zwei", "drei", "vier", "f\u00fcnf", "sechs"};
+  const int digits = solution.settings.digits;
+  out.open("p", {{"class", "legend"}})
+      .text({"Gerechnet wird exakt mit den eingegebenen Zahlen. Nach \u201e=\u201c stehen "
+             "exakte Zahlen, nach \u201e\u2248\u201c gerundete: auf ",
+             kWords[digits - 2], " Nachkommastellen"});
+  if (solution.more_digits) out.text(" (auf zwei stimmten zwei verschiedene Punkte \u00fcberein)");
+  out.text({", ab 10\u2079 auf ", kWords[(digits < 6 ? digits + 1 : 6) - 2],
+            " g\u00fcltige Ziffern, sehr kleine mit zwei g\u00fcltigen Ziffern."});
+  if (solution.settings.separator == Settings::Separator::Comma) {
+    out.text(
+        " Eingegeben werden Dezimalzahlen mit Punkt, wie das Programm sie liest (4.5); die "
+        "L\u00f6sung schreibt sie mit Komma, wie das Heft (4,5).");
+  }
+  out.close("p").line();
 }
 
 }  // namespace
@@ -101,12 +125,7 @@ std::string discussion_html(const Solution& solution) {
       .text({"f(x) ", relation_sign(f.exact), f.text})
       .close("p")
       .line();
-  out.element("p", {{"class", "legend"}},
-              "Gerechnet wird exakt mit den eingegebenen Zahlen. Nach \u201e=\u201c stehen "
-              "exakte Zahlen, nach \u201e\u2248\u201c gerundete: auf sechs "
-              "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
-              "mit zwei g\u00fcltigen Ziffern.")
-      .line();
+  legend(out, solution);
   if (solution.cut) {
     out.element("p", {{"class", "note"}, {"data-exact", "zu-aufwendig"}},
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "
@@ -116,6 +135,7 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
+  near_fraction_note(out, solution.near_fractions);
   report_note(out, solution.report_note);
   for (const Step step : kSteps) write_step(out, step, solution);
   out.close("section").line();

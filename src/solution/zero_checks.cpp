@@ -1,11 +1,13 @@
 // What proves the zeros that are not exact: the sign changes that enclose them, and f's
 // signs at the ends of the cell that rounds to each zero's digits ("Kontrolle").
 #include <cassert>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "exact/exact_values.hpp"
 #include "solution/axes_parts.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {
@@ -50,6 +52,31 @@ std::vector<SignChange> enclosures_of(const ZeroWorking& w) {
   return enclosures;
 }
 
+void bisection_of(const ExactPolynomial& f, const std::vector<ZeroEnclosure>& enclosures,
+                  Bisection& bisection) {
+  // Four halvings: enough to follow the method, short enough for a sheet.
+  constexpr int kHalvings = 4;
+  for (const ZeroEnclosure& e : enclosures) {
+    if (e.status != ZeroEnclosure::Status::Enclosed) continue;
+    bisection.others = enclosures.size() > 1;
+    Rational a = e.left;
+    Rational b = e.right;
+    const Rational half{BigInteger(1), BigInteger(2)};
+    for (int i = 0; i < kHalvings; ++i) {
+      const Rational m = (a + b) * half;
+      const Rational y = value_at(f, m);
+      bisection.a.push_back(shown_of(a));
+      bisection.b.push_back(shown_of(b));
+      bisection.middle.push_back(shown_of(m));
+      bisection.value.push_back(table_value(y));
+      (y.sign() == e.value_left.sign() ? a : b) = m;
+    }
+    bisection.low = shown_of(a);
+    bisection.high = shown_of(b);
+    return;
+  }
+}
+
 void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
                      const std::vector<RoundedReal>& rounded, AxesSolution& s) {
   // The rounded zeros checked: f changes its sign between the ends of the cell that rounds
@@ -57,12 +84,14 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
   std::vector<std::size_t> checked;
   std::size_t rounded_count = 0;
   bool decimals = true;
+  std::optional<Rational> half_unit;  // of the plain decimals' last place, where they share one
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     const ShownNumber& digits = s.zeros[i].point.x.number;
     if (digits.exact) continue;
     ++rounded_count;
-    const auto [middle, half] = cell_of(rounded[i].text);
-    decimals = decimals && !digits.scientific;
+    const auto [middle, half] = cell_of(shown_digits(rounded[i]));
+    decimals = decimals && !digits.scientific && (!half_unit || *half_unit == half);
+    half_unit = half;
     const Rational left = middle - half;
     const Rational right = middle + half;
     const int left_sign = value_at(f, left).sign();
@@ -80,6 +109,7 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
   if (checked.empty()) return;
   DigitCheck check;
   check.decimals = decimals;
+  if (decimals) check.half = exact_number(*half_unit);
   if (checked.size() != rounded_count) {
     check.where = DigitCheck::Where::Named;
     for (const std::size_t i : checked) check.names.push_back(zero_name(i));

@@ -49,7 +49,35 @@ std::vector<AlikeZeros> alike_of(const std::vector<ListedZero>& zeros) {
   return alike;
 }
 
+// The extreme point on the x-axis, where f is 0 and f′ too, but f″ is not: the double zero
+// is it, a Tiefpunkt or a Hochpunkt.
+void extreme_on_the_axis(const Examination& e, ListedZero& zero) {
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    const ExaminedPoint& p = e.points[i];
+    if (p.kind == PointKind::Undecided || compare(p.y.value, Rational{}) != 0) continue;
+    zero.extreme =
+        p.kind == PointKind::Minimum ? ListedZero::Extreme::Minimum : ListedZero::Extreme::Maximum;
+    zero.extreme_name = stationary_point_name(p.kind, p.number, i, e.points.size()).letter;
+  }
+}
+
 }  // namespace
+
+int found_zero_index(const std::vector<Zero>& zeros, const Rational& found, PqLine& line) {
+  std::size_t at = 0;
+  while (at < zeros.size() && compare(zeros[at].x, found) != 0) ++at;
+  if (zeros.size() < 2 || at == zeros.size()) return 1;
+  const int index = static_cast<int>(at) + 1;
+  if (zeros[at].multiplicity == 2) {
+    // The rest's solutions are the found zero again and the other zero.
+    line.first = 1;
+    line.second = 2;
+  } else {
+    line.first = index == 1 ? 2 : 1;
+    line.second = index == 3 ? 2 : 3;
+  }
+  return index;
+}
 
 void zero_list_of(const Examination& e, AxesSolution& s) {
   const std::vector<Zero>& zeros = e.zeros.zeros;
@@ -62,6 +90,7 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
     zero.point = {name.data_name, written_name(name.letter, name.index),
                   shown_value(rounded.back()), zero_y};
     zero.multiplicity = multiplicity_of(zeros[i].multiplicity);
+    if (zero.multiplicity == Multiplicity::Double) extreme_on_the_axis(e, zero);
     s.zeros.push_back(std::move(zero));
   }
   s.alike = alike_of(s.zeros);

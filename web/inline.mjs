@@ -4,22 +4,24 @@
 //  - the program's first words, all it writes before it first reads, in #output as they
 //    are: they are the program's own, written here by the very program and console the
 //    page runs, and the page checks them again when the program writes them;
-//  - page.js, right after them: WebKit tells the page's observers what it has parsed only
-//    when it reaches a script, after reading all of the script's text, so nothing long may
-//    come between the first words and the end of the first script. It wires the page's
-//    modules once the whole page is read;
-//  - the page's other modules, and what runs the program (the runtime modules), as one
-//    script that gives page.js the names it imports, and the program itself, packed (LZMA
-//    by xz, which unpack.js unpacks), checked to unpack to itself, and as text in 125
-//    characters (text125.js).
+//  - right after them a script of one line that starts the page's modules once the whole
+//    page is read: WebKit tells the page's observers what it has parsed only when it
+//    reaches a script, after reading all of the script's text, so nothing long may come
+//    between the first words and the end of the first script;
+//  - what must run before the modules can (the outside modules: text125.js, unpack.js and
+//    start.js, which starts the others), as one script run as it is read;
+//  - the page's modules from page.js on, the runtime's (console.js and what it imports)
+//    among them, the style of what only they show (page.html's <style data-packed>) and
+//    the panels' contents (its <template data-packed-into>), packed (LZMA by xz, which
+//    unpack.js unpacks), checked to unpack to themselves, and as text in 125 characters
+//    (text125.js), in #modules; start.js runs them (its head says how);
+//  - the program itself, packed and written the same way, in #program.
 //
-// Each script is a classic one, its modules (their imports of each other dropped) in a
-// function of their own, so that their names stay their own. The runtime modules share one,
-// run as it is read. The page's modules are found from page.js through what each imports,
-// and run once the page is read, each after those it imports: each has a function of its
-// own, which returns what it exports, and its imports become names taken from what another
-// returned or from the runtime's. A module imports in one form only, on one line:
-// `import { a, b } from './name.js';`.
+// The outside modules (their imports of each other dropped) share a function, so that
+// their names stay their own. The packed modules are found from page.js through what each
+// imports, each after those it imports; each is the body of a function of its own, which
+// returns what it exports, and its imports become names taken from what another returned.
+// A module imports in one form only, on one line: `import { a, b } from './name.js';`.
 import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
 import { minify } from 'terser';

@@ -6,6 +6,7 @@
 // for a wrong answer; "Lösung dieses Schritts zeigen" shows that step of the model solution
 // alone, "Ganze Lösung zeigen" ends the mode.
 
+import { afterFrame } from './after-frame.js';
 import { Console } from './console.js';
 
 const toggle = document.getElementById('self-check');
@@ -121,10 +122,12 @@ function makeSheet(placed) {
   setMode(toggle.checked);
   // A rehearsal, unseen: every field's example checked once, so that the browser has
   // compiled the reader and the check before the student's first ENTER (WebKit runs a
-  // function in its interpreter until it has run often enough).
-  if (program() !== null) {
+  // function in its interpreter until it has run often enough). After the frame that shows
+  // the discussion: run at once, it held that frame back by its own time (20 ms in WebKit).
+  afterFrame(() => {
+    if (discussion !== placed || program() === null) return;
     verdicts(Object.values(FIELDS).flat().map(([name, , example]) => [name, example.split(' oder ')[0]])).catch(() => {});
-  }
+  });
 }
 
 function typeKey(key) {

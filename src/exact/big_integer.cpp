@@ -16,8 +16,6 @@
 namespace kurve {
 namespace {
 
-using Limbs = std::vector<std::uint32_t>;
-
 std::strong_ordering compare_magnitudes(const Limbs& a, const Limbs& b) {
   if (a.size() != b.size()) return a.size() <=> b.size();
   for (std::size_t i = a.size(); i-- > 0;) {
@@ -231,10 +229,10 @@ BigInteger::~BigInteger() = default;
 BigInteger::BigInteger(std::int64_t value) {
   negative_ = value < 0;
   // Through the unsigned type, so that the most negative value has a magnitude too.
-  limbs_ =
-      of_word(negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value))
-          .limbs_;
-  trim();
+  const std::uint64_t magnitude =
+      negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  if (magnitude != 0) limbs_.push_back(static_cast<std::uint32_t>(magnitude));
+  if (magnitude > 0xffffffff) limbs_.push_back(static_cast<std::uint32_t>(magnitude >> 32));
 }
 
 BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
@@ -255,12 +253,8 @@ BigInteger BigInteger::shifted(std::uint64_t mantissa, int shift) {
 
 BigInteger BigInteger::of_word(std::uint64_t magnitude) {
   BigInteger result;
-  if (magnitude > 0xffffffff) {
-    result.limbs_ = {static_cast<std::uint32_t>(magnitude),
-                     static_cast<std::uint32_t>(magnitude >> 32)};
-  } else if (magnitude != 0) {
-    result.limbs_.assign(1, static_cast<std::uint32_t>(magnitude));
-  }
+  if (magnitude != 0) result.limbs_.push_back(static_cast<std::uint32_t>(magnitude));
+  if (magnitude > 0xffffffff) result.limbs_.push_back(static_cast<std::uint32_t>(magnitude >> 32));
   return result;
 }
 
@@ -318,8 +312,9 @@ BigInteger BigInteger::shifted_left(int bits) const {
   BigInteger result;
   if (limbs_.empty()) return result;
   const Limbs moved = shifted_left_by_bits(limbs_, bits % 32);
-  result.limbs_.assign(static_cast<std::size_t>(bits / 32), 0);
-  result.limbs_.insert(result.limbs_.end(), moved.begin(), moved.end());
+  const auto words = static_cast<std::size_t>(bits / 32);
+  result.limbs_.assign(words + moved.size(), 0);
+  for (std::size_t i = 0; i < moved.size(); ++i) result.limbs_[words + i] = moved[i];
   result.negative_ = negative_;
   result.trim();
   return result;
@@ -499,11 +494,7 @@ BigInteger gcd(const BigInteger& a, const BigInteger& b) {
       small_x = small_y;
       small_y = rest;
     }
-    BigInteger result;
-    result.limbs_ = {static_cast<std::uint32_t>(small_x),
-                     static_cast<std::uint32_t>(small_x >> 32)};
-    result.trim();
-    return result;
+    return BigInteger::of_word(small_x);
   }
   return x;
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "exact/limbs.hpp"
 
 namespace kurve {
 
@@ -83,7 +84,7 @@ class BigInteger {
 
  private:
   // |this| = sum of limbs_[i] * 2^(32 i); no leading zero limb, so zero has none.
-  std::vector<std::uint32_t> limbs_;
+  Limbs limbs_;
   bool negative_ = false;  // never for zero
 
   void trim();

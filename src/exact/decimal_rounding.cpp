@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "console/fixed_format.hpp"
@@ -172,7 +173,34 @@ RoundedReal round_shown(ExactReal x) {
   return r;
 }
 
+namespace {
+
+// x to six decimals by one division of words, where x is a fraction below 10^9 whose
+// numerator times 10^6 and denominator fit 64 bits, as nearly all of a school function's do;
+// none otherwise. The same digits as the search: the millionths' quotient, one more where
+// the remainder is at least half the denominator (halves away from zero), exact where it is
+// 0.
+std::optional<RoundedDecimal> fixed_of_short_fraction(const ExactReal& x) {
+  if (x.kind != ExactReal::Kind::Fraction) return std::nullopt;
+  const BigInteger& n = x.fraction.numerator();
+  const BigInteger& d = x.fraction.denominator();
+  if (n.limb_count() > 2 || d.limb_count() > 2) return std::nullopt;
+  const std::uint64_t magnitude = (std::uint64_t{n.limb(1)} << 32) | n.limb(0);
+  constexpr auto kScale = static_cast<std::uint64_t>(kFixedScale);
+  if (magnitude > UINT64_MAX / kScale) return std::nullopt;
+  const std::uint64_t denominator = (std::uint64_t{d.limb(1)} << 32) | d.limb(0);
+  const std::uint64_t scaled = magnitude * kScale;
+  const std::uint64_t quotient = scaled / denominator;
+  const std::uint64_t remainder = scaled % denominator;
+  if (quotient >= static_cast<std::uint64_t>(kLargestFixed) * kScale) return std::nullopt;
+  const std::uint64_t digits = quotient + (remainder >= denominator - remainder ? 1 : 0);
+  return RoundedDecimal{n.sign() < 0, digits, -kFixedDecimals, remainder == 0};
+}
+
+}  // namespace
+
 RoundedDecimal round_fixed(const ExactReal& x) {
+  if (const std::optional<RoundedDecimal> fast = fixed_of_short_fraction(x)) return *fast;
   // The report's unit and rule (console/fixed_format.hpp): millionths, halves away from zero
   // as rounded_units takes them.
   constexpr int kExponent = -kFixedDecimals;

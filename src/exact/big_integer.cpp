@@ -16,10 +16,16 @@
 namespace kurve {
 namespace {
 
+// The loops below read and write the limbs through their data(), taken once: a write through
+// a limb's pointer could change the Limbs' own words, so operator[] would read them again for
+// every limb.
+
 std::strong_ordering compare_magnitudes(const Limbs& a, const Limbs& b) {
   if (a.size() != b.size()) return a.size() <=> b.size();
+  const std::uint32_t* const x = a.data();
+  const std::uint32_t* const y = b.data();
   for (std::size_t i = a.size(); i-- > 0;) {
-    if (a[i] != b[i]) return a[i] <=> b[i];
+    if (x[i] != y[i]) return x[i] <=> y[i];
   }
   return std::strong_ordering::equal;
 }
@@ -28,25 +34,35 @@ Limbs add_magnitudes(const Limbs& a, const Limbs& b) {
   const Limbs& longer = a.size() >= b.size() ? a : b;
   const Limbs& shorter = a.size() >= b.size() ? b : a;
   Limbs sum(longer.size() + 1);
+  const std::uint32_t* const l = longer.data();
+  const std::uint32_t* const s = shorter.data();
+  const std::size_t l_size = longer.size();
+  const std::size_t s_size = shorter.size();
+  std::uint32_t* const out = sum.data();
   std::uint64_t carry = 0;
-  for (std::size_t i = 0; i < longer.size(); ++i) {
-    carry += std::uint64_t{longer[i]} + (i < shorter.size() ? shorter[i] : 0);
-    sum[i] = static_cast<std::uint32_t>(carry);
+  for (std::size_t i = 0; i < l_size; ++i) {
+    carry += std::uint64_t{l[i]} + (i < s_size ? s[i] : 0);
+    out[i] = static_cast<std::uint32_t>(carry);
     carry >>= 32;
   }
-  sum[longer.size()] = static_cast<std::uint32_t>(carry);
+  out[l_size] = static_cast<std::uint32_t>(carry);
   return sum;
 }
 
 // a - b for |a| >= |b|.
 Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
   Limbs difference(a.size());
+  const std::uint32_t* const x = a.data();
+  const std::uint32_t* const y = b.data();
+  const std::size_t x_size = a.size();
+  const std::size_t y_size = b.size();
+  std::uint32_t* const out = difference.data();
   std::int64_t borrow = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    std::int64_t d = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
+  for (std::size_t i = 0; i < x_size; ++i) {
+    std::int64_t d = std::int64_t{x[i]} - (i < y_size ? y[i] : 0) - borrow;
     borrow = d < 0 ? 1 : 0;
     if (d < 0) d += std::int64_t{1} << 32;
-    difference[i] = static_cast<std::uint32_t>(d);
+    out[i] = static_cast<std::uint32_t>(d);
   }
   return difference;
 }
@@ -54,12 +70,15 @@ Limbs subtract_magnitudes(const Limbs& a, const Limbs& b) {
 // The magnitude shifted left by bits < 32 into one more limb than it has.
 Limbs shifted_left_by_bits(const Limbs& a, int bits) {
   Limbs result(a.size() + 1);
+  const std::uint32_t* const x = a.data();
+  const std::size_t size = a.size();
+  std::uint32_t* const out = result.data();
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    result[i] = (a[i] << bits) | carry;
-    carry = bits == 0 ? 0 : a[i] >> (32 - bits);
+  for (std::size_t i = 0; i < size; ++i) {
+    out[i] = (x[i] << bits) | carry;
+    carry = bits == 0 ? 0 : x[i] >> (32 - bits);
   }
-  result[a.size()] = carry;
+  out[size] = carry;
   return result;
 }
 
@@ -78,20 +97,24 @@ void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& r
   const std::size_t m = u.size() - n;
   count_exact_work((m + 1) * n);
   quotient.assign(m + 1, 0);
+  std::uint32_t* const q = quotient.data();
   if (n == 1) {
+    const std::uint32_t* const x = u.data();
+    const std::uint64_t divisor = v[0];
     std::uint64_t rest = 0;
     for (std::size_t i = u.size(); i-- > 0;) {
-      const std::uint64_t current = (rest << 32) | u[i];
-      quotient[i] = static_cast<std::uint32_t>(current / v[0]);
-      rest = current % v[0];
+      const std::uint64_t current = (rest << 32) | x[i];
+      q[i] = static_cast<std::uint32_t>(current / divisor);
+      rest = current % divisor;
     }
     remainder.assign(1, static_cast<std::uint32_t>(rest));
     return;
   }
   const int shift = std::countl_zero(v.back());
-  Limbs vn = shifted_left_by_bits(v, shift);
-  vn.pop_back();  // v's top bit set leaves the extra limb 0
-  Limbs un = shifted_left_by_bits(u, shift);
+  Limbs v_shifted = shifted_left_by_bits(v, shift);  // v's top bit set: its extra limb is 0
+  Limbs u_shifted = shifted_left_by_bits(u, shift);
+  const std::uint32_t* const vn = v_shifted.data();
+  std::uint32_t* const un = u_shifted.data();
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   for (std::size_t j = m + 1; j-- > 0;) {
     const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
@@ -126,12 +149,13 @@ void divide_magnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& r
       }
       un[j + n] += static_cast<std::uint32_t>(sum);
     }
-    quotient[j] = static_cast<std::uint32_t>(guess);
+    q[j] = static_cast<std::uint32_t>(guess);
   }
   remainder.assign(n, 0);
+  std::uint32_t* const r = remainder.data();
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint64_t pair = (std::uint64_t{un[i + 1]} << 32) | un[i];
-    remainder[i] = static_cast<std::uint32_t>(pair >> shift);
+    r[i] = static_cast<std::uint32_t>(pair >> shift);
   }
 }
 
@@ -152,18 +176,23 @@ std::uint64_t bits_from(const Limbs& a, int shift) {
 Limbs difference_of_multiples(std::uint64_t s, const Limbs& u, std::uint64_t t, const Limbs& v) {
   const std::size_t size = std::max(u.size(), v.size());
   Limbs result(size);
+  const std::uint32_t* const x = u.data();
+  const std::uint32_t* const y = v.data();
+  const std::size_t x_size = u.size();
+  const std::size_t y_size = v.size();
+  std::uint32_t* const out = result.data();
   std::uint64_t carry_u = 0;  // of s u
   std::uint64_t carry_v = 0;  // of t v
   std::uint64_t borrow = 0;
   for (std::size_t i = 0; i < size; ++i) {
     // Below 2^64: (2^32 - 1)^2 + 2^32 - 1. Past the shorter one, its limbs are 0.
-    const std::uint64_t su = s * (i < u.size() ? u[i] : 0) + carry_u;
-    const std::uint64_t tv = t * (i < v.size() ? v[i] : 0) + carry_v;
+    const std::uint64_t su = s * (i < x_size ? x[i] : 0) + carry_u;
+    const std::uint64_t tv = t * (i < y_size ? y[i] : 0) + carry_v;
     carry_u = su >> 32;
     carry_v = tv >> 32;
     const std::uint64_t low = su & 0xffffffff;
     const std::uint64_t subtracted = (tv & 0xffffffff) + borrow;
-    result[i] = static_cast<std::uint32_t>(low - subtracted);
+    out[i] = static_cast<std::uint32_t>(low - subtracted);
     borrow = low < subtracted ? 1 : 0;
   }
   assert(carry_u == carry_v + borrow &&
@@ -296,11 +325,16 @@ BigInteger BigInteger::shifted_right(int bits) const {
   BigInteger result;
   const std::size_t words = static_cast<std::size_t>(bits / 32);
   const int rest = bits % 32;
-  if (words < limbs_.size()) result.limbs_.reserve(limbs_.size() - words);
-  for (std::size_t i = words; i < limbs_.size(); ++i) {
-    std::uint64_t pair = limbs_[i];
-    if (i + 1 < limbs_.size()) pair |= std::uint64_t{limbs_[i + 1]} << 32;
-    result.limbs_.push_back(static_cast<std::uint32_t>(pair >> rest));
+  const std::size_t size = limbs_.size();
+  if (words < size) {
+    result.limbs_.assign(size - words, 0);
+    const std::uint32_t* const x = limbs_.data();
+    std::uint32_t* const out = result.limbs_.data();
+    for (std::size_t i = words; i < size; ++i) {
+      std::uint64_t pair = x[i];
+      if (i + 1 < size) pair |= std::uint64_t{x[i + 1]} << 32;
+      out[i - words] = static_cast<std::uint32_t>(pair >> rest);
+    }
   }
   result.negative_ = negative_;
   result.trim();
@@ -314,7 +348,7 @@ BigInteger BigInteger::shifted_left(int bits) const {
   const Limbs moved = shifted_left_by_bits(limbs_, bits % 32);
   const auto words = static_cast<std::size_t>(bits / 32);
   result.limbs_.assign(words + moved.size(), 0);
-  for (std::size_t i = 0; i < moved.size(); ++i) result.limbs_[words + i] = moved[i];
+  std::copy_n(moved.data(), moved.size(), result.limbs_.data() + words);
   result.negative_ = negative_;
   result.trim();
   return result;
@@ -349,17 +383,21 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   BigInteger result;
   if (a.is_zero() || b.is_zero()) return result;
   count_exact_work(a.limbs_.size() * b.limbs_.size());
-  result.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+  const std::size_t a_size = a.limbs_.size();
+  const std::size_t b_size = b.limbs_.size();
+  result.limbs_.assign(a_size + b_size, 0);
+  const std::uint32_t* const x = a.limbs_.data();
+  const std::uint32_t* const y = b.limbs_.data();
+  std::uint32_t* const out = result.limbs_.data();
+  for (std::size_t i = 0; i < a_size; ++i) {
     std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+    for (std::size_t j = 0; j < b_size; ++j) {
       // Below 2^64: (2^32 - 1)^2 + 2 (2^32 - 1).
-      const std::uint64_t current =
-          std::uint64_t{a.limbs_[i]} * b.limbs_[j] + result.limbs_[i + j] + carry;
-      result.limbs_[i + j] = static_cast<std::uint32_t>(current);
+      const std::uint64_t current = std::uint64_t{x[i]} * y[j] + out[i + j] + carry;
+      out[i + j] = static_cast<std::uint32_t>(current);
       carry = current >> 32;
     }
-    result.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    out[i + b_size] = static_cast<std::uint32_t>(carry);
   }
   result.negative_ = a.negative_ != b.negative_;
   result.trim();
@@ -412,8 +450,9 @@ Division divide(const BigInteger& n, const BigInteger& d) {
 
 std::uint32_t BigInteger::magnitude_remainder(std::uint32_t divisor) const {
   if (divisor == 0) exact_stop("a remainder of a division by 0");
+  const std::uint32_t* const x = limbs_.data();
   std::uint64_t rest = 0;
-  for (std::size_t i = limbs_.size(); i-- > 0;) rest = ((rest << 32) | limbs_[i]) % divisor;
+  for (std::size_t i = limbs_.size(); i-- > 0;) rest = ((rest << 32) | x[i]) % divisor;
   return static_cast<std::uint32_t>(rest);
 }
 

@@ -10,7 +10,9 @@ namespace kurve {
 
 class Limbs {
  public:
-  Limbs() = default;
+  // Provided, not defaulted: clang 14 cannot make a `const` one of a class whose union has a
+  // member without an initializer (const Rational zero;).
+  Limbs() noexcept {}  // NOLINT(modernize-use-equals-default)
   // `count` limbs of 0.
   explicit Limbs(std::size_t count) { assign(count, 0); }
   Limbs(const Limbs& other);

@@ -1,4 +1,4 @@
-// Limbs in the number up to four, on the heap beyond.
+// Limbs in the number up to two, on the heap beyond.
 #include "exact/limbs.hpp"
 
 #include <algorithm>

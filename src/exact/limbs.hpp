@@ -1,6 +1,8 @@
-// The 32-bit limbs of a whole number, up to four of them (128 bits) in the number itself:
-// nearly every number of a school function's discussion fits there, so making, copying and
-// dropping one allocates nothing. Longer ones live on the heap, as a vector's would.
+// The 32-bit limbs of a whole number, up to two of them (64 bits) in the number itself, where
+// a pointer to longer ones would be: most numbers of a school function's discussion fit
+// there, so making, copying and dropping one allocates nothing. Longer ones live on the heap,
+// as a vector's would. Two, not four: four made every number larger on wasm32 (28 bytes where
+// a vector's were 16), and the page's run outgrew the stack it had.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +49,7 @@ class Limbs {
   friend bool operator==(const Limbs& a, const Limbs& b);
 
  private:
-  static constexpr std::uint32_t kInline = 4;
+  static constexpr std::uint32_t kInline = 2;
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = kInline;  // above kInline exactly where the limbs are on the heap
   union {

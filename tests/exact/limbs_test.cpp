@@ -1,4 +1,4 @@
-// The limbs of a whole number, in the number up to four and on the heap beyond: copies,
+// The limbs of a whole number, in the number up to two and on the heap beyond: copies,
 // moves and growth on either side of that boundary and across it, and the whole numbers'
 // arithmetic where its results cross it (against the base 10^9 arithmetic of tests/support).
 #include "exact/limbs.hpp"
@@ -37,10 +37,10 @@ TEST(Limbs, KeepTheirLimbsThroughCopiesMovesAndGrowthAcrossTheInlineRoom) {
   } cases[] = {
       {"an inline copy of limbs not copied", 3, 0},
       {"a heap source's pointer copied instead of its limbs (a double delete)", 5, 0},
-      {"a heap copy into inline limbs that makes no block (writes past the number)", 9, 2},
+      {"a heap copy into inline limbs that makes no block (writes past the number)", 9, 1},
       {"a short copy into a heap target that frees or loses its block", 2, 9},
       {"a heap copy into a shorter heap block that does not grow it", 12, 5},
-      {"the last inline limb (the fourth) lost", 4, 4},
+      {"the last inline limb (the second) lost", 2, 2},
       {"emptied: a copy of none that keeps the target's limbs", 0, 7},
   };
   for (const auto& c : cases) {
@@ -112,7 +112,9 @@ TEST(Limbs, CarryTheWholeNumbersArithmeticAcrossTheInlineRoom) {
       {"a carry out of the fourth limb into a fifth lost", 128, -1, false, 0, 0, false},
       {"a borrow from a fifth limb down to four not trimmed", 128, 0, false, 0, -2, true},
       {"a carry out of 32 bits lost", 32, -1, false, 0, 0, false},
-      {"a carry out of 64 bits lost", 64, -1, false, 0, 0, false},
+      {"a carry out of 64 bits (the inline limbs) into a third lost", 64, -1, false, 0, 0, false},
+      {"a borrow from a third limb down to two (back to inline) not trimmed", 64, 0, false, 0, -2,
+       true},
       {"the sign of a negative sum across 2^64 wrong", 64, 0, true, 0, 4, false},
       {"a product of four limbs (two by two) cut", 64, -1, false, 64, -1, true},
       {"a product of five limbs (three by two) cut", 95, 1, true, 64, -3, true},

@@ -73,16 +73,14 @@ void symmetry_step(Markup& out, const SymmetrySolution& s) {
   const std::string_view result = symmetry_result(s.kind);
   if (s.also == SymmetrySolution::Also::OriginIsW) {
     paragraph(out, {"Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt "
-                    "W(0 | 0) ist."});
+                    "W(0 | 0) ist (siehe Wendepunkt)."});
   } else if (!result.empty()) {
     paragraph(out, {result});
   }
   if (s.also == SymmetrySolution::Also::W) {
-    out.open("p").text(
-        "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
-        "Wendepunkt ");
-    exact_point(out, s.w.name, s.w.x, s.w.y);
-    out.text(".").close("p").line();
+    // W is named, not given: the step Wendepunkt works it out.
+    paragraph(out, {"Wie jede Funktion dritten Grades ist er punktsymmetrisch zu seinem "
+                    "Wendepunkt W (siehe Wendepunkt)."});
   } else if (s.also == SymmetrySolution::Also::Axis) {
     out.open("p").text("Als Parabel ist er achsensymmetrisch zur Geraden x ");
     is_value(out, s.axis);

@@ -4,8 +4,11 @@
 #include <cassert>
 #include <cmath>
 
+#include "console/fixed_format.hpp"
+#include "exact/enclosure.hpp"
 #include "exact/typed_decimal.hpp"
 #include "solution/exactness.hpp"
+#include "solution/notation.hpp"
 
 namespace kurve {
 
@@ -35,6 +38,7 @@ std::string coefficient_data(double value) {
 
 ShownNumber rounded_number(const RoundedDecimal& rounded) {
   ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
   shown.negative = rounded.negative;
   shown.exact = rounded.exact;
   shown.digits = std::to_string(rounded.digits);
@@ -68,6 +72,7 @@ ShownNumber decimal_number(RoundedDecimal all) {
     ++all.exponent;
   }
   ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
   shown.negative = all.negative;
   shown.exact = true;
   shown.digits = std::to_string(all.digits);
@@ -91,12 +96,74 @@ ShownNumber decimal_number(RoundedDecimal all) {
   return shown;
 }
 
+std::uint64_t power_of_ten(int n) {
+  std::uint64_t p = 1;
+  for (; n > 0; --n) p *= 10;
+  return p;
+}
+
 }  // namespace
+
+RoundedDecimal fewer_digits(const RoundedDecimal& fixed, const ExactReal& x, int decimals) {
+  const bool plain = fixed.exponent == -kFixedDecimals;
+  const int kept = plain ? decimals : std::min(decimals + 1, kFixedDecimals);
+  const std::uint64_t unit = power_of_ten(kFixedDecimals - kept);
+  std::uint64_t digits = fixed.digits / unit;
+  const std::uint64_t rest = fixed.digits % unit;
+  bool up = rest > unit / 2;
+  if (rest == unit / 2) {
+    // x is no halfway of six digits (they are not exact): it lies on one side of them.
+    const int side =
+        compare(BoundedReal(x), decimal_value(fixed.negative, fixed.digits, fixed.exponent));
+    up = fixed.negative ? side < 0 : side > 0;
+  }
+  if (up) ++digits;
+  int exponent = fixed.exponent + kFixedDecimals - kept;
+  if (!plain && digits == power_of_ten(kept)) {  // 9.996·10⁹ -> 1.00·10¹⁰
+    digits /= 10;
+    ++exponent;
+  }
+  return {fixed.negative, digits, exponent, false};
+}
+
+namespace {
+
+// Whether the notation in force writes value with fewer digits than six: a rounded number
+// with a digit in its six decimals (the tiny ones keep their two significant digits).
+bool fewer(const RoundedReal& value) {
+  return notation().digits < kFixedDecimals && !value.fixed.exact && !value.all_digits &&
+         value.fixed.digits != 0;
+}
+
+}  // namespace
+
+RoundedDecimal shown_digits(const RoundedReal& value) {
+  if (!fewer(value)) return value.text;
+  const RoundedDecimal digits = fewer_digits(value.fixed, value.value, notation().digits);
+  if (digits.digits == 0) return round_significant(value.value, 2);
+  return digits;
+}
 
 ShownNumber exact_number(const RoundedReal& value) {
   if (value.fixed.exact && value.fixed.digits == 0) return zero_number();
   if (value.all_digits) return decimal_number(value.text);
-  return rounded_number(value.text);
+  if (!fewer(value)) return rounded_number(value.text);
+  const int decimals = notation().digits;
+  const RoundedDecimal digits = shown_digits(value);
+  ShownNumber shown;
+  if (digits.exponent < -decimals) {  // two significant digits, plainly: 0.0012
+    shown = decimal_number(digits);
+    shown.exact = false;
+    return shown;
+  }
+  if (digits.exponent != -decimals) return rounded_number(digits);  // from 10^9 on
+  shown.comma = decimal_separator() == ',';
+  shown.negative = digits.negative;
+  shown.digits = std::to_string(digits.digits);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (shown.digits.size() <= places) shown.digits.insert(0, places + 1 - shown.digits.size(), '0');
+  shown.digits.insert(shown.digits.size() - places, ".");
+  return shown;
 }
 
 ShownNumber exact_number(const ExactReal& value) {

@@ -6,7 +6,7 @@
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve } from 'node:path';
@@ -802,6 +802,125 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // The panel "Darstellung": its five controls, set as a student sets them, a change given.
+    const choose = (page, values) => page.evaluate((chosen) => {
+      for (const [name, value] of Object.entries(chosen)) {
+        const select = document.querySelector(`#notation select[name="${name}"]`);
+        select.value = value;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      }
+    }, values);
+    const panelChoice = (page) => page.evaluate(() =>
+      Object.fromEntries([...document.querySelectorAll('#notation select')].map((select) => [select.name, select.value])));
+    const discussionHtml = (page) => page.evaluate(() => {
+      const copy = document.getElementById('discussion').cloneNode(true);
+      for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+      copy.normalize();
+      return copy.outerHTML;
+    });
+    const asParsed = (page, html) => page.evaluate((text) =>
+      new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML, html);
+    const others = { separator: 'punkt', digits: '6', quadratic: 'abc', division: 'horner', sufficient: 'vzw' };
+    const defaults = { separator: 'komma', digits: '2', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
+
+    test('the panel "Darstellung" opens by keyboard; a change writes the discussion, graph and paper anew as the program does, its data kept', async () => {
+      const program = await pageProgram(pagePath);
+      await session(http.url('/kurvendiskussion.html'), async (page) => {
+        await waitsForInput(page);
+        assert.equal(await page.evaluate(() => document.getElementById('notation').open), false, 'closed at first');
+        await page.evaluate(() => document.querySelector('#notation summary').focus());
+        await page.press('Enter');
+        assert.equal(await page.evaluate(() => document.getElementById('notation').open), true, 'opened by ENTER');
+        assert.deepEqual(await panelChoice(page), defaults);
+        await typeLines(page, ['6 -5 -2 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        const data = () => page.evaluate(() => [...document.querySelectorAll('#discussion [data-x], #graph [data-x]')]
+          .map((element) => `${element.dataset.name} ${element.dataset.x} ${element.dataset.y}`).join(';')
+          + document.querySelector('#discussion section[data-method]')?.dataset.method);
+        const before = await data();
+        await choose(page, others);
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('Horner-Schema'));
+        const run = await program.run('6 -5 -2 1\n\n', ['--darstellung=punkt,6,abc,horner,vzw']);
+        assert.equal(await discussionHtml(page), await asParsed(page, run.discussion), 'the discussion the program writes');
+        assert.equal((await savedGraph(page))[1], run.paper, 'the paper saved');
+        assert.equal(await page.evaluate(() => new XMLSerializer().serializeToString(document.querySelector('#graph-box svg'))),
+          await page.evaluate((text) => new XMLSerializer().serializeToString(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement), run.graph));
+        assert.equal(await data(), before, 'data attributes in calculator syntax, data-method polynomdivision');
+        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1;punkt,6,abc,horner,vzw`);
+        // The closing ENTER ends the run the student typed, as ever.
+        await typeLines(page, ['']);
+        assert.equal(await programOutput(page), consoleProgram('6 -5 -2 1\n\n'));
+        // Remembered on the device: opened again, the panel has the choice, and so has the run.
+        await page.navigate(http.url('/kurvendiskussion.html'));
+        // WebKit's driver collects a page's errors from its opening on: none of a page loaded
+        // anew (the others collect them still).
+        await page.evaluate(() => {
+          window.kurveErrors ??= [];
+        });
+        await waitsForInput(page);
+        assert.deepEqual(await panelChoice(page), others);
+        await typeLines(page, ['6 -5 -2 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        assert.equal(await discussionHtml(page), await asParsed(page, run.discussion), 'the remembered choice\'s run');
+        await choose(page, defaults);
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('Polynomdivision'));
+        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1`);
+      });
+    });
+
+    test('where the device refuses storage, the panel works for the page alone', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        await page.evaluate(() => {
+          Object.defineProperty(window, 'localStorage', {
+            get() {
+              throw new DOMException('refused', 'SecurityError');
+            },
+          });
+        });
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        await choose(page, { separator: 'punkt' });
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('1.73 | 0)'));
+      });
+    });
+
+    for (const [suffix, choice, note, catches] of [
+      [';abc,horner', { ...defaults, quadratic: 'abc', division: 'horner' }, null, 'a valid suffix ignored'],
+      [';semikolon', defaults, '„;semikolon“ nach den vier Zahlen nennt keine Darstellung', 'an unknown word taken, or the numbers refused with it'],
+      [';abc,pq', defaults, '„;abc,pq“ nach den vier Zahlen nennt keine Darstellung', 'two words of one choice, the later taken'],
+      [';punkt,6,abc,horner,vzw,x', defaults, '„;punkt,6,abc,horner,vzw,x“ nach den vier Zahlen nennt keine Darstellung', 'a suffix over 24 characters read'],
+      [';', defaults, '„;“ nach den vier Zahlen nennt keine Darstellung', 'an empty suffix taken for the defaults without a note'],
+    ]) {
+      test(`a link ending on ${suffix} types its four numbers, its choice ${note === null ? 'taken' : 'ignored with a note'} (catches ${catches})`, async () => {
+        await session(`${fileUrl}#6,-5,-2,1${encodeURI(suffix)}`, async (page) => {
+          await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+            && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+          assert.deepEqual(await echoes(page), ['6\n', '-5\n', '-2\n', '1\n']);
+          assert.deepEqual(await panelChoice(page), choice);
+          await discussionShown(page);
+          const text = await page.evaluate(() => document.getElementById('discussion').textContent);
+          assert.equal(text.includes('Mitternachtsformel'), choice.quadratic === 'abc');
+          assert.equal(text.includes('Horner-Schema'), choice.division === 'horner');
+        });
+        if (note === null) return;
+        // Typed into the open page's address: the note stands while the run waits for its
+        // closing ENTER.
+        await session(fileUrl, async (page) => {
+          await waitsForInput(page);
+          await page.evaluate((hash) => {
+            location.hash = hash;
+          }, `#6,-5,-2,1${suffix}`);
+          await page.waitFor(() => !document.getElementById('link-note').hidden);
+          assert.ok((await page.evaluate(() => document.getElementById('link-note').textContent)).startsWith(note));
+          await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4);
+        });
+      });
+    }
+
     test('a comma or a fraction in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
@@ -1054,7 +1173,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('for every hard case the page shows what graph_of draws and discussion_of writes', async () => {
       assert.ok(cases.length >= 20, `${cases.length} cases`);
       await session(fileUrl, async (page) => {
-        for (const name of cases) {
+        // Those of other choices (NAME.settings) are the program's own: web/tests/choices.test.mjs.
+        for (const name of cases.filter((name) => !existsSync(resolve(root, `tests/cases/${name}.settings`)))) {
           const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
           const graph = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
           const paper = await readFile(resolve(root, `tests/cases/${name}.paper.svg`), 'utf8');
@@ -1306,7 +1426,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     const drawing = (interval) => `Legen Sie eine Wertetabelle an und zeichnen Sie den Graphen von f im Intervall ${interval} in das Koordinatensystem.`;
     const taskSheets = [
       { input: '0 -3 0 1', formula: 'f(x) = x³ − 3x', interval: '[−3; 3]', method: 'ausklammern' },
-      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0.5x³ − x² − 2.5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
+      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0,5x³ − x² − 2,5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '6 -5 -2 1', formula: 'f(x) = x³ − 2x² − 5x + 6', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '4 0 -1 0', formula: 'f(x) = −x² + 4', interval: '[−3; 3]', method: 'pq', parabola: true },
     ];

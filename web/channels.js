@@ -6,4 +6,5 @@ export const CHANNELS = Object.freeze({
   3: 'graph',       // the graph of f, SVG
   4: 'discussion',  // the curve discussion, HTML
   5: 'paper',       // the graph on squared paper, SVG: printed and saved
+  6: 'exercises',   // a class set, HTML: its list, its answer key, its variants' sheets
 });

@@ -9,6 +9,7 @@ enum class PageChannel : int {
   Graph = 3,       // the graph of f, SVG
   Discussion = 4,  // the curve discussion, HTML
   Paper = 5,       // the graph on squared paper, SVG: printed and saved
+  Exercises = 6,   // a class set, HTML: its list, its answer key, its variants' sheets
 };
 
 }  // namespace kurve

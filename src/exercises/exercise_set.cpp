@@ -6,6 +6,7 @@
 
 #include "exercises/exercise_check.hpp"
 #include "exercises/random.hpp"
+#include "facts/examination.hpp"
 #include "solution/solve.hpp"
 
 namespace kurve {
@@ -18,8 +19,6 @@ ExerciseSet exercise_set(ExerciseKind kind, int count, std::uint64_t seed, const
   set.asked = count;
   set.seed = seed;
   Random random(seed);
-  // Candidates examined and refused: drawn again, they are refused again without the work.
-  std::vector<NiceCubic> refused;
   for (int draws = 0; draws < count * kDrawsPerExercise && !set.met(); ++draws) {
     const std::optional<NiceCubic> cubic = draw_cubic(kind, random, ranges);
     if (!cubic) continue;
@@ -27,16 +26,14 @@ ExerciseSet exercise_set(ExerciseKind kind, int count, std::uint64_t seed, const
         std::any_of(set.exercises.begin(), set.exercises.end(), [&](const Exercise& e) {
           return std::equal(e.cubic.shape, e.cubic.shape + 4, cubic->shape);
         });
-    if (alike || std::find(refused.begin(), refused.end(), *cubic) != refused.end()) continue;
-    Exercise exercise{*cubic, analyse(cubic->coefficients()), {}, {}};
-    exercise.examination = examine(exercise.analysis);
+    if (alike) continue;
+    const Analysis analysis = analyse(cubic->coefficients());
+    const Examination examination = examine(analysis);
     // The solution is made only for what the facts find nice, and checked in its turn.
-    const bool nice = nice_facts(kind, exercise.examination, ranges);
-    if (nice) exercise.solution = solve(exercise.analysis, exercise.examination, settings);
-    if (nice && nice_solution(kind, exercise.examination, exercise.solution)) {
-      set.exercises.push_back(std::move(exercise));
-    } else {
-      refused.push_back(*cubic);
+    if (!nice_facts(kind, examination, ranges)) continue;
+    Solution solution = solve(analysis, examination, settings);
+    if (nice_solution(kind, examination, solution)) {
+      set.exercises.push_back({*cubic, analysis, std::move(solution)});
     }
   }
   return set;

@@ -8,7 +8,6 @@
 #include "exercises/exercise_kind.hpp"
 #include "exercises/exercise_request.hpp"
 #include "exercises/nice_cubic.hpp"
-#include "facts/examination.hpp"
 #include "report/analysis.hpp"
 #include "solution/settings.hpp"
 #include "solution/solution.hpp"
@@ -22,7 +21,6 @@ inline constexpr int kDrawsPerExercise = 5000;
 struct Exercise {
   NiceCubic cubic;
   Analysis analysis;
-  Examination examination;
   Solution solution;  // in the settings the set was asked in
 };
 

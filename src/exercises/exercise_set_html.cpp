@@ -13,8 +13,8 @@ void function_text(Markup& out, const Solution& s) {
 // The answer key's row of one variant.
 void key_row(Markup& out, int number, const Solution& s) {
   const std::string n = std::to_string(number);
-  out.open("tr", {{"data-variant", n}}).element("td", {}, n).open("td");
-  function_text(out, s);
+  out.open("tr", {{"data-variant", n}}).element("td", {}, n).open("td", {{"class", "function"}});
+  out.text(formula_of(s.function).text);
   out.close("td").open("td", {{"class", "zeros"}});
   for (const ListedZero& zero : s.axes.zeros) {
     named_point(out, zero.point);

@@ -33,6 +33,10 @@ let program = null;
 // Whether this browser could compile the program.
 export const canRun = () => program !== null;
 
+// The compiled program, for runs of its own (the class set); null before the first run starts
+// or where this browser cannot compile it.
+export const compiled = () => program;
+
 // The console of the run in progress; null when no program runs.
 let terminal = null;
 

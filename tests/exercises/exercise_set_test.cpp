@@ -212,6 +212,11 @@ TEST(ExerciseSet, TheSameSeedGivesTheSameSetAndAnotherSeedAnother) {
     // change the exercises a class already has.
     const std::vector<std::string> fewer = links(exercise_set(kind, 5, 77));
     EXPECT_EQ(fewer, std::vector<std::string>(first.begin(), first.begin() + 5));
+    // The class's notation and methods write the set's numbers, but choose no other set: the
+    // set's link names no notation.
+    const Settings other{Settings::Separator::Comma, 2, Settings::Quadratic::Abc,
+                         Settings::Division::Horner, Settings::Sufficient::SignChange};
+    EXPECT_EQ(links(exercise_set(kind, 12, 77, other)), first) << "the notation chose the set";
   }
 }
 

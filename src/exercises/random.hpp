@@ -4,6 +4,7 @@
 // 64-bit counter stepped by the golden ratio and mixed by two multiplications.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kurve {
@@ -21,9 +22,9 @@ class Random {
   int below(int n);
 
   // One of the values of a list, each as likely.
-  template <class T, int N>
+  template <class T, std::size_t N>
   const T& pick(const T (&values)[N]) {
-    return values[below(N)];
+    return values[static_cast<std::size_t>(below(static_cast<int>(N)))];
   }
 
  private:

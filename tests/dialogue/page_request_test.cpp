@@ -97,7 +97,9 @@ TEST(PageRequest, ReadsAClassSetsRequest) {
       EXPECT_EQ(r.exercises->count, 30);
       EXPECT_EQ(r.exercises->seed, 2024u);
     }
-    if (c.sheets) EXPECT_EQ(r.settings.separator, S::Separator::Point);
+    if (c.sheets) {
+      EXPECT_EQ(r.settings.separator, S::Separator::Point);
+    }
   }
 }
 

@@ -73,7 +73,7 @@ constexpr Promise kPromises[] = {
 std::string flaw(const Promise& promise, const Solution& s) {
   const std::vector<double> a = link_numbers(s.coefficients);
   if (a.size() != 4) return "not four coefficients: " + s.coefficients;
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     if (2 * a[k] != static_cast<double>(static_cast<long>(2 * a[k]))) return "not a half";
     if (a[k] > 50 || a[k] < -50) return "beyond 50";
     const bool zero = a[k] == 0;
@@ -146,8 +146,8 @@ std::string flaw(const Promise& promise, const Solution& s) {
 
 // One a multiple of the other: the same zeros, extreme points' x and W's x.
 bool alike(const std::vector<double>& a, const std::vector<double>& b) {
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = 0; j < 4; ++j) {
       if (a[i] * b[j] != a[j] * b[i]) return false;
     }
   }

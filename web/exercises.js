@@ -72,6 +72,8 @@ async function makeSet(program, words) {
   const kind = [...form.elements.kind.options].find((option) => option.value === set.dataset.kind);
   set.dataset.title = `${kind?.textContent ?? set.dataset.kind} (Startwert ${set.dataset.seed})`;
   set.prepend(element('h2', '', `Aufgaben: ${set.dataset.title}`));
+  // Six decimals make the key's points too long for one line each on A4.
+  set.classList.toggle('six', String(args).includes(',6,'));
   area.replaceChildren(set);
   const address = new URL(location.href);
   address.hash = PREFIX + words;
@@ -140,7 +142,8 @@ export function listenForExercises(compiled) {
   }));
   document.getElementById('print-key').addEventListener('click', () => {
     const set = area.querySelector('#exercise-set');
-    const key = set.querySelector('table.answer-key').cloneNode(true);
+    const key = element('div', set.className, '');
+    key.append(set.querySelector('table.answer-key').cloneNode(true));
     printPart('answer-key', [element('h1', '', `Lösungsschlüssel: ${set.dataset.title}`), key]);
   });
   printSolutions.addEventListener('click', () => withProgram(async (program) => {

@@ -1716,6 +1716,22 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         assert.deepEqual(printedMargins(key, 1).filter((side) => side.mm < 13.5), [], 'the key\'s margins');
         const keyText = execFileSync('pdftotext', ['-', '-'], { input: key }).toString();
         assert.ok(keyText.includes('Lösungsschlüssel') && keyText.includes('Wendetangente') && !keyText.includes('Bitte geben Sie'), 'the key alone');
+        assert.equal(keyText.match(/t\(x\) =/g)?.length, 30, 'a Wendetangente cut off at the page\'s edge');
+        // In a point and six decimals the key's points are longer: wrapped, never cut off.
+        await page.evaluate(() => {
+          window.dispatchEvent(new Event('afterprint'));
+          for (const [name, value] of [['separator', 'punkt'], ['digits', '6']]) {
+            const select = document.querySelector(`#notation select[name="${name}"]`);
+            select.value = value;
+            select.dispatchEvent(new Event('change', { bubbles: true }));
+          }
+        });
+        await makeSet(page, 'polynomdivision,30,2024');
+        await page.click('#print-key');
+        const longer = await page.pdf();
+        const longerText = execFileSync('pdftotext', ['-', '-'], { input: longer }).toString();
+        assert.ok(pdfPages(longer) <= 2 && longerText.match(/t\(x\) =/g)?.length === 30 && longerText.includes('0.666667'),
+          `the key in six decimals: ${pdfPages(longer)} pages, ${longerText.match(/t\(x\) =/g)?.length} tangents`);
       });
     });
 

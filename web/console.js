@@ -47,6 +47,12 @@ export class Console {
     this.decoders = Object.fromEntries(Object.keys(this.takers).map((fd) => [fd, new TextDecoder()]));
   }
 
+  // The end of the input once the lines sent are read: a read then gets nothing, as from a
+  // closed pipe (the self-check's run, src/dialogue/page_check.hpp).
+  close() {
+    this.closed = true;
+  }
+
   // Makes line, and a line end, the next input.
   send(line) {
     this.lines.push({ text: line, at: 0 });
@@ -99,6 +105,7 @@ export class Console {
           this.work.yields += 1;
           return this.readQueued(iovecs(iovs, count), read);
         };
+        if (this.lines.length === 0 && this.closed) return this.readQueued([], read);
         if (this.lines.length === 0) {
           this.waiting();
           // Wait for a line: the program's stack is saved meanwhile, and this very call

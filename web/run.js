@@ -32,9 +32,8 @@ let program = null;
 
 // Whether this browser could compile the program.
 export const canRun = () => program !== null;
-
-// The compiled program, for runs of its own (the class set); null before the first run starts
-// or where this browser cannot compile it.
+// The program compiled, for runs of its own (the self-check's, the class set's); null before
+// or where none.
 export const compiled = () => program;
 
 // The console of the run in progress; null when no program runs.

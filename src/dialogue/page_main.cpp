@@ -9,6 +9,7 @@
 
 #include "dialogue/dialogue.hpp"
 #include "dialogue/page_channels.hpp"
+#include "dialogue/page_check.hpp"
 #include "dialogue/page_output.hpp"
 #include "dialogue/page_request.hpp"
 #include "exercises/exercise_set_html.hpp"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
+  if (request.check) {
+    kurve::InputStream in{stdin};
+    send(kurve::PageChannel::Verdicts, kurve::check_answers(in));
+    return 0;
+  }
   kurve::Console console{{stdin}, stdout};
   const kurve::Analysis analysis = kurve::run_report(console);
   const kurve::PageOutput page =

@@ -27,6 +27,7 @@ PageRequest page_request(int argc, const char* const* argv) {
   PageRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
+    if (argument == "--pruefen") request.check = true;
     constexpr std::string_view kSet = "--aufgaben=";
     if (argument.substr(0, kSet.size()) == kSet) {
       request.exercises = read_exercise_request(argument.substr(kSet.size()));

@@ -20,6 +20,7 @@ inline constexpr Settings kPageSettings{Settings::Separator::Comma, 2};
 
 struct PageRequest {
   Settings settings = kPageSettings;  // from "--darstellung=WORD,WORD,…"
+  bool check = false;                 // "--pruefen": answers checked, no report (page_check.hpp)
   // A class set instead of the dialogue, from "--aufgaben=KIND,COUNT,SEED"; with "--blaetter"
   // each variant's discussion and graph on squared paper too, for its sheets.
   std::optional<ExerciseRequest> exercises;

@@ -1,6 +1,7 @@
 // Exact numbers rounded and written as the page shows them.
 #include "solution/showing.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -112,10 +113,11 @@ RoundedDecimal fewer_digits(const RoundedDecimal& fixed, const ExactReal& x, int
   const std::uint64_t rest = fixed.digits % unit;
   bool up = rest > unit / 2;
   if (rest == unit / 2) {
-    // x is no halfway of six digits (they are not exact): it lies on one side of them.
+    // Where the six digits are not exact, x lies on one side of them.
     const int side =
         compare(BoundedReal(x), decimal_value(fixed.negative, fixed.digits, fixed.exponent));
-    up = fixed.negative ? side < 0 : side > 0;
+    // Where the six digits are x itself, a half: away from zero.
+    up = fixed.negative ? side <= 0 : side >= 0;
   }
   if (up) ++digits;
   int exponent = fixed.exponent + kFixedDecimals - kept;
@@ -127,6 +129,18 @@ RoundedDecimal fewer_digits(const RoundedDecimal& fixed, const ExactReal& x, int
 }
 
 namespace {
+
+// digits·10^−places rounded, with all its places as a rounded number stands: 0,20.
+ShownNumber with_places(const RoundedDecimal& digits, int decimals) {
+  ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
+  shown.negative = digits.negative;
+  shown.digits = std::to_string(digits.digits);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (shown.digits.size() <= places) shown.digits.insert(0, places + 1 - shown.digits.size(), '0');
+  shown.digits.insert(shown.digits.size() - places, ".");
+  return shown;
+}
 
 // Whether the notation in force writes value with fewer digits than six: a rounded number
 // with a digit in its six decimals (the tiny ones keep their two significant digits).
@@ -157,13 +171,7 @@ ShownNumber exact_number(const RoundedReal& value) {
     return shown;
   }
   if (digits.exponent != -decimals) return rounded_number(digits);  // from 10^9 on
-  shown.comma = decimal_separator() == ',';
-  shown.negative = digits.negative;
-  shown.digits = std::to_string(digits.digits);
-  const auto places = static_cast<std::size_t>(decimals);
-  if (shown.digits.size() <= places) shown.digits.insert(0, places + 1 - shown.digits.size(), '0');
-  shown.digits.insert(shown.digits.size() - places, ".");
-  return shown;
+  return with_places(digits, decimals);
 }
 
 ShownNumber exact_number(const ExactReal& value) {
@@ -206,13 +214,35 @@ ShownValue shown_value(const ExactReal& x) {
   return shown_value(round_shown(x));
 }
 
+namespace {
+
+// How many of the six decimals an exact fixed number needs: 0.125000 -> 3.
+int places_of(const RoundedDecimal& fixed) {
+  int places = kFixedDecimals;
+  for (std::uint64_t d = fixed.digits; places > 0 && d % 10 == 0; d /= 10) --places;
+  return places;
+}
+
+}  // namespace
+
 ShownValue table_value(const Rational& r) {
   const RoundedReal rounded = round_shown(r);
   ShownValue v = shown_value(rounded);
   v.shows_form = false;
-  // All the digits of a finite decimal, longer than six decimals: rounded to those.
-  if (rounded.all_digits && !rounded.fixed.exact && rounded.fixed.digits != 0) {
-    v.number = rounded_number(rounded.fixed);
+  const RoundedDecimal& fixed = rounded.fixed;
+  const int decimals = notation().digits;
+  if (fixed.digits != 0 && fixed.exponent == -kFixedDecimals && decimals < kFixedDecimals &&
+      (fixed.exact || rounded.all_digits) &&
+      (!fixed.exact || places_of(fixed) > std::max(decimals, kTableDecimals))) {
+    // A finite decimal longer than the sheet's decimals (a quarter's or an eighth's stay):
+    // rounded to those, or to two significant digits where they would show 0.
+    const RoundedDecimal digits = fewer_digits(fixed, rounded.value, decimals);
+    v.number = digits.digits != 0 ? with_places(digits, decimals)
+                                  : decimal_number(round_significant(rounded.value, 2));
+    v.number.exact = false;
+  } else if (rounded.all_digits && !fixed.exact && fixed.digits != 0) {
+    // All the digits of a finite decimal, longer than six decimals: rounded to those.
+    v.number = rounded_number(fixed);
   }
   v.whole_digits = v.writes_exactly = v.works_exactly = v.number.exact;
   return v;

@@ -67,10 +67,11 @@ std::string data_digits(const RoundedDecimal& rounded);
 ShownValue shown_value(const RoundedReal& r);
 ShownValue shown_value(const ExactReal& x);
 
-// A number in a table, no longer than the sheet's other decimals: its digits where six decimals
-// (from 10⁹ on six significant digits) are its whole value, else rounded to them after "≈";
-// never its fraction.
+// A number in a table, no longer than the sheet's other decimals: its digits where the sheet's
+// decimals, or three, are its whole value (from 10⁹ on six significant digits), else rounded to
+// the sheet's after "≈"; never its fraction.
 //   0.125 -> = 0.125     0.041666625 -> ≈ 0.041667     1/3 -> ≈ 0.333333
+//   two decimals: 0.125 -> = 0,125     0.203125 -> ≈ 0,20     1/3 -> ≈ 0,33
 ShownValue table_value(const Rational& r);
 
 // A whole number with all its digits, however many: the numbers of an equation a student

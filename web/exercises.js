@@ -126,7 +126,7 @@ export function listenForExercises(compiled) {
   });
   // A set's link: its request in the form, and the set made.
   const opened = () => {
-    const words = decodeURIComponent(location.hash.slice(1));
+    const words = location.hash.slice(1);
     const match = REQUEST.exec(words.startsWith(PREFIX) ? words.slice(PREFIX.length) : '');
     if (match === null) return;
     document.getElementById('exercise-panel').open = true;

@@ -51,7 +51,7 @@ bool whole(const ShownValue& v) {
   return nice(v, 1);
 }
 
-// What the issue promises of each kind, as a teacher reads it off the page.
+// What each kind promises, as a teacher reads it off the page.
 struct Promise {
   ExerciseKind kind;
   AxesMethod method;  // data-method
@@ -245,7 +245,7 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"the issue's own example refused: zeros −4, −1, 4, x 2 and −8/3, W(−1/3 | −286/27)",
+    {"x³ + x² − 16x − 16 refused: zeros −4, −1, 4, x 2 and −8/3, W(−1/3 | −286/27)",
      ExerciseKind::Division,
      {-16, -16, 1, 1},
      true},

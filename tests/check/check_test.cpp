@@ -32,10 +32,10 @@ struct CheckCase {
   const char* hint;
 };
 
-FieldCheck checked(Coefficients f, Field field, const char* answer) {
+FieldCheck checked(Coefficients f, Field field, const char* answer, const Settings& settings = {}) {
   const Analysis analysis = analyse(f);
   const Examination examination = examine(analysis);
-  return check_field(field, answer, examination);
+  return check_field(field, answer, examination, settings);
 }
 
 void expect_checks(const CheckCase* begin, const CheckCase* end) {
@@ -278,6 +278,39 @@ constexpr CheckCase kRange[] = {
      "unten ge\u00f6ffnet ist."},
     {"a constant's range as a set", kConstant, Field::Range, "{5}", "right", kRight, ""},
 };
+
+// A class that decides by the sign change of f′ is told of f′'s sign, not of f″.
+constexpr CheckCase kBySignChange[] = {
+    {"the kind's hint by f\u2033 to a class that takes the sign change", kCubic, Field::Extrema,
+     "H(1 | \u22122); T(\u22121 | 2)", "wrong",
+     "Bei \u201eH(1 | \u22122)\u201c stimmt die Art des Punkts nicht.",
+     "Pr\u00fcfe den Vorzeichenwechsel von f\u2032: von + nach \u2212 hei\u00dft Hochpunkt, von "
+     "\u2212 nach + Tiefpunkt."},
+    {"an unnamed kind's hint by f\u2033", kCubic, Field::Extrema, "(\u22121 | 2); T(1 | \u22122)",
+     "incomplete",
+     "Schreibe zu \u201e(\u22121 | 2)\u201c, ob es ein Hochpunkt (H) oder ein Tiefpunkt (T) ist.",
+     "Wechselt f\u2032 von + nach \u2212, ist es ein Hochpunkt, von \u2212 nach + ein "
+     "Tiefpunkt."},
+    {"a missing point's hint by f\u2033", kCubic, Field::Extrema, "T(1 | \u22122)", "incomplete",
+     "Ein Extrempunkt fehlt.",
+     "Pr\u00fcfe die L\u00f6sungen von f\u2032(x) = 0 und den Vorzeichenwechsel von f\u2032 "
+     "dort."},
+    {"an extreme point's hint for a saddle by f\u2033", kCubic, Field::Saddle, "S(1 | \u22122)",
+     "wrong", "\u201eS(1 | \u22122)\u201c ist kein Sattelpunkt.",
+     "An dieser Stelle wechselt f\u2032 das Vorzeichen."},
+};
+
+TEST(Check, HintsByTheSignChangeOfTheFirstDerivative) {
+  Settings settings;
+  settings.sufficient = Settings::Sufficient::SignChange;
+  for (const CheckCase& c : kBySignChange) {
+    SCOPED_TRACE(c.catches);
+    const FieldCheck check = checked(c.f, c.field, c.answer, settings);
+    EXPECT_EQ(verdict_name(check.verdict), c.verdict);
+    EXPECT_EQ(check.sentence, c.sentence);
+    EXPECT_EQ(check.hint, c.hint);
+  }
+}
 
 TEST(Check, Derivatives) {
   expect_checks(std::begin(kDerivatives), std::end(kDerivatives));

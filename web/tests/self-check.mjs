@@ -44,9 +44,10 @@ export function selfCheckTests(engine) {
       await browser?.close();
     });
 
-    // The page opened in the mode for x³ − 3x, the closing ENTER not yet given.
-    async function opened(viewport) {
-      const page = await browser.open(url, viewport);
+    // The page opened in the mode for x³ − 3x (or the function of fragment), the closing
+    // ENTER not yet given.
+    async function opened(viewport, fragment = '#0,-3,0,1') {
+      const page = await browser.open(url.replace('#0,-3,0,1', fragment), viewport);
       await page.waitFor(() => document.querySelectorAll('#self-check-sheet input[data-check]').length > 0);
       return page;
     }
@@ -136,6 +137,40 @@ export function selfCheckTests(engine) {
         }));
         assert.deepEqual({ ...after, link: after.link.includes('?selbst') },
           { on: false, mode: false, sheet: true, discussion: true, link: false });
+        assert.deepEqual(await page.errors(), []);
+      } finally {
+        await page.close();
+      }
+    });
+
+    test('another choice in Darstellung keeps the answers and the step shown, its hint in the choice', async () => {
+      const page = await opened(undefined, '#6,-2,-1.5,0.5');
+      const separator = (value) => page.evaluate((chosen) => {
+        const select = document.querySelector('#notation select[name="separator"]');
+        select.value = chosen;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      }, value);
+      try {
+        const row = { field: 'f1', answer: '1,5x^2 - 1,5x - 2', by: 'enter' };
+        const wrong = { verdict: 'wrong', sentence: 'Der Summand mit x stimmt nicht.' };
+        assert.deepEqual(await checked(page, row), { ...wrong, hint: 'Tipp: Prüfe die Ableitung von −1,5x².' },
+          'the hint with the point beside a solution with the comma');
+        await page.click('section.task[data-step="ableitungen"] button.reveal');
+        await separator('punkt');
+        await page.waitFor(() => document.getElementById('check-f1')?.closest('.field').querySelector('.check-hint').textContent.includes('1.5'));
+        const after = await page.evaluate(() => ({
+          value: document.getElementById('check-f1').value,
+          verdict: document.getElementById('check-f1').closest('.field').querySelector('[data-verdict]').dataset.verdict,
+          hint: document.getElementById('check-f1').closest('.field').querySelector('.check-hint').textContent,
+          model: document.querySelector('section.task[data-step="ableitungen"] .model').textContent.trim(),
+        }));
+        assert.deepEqual(after, { value: row.answer, verdict: 'wrong', hint: 'Tipp: Prüfe die Ableitung von −1.5x².',
+          model: after.model.includes('f′(x) = 1.5x² − 3x − 2') ? after.model : 'the step not shown in the new choice' });
+        await page.click('#check-f1');
+        await page.click('#self-check-sheet .keys button:nth-child(2)');
+        assert.equal(await page.evaluate(() => document.getElementById('check-f1').value), `${row.answer}²`,
+          'the keys type into a field of the sheet before');
+        await separator('komma');
         assert.deepEqual(await page.errors(), []);
       } finally {
         await page.close();

@@ -37,7 +37,8 @@ enum class Tok {
   Approx,        // ≈
   Infinity,      // ∞ inf unendlich
   Reals,         // ℝ R IR
-  Union,         // ∪ und oder
+  Union,         // ∪ U und oder
+  Element,       // ∈: x ∈ ]−1; 1[
   Empty,         // ∅
   Variable,      // x X, and y for the range
   Word,          // letters, then digits, subscripts and _: H₁, Hochpunkt, links
@@ -79,13 +80,16 @@ constexpr Symbol kSymbols[] = {
     {"=", Tok::Equals},         {"\u2248", Tok::Approx},
     {"\u221e", Tok::Infinity},  {"\u211d", Tok::Reals},
     {"\u222a", Tok::Union},     {"\u2205", Tok::Empty},
+    {"\u2208", Tok::Element},
 };
 
 // Words that are tokens of their own, compared in lower case.
 constexpr Symbol kWords[] = {
-    {"sqrt", Tok::Root},          {"wurzel", Tok::Root}, {"inf", Tok::Infinity},
-    {"unendlich", Tok::Infinity}, {"r", Tok::Reals},     {"ir", Tok::Reals},
-    {"und", Tok::Union},          {"oder", Tok::Union},  {"x", Tok::Variable},
+    {"sqrt", Tok::Root},    {"wurzel", Tok::Root},
+    {"inf", Tok::Infinity}, {"unendlich", Tok::Infinity},
+    {"r", Tok::Reals},      {"ir", Tok::Reals},
+    {"und", Tok::Union},    {"oder", Tok::Union},
+    {"x", Tok::Variable},   {"u", Tok::Union},  // ∪ as a keyboard without it writes it
 };
 
 constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
@@ -140,10 +144,11 @@ std::size_t subscript_at(std::string_view text, std::size_t at) {
   return starts(text, at, "\u1d67") ? 3 : 0;
 }
 
-// A prime ′ ″ ‴ or ': f′(x).
+// A prime ′ ″ ‴, or what a keyboard types for one: ' and " (f"), the apostrophe ’ of a
+// phone's keyboard, the accent ´ of a German one and `.
 std::size_t prime_at(std::string_view text, std::size_t at) {
-  if (text[at] == '\'') return 1;
-  for (const std::string_view prime : {"\u2032", "\u2033", "\u2034"}) {
+  if (text[at] == '\'' || text[at] == '"' || text[at] == '`') return 1;
+  for (const std::string_view prime : {"\u2032", "\u2033", "\u2034", "\u2019", "\u00b4"}) {
     if (starts(text, at, prime)) return prime.size();
   }
   return 0;
@@ -231,6 +236,11 @@ constexpr Named kNames[] = {
     {"p", Label::None},
 };
 
+// After an item, a comma that is no decimal comma.
+constexpr std::string_view kCommaBetweenItems =
+    "steht ein Komma: trenne die Angaben mit \u201e;\u201c, ein Komma steht nur in "
+    "Dezimalzahlen";
+
 class Reader {
  public:
   Reader(std::string_view text, Expect expect) : text_(text), expect_(expect) {}
@@ -266,8 +276,7 @@ class Reader {
         continue;
       }
       if (next.kind == Tok::Comma) {
-        fail_before(next, single ? "steht ein Komma zu viel"
-                                 : "trennt ein Komma nichts: Trenne die Angaben mit \u201e;\u201c");
+        fail_before(next, single ? "steht ein Komma zu viel" : kCommaBetweenItems);
       } else if (next.kind == Tok::Semicolon || next.kind == Tok::Union) {
         fail_before(next, "ist nur eine Angabe gefragt");
       } else {
@@ -598,25 +607,39 @@ class Reader {
     return item;
   }
 
-  // "einfach", "(doppelt)", "dreifache" after a zero: how often it counts.
-  int multiplicity() {
-    const bool bracket = peek().kind == Tok::Open && lex(peek().end).kind == Tok::Word;
-    const std::size_t start = pos_;
-    if (bracket) take();
-    const Token word = peek();
+  // The multiplicity said at `at`, 0 where none: "einfach", "doppelt", "dreifache", "2-fach",
+  // "3fach", each perhaps in brackets; end is where its words end.
+  int multiplicity_at(std::size_t at, std::size_t& end) const {
+    Token token = lex(at);
+    if (token.kind == Tok::Open) token = lex(token.end);
     int count = 0;
-    if (word.kind == Tok::Word) {
-      const std::string base = lowered(text_of(word));
+    if (token.kind == Tok::Word) {
+      const std::string base = lowered(text_of(token));
       if (base.starts_with("einfach")) count = 1;
       if (base.starts_with("doppel") || base.starts_with("zweifach")) count = 2;
       if (base.starts_with("dreifach")) count = 3;
+    } else if (token.kind == Tok::Number && token.decimals < 0 && token.digits == 1) {
+      Token word = lex(token.end);
+      if (word.kind == Tok::Minus) word = lex(word.end);
+      if (word.kind == Tok::Word && lowered(text_of(word)).starts_with("fach")) {
+        count = text_[token.begin] - '0';
+        token = word;
+      }
     }
-    if (count == 0) {
-      pos_ = start;
-      return 0;
+    end = token.end;
+    for (Token word = lex(end); count > 0 && word.kind == Tok::Word; word = lex(end)) {
+      end = word.end;  // "doppelte Nullstelle"
     }
-    take();
-    while (peek().kind == Tok::Word) take();  // "doppelte Nullstelle"
+    return count;
+  }
+
+  // The multiplicity after a zero, taken; 0 where none is said.
+  int multiplicity() {
+    std::size_t end = 0;
+    const int count = multiplicity_at(pos_, end);
+    if (count == 0) return 0;
+    const bool bracket = peek().kind == Tok::Open;
+    pos_ = end;
     if (bracket) expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c");
     return count;
   }
@@ -655,6 +678,10 @@ class Reader {
   Item interval() {
     Item item;
     item.kind = Item::Kind::Interval;
+    if (peek().kind == Tok::Variable && lex(peek().end).kind == Tok::Element) {
+      take();  // "x ∈ ]−1; 1[", "für x ∈ ℝ"
+      take();
+    }
     const Token first = peek();
     if (first.kind == Tok::Reals) {
       take();
@@ -818,6 +845,10 @@ class Reader {
         take();
         continue;
       }
+      if (token.kind == Tok::Comma) {
+        fail_before(token, kCommaBetweenItems);
+        break;
+      }
       if (has_interval) {
         unexpected(token);
         break;
@@ -901,6 +932,13 @@ class Reader {
     return branch_;
   }
 
+  // A zero's multiplicity in brackets after it, "2 (doppelt)", not a factor 2·(…).
+  bool said_multiplicity(const Token& token) const {
+    std::size_t end = 0;
+    return expect_ == Expect::Numbers && token.kind == Tok::Open &&
+           multiplicity_at(token.begin, end) > 0;
+  }
+
   static bool starts_factor(Tok kind) {
     return kind == Tok::Variable || kind == Tok::Root || kind == Tok::Open;
   }
@@ -916,7 +954,7 @@ class Reader {
         if (failed_) break;
         problem(op.kind == Tok::Times ? multiply(value, right, value)
                                       : divide(value, right, value));
-      } else if (starts_factor(op.kind)) {
+      } else if (starts_factor(op.kind) && !said_multiplicity(op)) {
         const Value right = factor("fehlt ein Faktor");  // 2√3, 3x, x(x − 1)
         if (failed_) break;
         problem(multiply(value, right, value));

@@ -80,10 +80,52 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
   return check;
 }
 
+// A cubic with a saddle point is monotonic on ℝ (f′ = 3a·(x − s)² keeps its sign), and a
+// student who ends the intervals at s, ]−∞; s] and [s; ∞[ or x < s and x > s, is right:
+// f is strictly monotonic on each. Such halves are read as ℝ, their match at s kept;
+// halves says which were given (1 below s, 2 above).
+struct Halves {
+  int given = 0;
+  Match at_saddle = Match::Exact;
+};
+Halves joined_at_saddle(Answer& answer, const Examination& examination) {
+  Halves halves;
+  const ExactReal* saddle = nullptr;
+  for (const ExaminedPoint& point : examination.points) {
+    if (point.kind == PointKind::Undecided) saddle = &point.x.value;
+  }
+  if (saddle == nullptr) return halves;
+  std::vector<Item> items;
+  for (Item& item : answer.items) {
+    const bool kept = item.kind != Item::Kind::Interval || item.low.infinite == item.high.infinite;
+    const End& end = item.low.infinite ? item.high : item.low;
+    const Match at = kept ? Match::None : match(end.value, 0, *saddle);
+    const int half = at == Match::None ? 0 : item.low.infinite ? 1 : 2;
+    if (half == 0 || (halves.given & half) == 0) {
+      if (half != 0) item.kind = Item::Kind::Reals;
+      if (half == 0 || halves.given == 0) items.push_back(std::move(item));
+    }
+    if (half != 0) {
+      halves.given |= half;
+      halves.at_saddle = worse(halves.at_saddle, at);
+    }
+  }
+  answer.items = std::move(items);
+  return halves;
+}
+
+Match match_of(Verdict verdict) {
+  return verdict == Verdict::Right     ? Match::Exact
+         : verdict == Verdict::Rounded ? Match::Rounded
+                                       : Match::Coarse;
+}
+
 }  // namespace
 
-FieldCheck check_monotonicity(bool increasing, const Answer& answer,
+FieldCheck check_monotonicity(bool increasing, const Answer& typed,
                               const Examination& examination) {
+  Answer answer = typed;
+  const Halves halves = joined_at_saddle(answer, examination);
   const Monotonicity& monotonicity = examination.monotonicity;
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < monotonicity.directions.size(); ++i) {
@@ -94,12 +136,29 @@ FieldCheck check_monotonicity(bool increasing, const Answer& answer,
     pieces.push_back(piece);
   }
   const Direction wanted = increasing ? Direction::Rising : Direction::Falling;
-  return pieces_check(answer, pieces, static_cast<int>(wanted), false,
-                      increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
-                                 : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
-                      {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
-                       "steigend, f\u2032(x) < 0 fallend.",
-                       "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."});
+  FieldCheck check =
+      pieces_check(answer, pieces, static_cast<int>(wanted), false,
+                   increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
+                              : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
+                   {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
+                    "steigend, f\u2032(x) < 0 fallend.",
+                    "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."});
+  const bool right = check.verdict == Verdict::Right || check.verdict == Verdict::Rounded ||
+                     check.verdict == Verdict::Coarse;
+  if (halves.given == 0 || !right) return check;
+  const std::string saddle = "Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht";
+  if (halves.given != 3) {
+    add_finding(check, Verdict::Incomplete, "Ein Intervall fehlt.",
+                saddle + ": dort endet kein Intervall.");
+    return check;
+  }
+  const Verdict verdict = verdict_of(worse(match_of(check.verdict), halves.at_saddle));
+  check = closed({verdict, {}, {}});
+  if (verdict != Verdict::Coarse) {
+    check.sentence += " " + saddle + ": f " + (increasing ? "steigt" : "f\u00e4llt") +
+                      " auch \u00fcber ihn hinweg streng monoton.";
+  }
+  return check;
 }
 
 FieldCheck check_curvature(const Answer& answer, const Examination& examination) {

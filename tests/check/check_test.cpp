@@ -217,6 +217,14 @@ constexpr CheckCase kMonotonicity[] = {
      "Das Intervall \u201e[\u22122; 2]\u201c stimmt nicht.",
      "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."},
     {"a saddle taken for a turn", kCube, Field::Increasing, "\u211d", "right", kRight, ""},
+    {"intervals ended at a saddle taken as wrong", kCube, Field::Increasing,
+     "]\u2212\u221e; 0]; [0; \u221e[", "right",
+     "Richtig. Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht: f steigt auch \u00fcber ihn "
+     "hinweg streng monoton.",
+     ""},
+    {"half of ℝ ended at a saddle taken as wrong, not as incomplete", kCube, Field::Increasing,
+     "x < 0", "incomplete", "Ein Intervall fehlt.",
+     "Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht: dort endet kein Intervall."},
     {"nowhere falling said rightly", kCube, Field::Decreasing, "keine", "right", kRight, ""},
 };
 

@@ -187,8 +187,10 @@ export function selfCheckTests(engine) {
           value: document.querySelector('input[data-check="zeros"]').value,
           focused: document.activeElement?.dataset?.check,
           width: document.documentElement.scrollWidth,
+          rows: new Set([...document.querySelectorAll('#self-check-sheet .keys button')].map((key) => key.offsetTop)).size,
         }));
-        assert.deepEqual({ ...state, width: state.width <= 360 }, { value: '0; ±√3', focused: 'zeros', width: true });
+        assert.deepEqual({ ...state, width: state.width <= 360 }, { value: '0; ±√3', focused: 'zeros', width: true, rows: 1 },
+          'the keys in two rows take a third of what a phone shows above its keyboard');
         assert.equal((await checked(page, { field: 'zeros', answer: '0; ±√3', by: 'button' })).verdict, 'right');
       } finally {
         await page.close();

@@ -265,12 +265,15 @@ class Reader {
         peek().kind == Tok::OpenBrace && (expect_ == Expect::Numbers || expect_ == Expect::Range);
     if (braces) take();
     const bool single = expect_ == Expect::Polynomial || expect_ == Expect::Number;
+    bool both = false;  // the item before was followed by "und"
     while (!failed_) {
       read_item(answer.items);
       if (failed_) break;
+      if (both) both_bounds(answer.items);
       const Token next = peek();
       if (next.kind == Tok::End || (braces && next.kind == Tok::CloseBrace)) break;
       if (!single && (next.kind == Tok::Semicolon || next.kind == Tok::Union)) {
+        both = next.kind == Tok::Union && lowered(text_of(next)) == "und";
         take();
         skip_label();
         continue;
@@ -467,6 +470,32 @@ class Reader {
 
   // --- whole answers ---
 
+  // "x > −1 und x < 1": the last two items, each bounded on one side, bound one interval
+  // where they overlap, −1 < x < 1; "x < −1 und x > 1" stays two.
+  void both_bounds(std::vector<Item>& items) const {
+    if (expect_ != Expect::Intervals || items.size() < 2) return;
+    Item& first = items[items.size() - 2];
+    Item& second = items.back();
+    const auto one_sided = [](const Item& item) {
+      return item.kind == Item::Kind::Interval && item.low.infinite != item.high.infinite;
+    };
+    if (!one_sided(first) || !one_sided(second) || first.low.infinite == second.low.infinite) {
+      return;
+    }
+    const Item& below = first.low.infinite ? first : second;  // x < b
+    const Item& above = first.low.infinite ? second : first;  // x > a
+    Value width;
+    if (subtract(below.high.value, above.low.value, width) != ValueProblem::None ||
+        width.degree() != 0 || width.c[0].sign() <= 0) {
+      return;
+    }
+    Item both = below;
+    both.low = above.low;
+    both.text = first.text + " und " + second.text;
+    items.pop_back();
+    items.back() = std::move(both);
+  }
+
   // "keine", "keine Nullstellen", "–", "∅", "{}": nothing to list.
   bool says_none() const {
     const Token first = lex(0);
@@ -588,7 +617,11 @@ class Reader {
       item.kind = Item::Kind::Point;
       item.x = number();
       const Token separator = peek();
-      if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon) {
+      // (1 | 2), (1; 2), and (1, 2) as English books write it, a blank after the comma:
+      // (1,5,2) could be (1,5 | 2) or (1 | 5,2).
+      const bool comma = separator.kind == Tok::Comma && separator.end < text_.size() &&
+                         blank_at(text_, separator.end) > 0;
+      if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon || comma) {
         take();
       } else if (!failed_) {
         fail_before(separator, "fehlt \u201e|\u201c zwischen x und y");

@@ -65,6 +65,8 @@ constexpr ReadCase kLists[] = {
     {"a point's name not read", "H(\u22121 | 2); T(1|-2)", Expect::Points, "H(-1|2) ; T(1|-2)"},
     {"a point's name in full not read", "Hochpunkt(\u22121; 2)", Expect::Points, "H(-1|2)"},
     {"a point's index kept in its name", "T\u2081(1 | \u22122)", Expect::Points, "T(1|-2)"},
+    {"a point as English books write it not read", "H(\u22121, 2,5)", Expect::Points,
+     "H(-1|5/2~1)"},
 };
 
 constexpr ReadCase kPolynomials[] = {
@@ -95,6 +97,10 @@ constexpr ReadCase kIntervals[] = {
     {"∪ and inf not read", "]-inf; -1] \u222a [1; \u221e[", Expect::Intervals,
      "(-inf;-1] ; [1;inf)"},
     {"ℝ and R not read", "R", Expect::Intervals, "R"},
+    {"two bounds joined by \"und\" read as two intervals", "x > \u22121 und x < 1",
+     Expect::Intervals, "(-1;1)"},
+    {"\"und\" between two intervals taken for both bounds", "x < \u22121 und x > 1",
+     Expect::Intervals, "(-inf;-1) ; (1;inf)"},
     {"U for ∪, as a keyboard without ∪ writes it", "]-inf; -1] U [1; \u221e[", Expect::Intervals,
      "(-inf;-1] ; [1;inf)"},
     {"x \u2208 before an interval not read", "x \u2208 ]\u22121; 1[", Expect::Intervals, "(-1;1)"},
@@ -148,6 +154,8 @@ constexpr ReadCase kUnreadable[] = {
      "In \u201e[\u2212\u221e; 2]\u201c ist das Intervall bei \u221e geschlossen: es ist dort "
      "offen, "
      "]\u2212\u221e; \u2026 und \u2026; \u221e[."},
+    {"a point's comma without a blank read one way of two", "(1,5,2)", Expect::Points,
+     "Nach \u201e(1,5\u201c fehlt \u201e|\u201c zwischen x und y."},
     {"a decimal comma taken for the interval's separator", "(1,2]", Expect::Intervals,
      "Nach \u201e(1,2\u201c fehlt \u201e;\u201c zwischen den Grenzen."},
     {"two relations that point apart", "2 < x > 3", Expect::Intervals,

@@ -234,6 +234,8 @@ constexpr Named kNames[] = {
     {"s_y", Label::Intercept},
     {"s\u1d67", Label::Intercept},
     {"p", Label::None},
+    {"scheitelpunkt", Label::None},  // a parabola's vertex, neither H nor T said
+    {"scheitel", Label::None},
 };
 
 // After an item, a comma that is no decimal comma.

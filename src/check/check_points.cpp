@@ -254,7 +254,9 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
       continue;
     }
     if (field == Field::Extrema) {
-      const Label said = item.label;
+      // A parabola has no saddle: its S is the Scheitelpunkt, which says no kind.
+      const bool parabola = examination.derivatives[0].c[3].sign() == 0;
+      const Label said = parabola && item.label == Label::Saddle ? Label::None : item.label;
       const Label kind = truth.kind == PointKind::Maximum ? Label::Maximum : Label::Minimum;
       if (said == Label::None) {
         add_finding(check, Verdict::Incomplete,

@@ -243,6 +243,13 @@ constexpr std::string_view kCommaBetweenItems =
     "steht ein Komma: trenne die Angaben mit \u201e;\u201c, ein Komma steht nur in "
     "Dezimalzahlen";
 
+bool named(std::string_view base) {
+  for (const Named& name : kNames) {
+    if (base == name.word) return true;
+  }
+  return false;
+}
+
 class Reader {
  public:
   Reader(std::string_view text, Expect expect) : text_(text), expect_(expect) {}
@@ -592,6 +599,12 @@ class Reader {
   Item point_or_number() {
     Item item;
     Token first = peek();
+    // "Hochpunkt H(−1 | 2)": a name in words before the point's own.
+    if (first.kind == Tok::Word && lex(first.end).kind == Tok::Word &&
+        lex(lex(first.end).end).kind == Tok::Open && named(base_of(text_of(first)))) {
+      take();
+      first = peek();
+    }
     if (first.kind == Tok::Word && lex(first.end).kind == Tok::Open) {
       take();
       const std::string base = base_of(text_of(first));
@@ -771,6 +784,12 @@ class Reader {
         item.x = left;
         return item;
       }
+      if (first.kind == Tok::Open && left.decimals[0] >= 0) {
+        fail(quoted(trimmed_text(first.begin, pos_)) +
+             " ist eine Zahl mit Dezimalkomma, kein Intervall: trenne die Grenzen mit "
+             "\u201e;\u201c.");
+        return item;
+      }
       fail_before(relation, "fehlt ein Intervall wie ]\u2212\u221e; 1] oder x < 1");
       return item;
     }
@@ -929,7 +948,12 @@ class Reader {
     Value value = sum();
     while (!failed_ && (peek().kind == Tok::Equals || peek().kind == Tok::Approx)) {
       take();
-      value = sum();
+      const Token part = peek();
+      Value next = sum();
+      if (!failed_ && expect_ == Expect::Polynomial && next.degree() < 0 && value.degree() > 0) {
+        fail_before(part, "steht 0: gefragt ist der Term, keine Gleichung");  // f′(x) = 0
+      }
+      value = next;
     }
     return value;
   }

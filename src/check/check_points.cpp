@@ -246,10 +246,12 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
     if (y == Match::None) {
       const bool slope = match(item.y, 0, truth.slope) != Match::None;
       const bool bend = match(item.y, 0, truth.curvature) != Match::None;
+      const bool sign = match(negated(item.y), 0, truth.y) != Match::None;
       add_finding(check, Verdict::Wrong,
                   "Bei " + name + " stimmt die x-Koordinate, die y-Koordinate nicht.",
                   slope  ? "Setze x in f ein, nicht in f\u2032."
                   : bend ? "Setze x in f ein, nicht in f\u2033."
+                  : sign ? "Setze x in f ein und pr\u00fcfe die Vorzeichen."
                          : "Setze x in f ein und rechne Summand f\u00fcr Summand.");
       continue;
     }

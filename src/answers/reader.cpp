@@ -491,18 +491,17 @@ class Reader {
     if (!one_sided(first) || !one_sided(second) || first.low.infinite == second.low.infinite) {
       return;
     }
-    const Item& below = first.low.infinite ? first : second;  // x < b
-    const Item& above = first.low.infinite ? second : first;  // x > a
+    const bool swapped = second.low.infinite;
+    if (swapped) std::swap(first, second);  // first: x < b, second: x > a
     Value width;
-    if (subtract(below.high.value, above.low.value, width) != ValueProblem::None ||
+    if (subtract(first.high.value, second.low.value, width) != ValueProblem::None ||
         width.degree() != 0 || width.c[0].sign() <= 0) {
+      if (swapped) std::swap(first, second);
       return;
     }
-    Item both = below;
-    both.low = above.low;
-    both.text = first.text + " und " + second.text;
+    std::swap(first.low, second.low);
+    first.text = swapped ? second.text + " und " + first.text : first.text + " und " + second.text;
     items.pop_back();
-    items.back() = std::move(both);
   }
 
   // "keine", "keine Nullstellen", "–", "∅", "{}": nothing to list.

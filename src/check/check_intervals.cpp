@@ -34,8 +34,11 @@ struct Hints {
   std::string ends;
 };
 
-FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, int wanted,
-                        bool bends, std::string_view none_sentence, const Hints& hints) {
+// halves: for each item, 0, or a half ended at a saddle (matched as the one piece ℝ), or -1
+// for one left out (halves_at_saddle).
+FieldCheck pieces_check(const Answer& answer, const std::vector<int>& halves,
+                        const std::vector<Piece>& pieces, int wanted, bool bends,
+                        std::string_view none_sentence, const Hints& hints) {
   const std::string& kind_hint = hints.kind;
   const std::string& ends_hint = hints.ends;
   FieldCheck check;
@@ -46,9 +49,11 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
     if (wanted_count > 0) add_finding(check, Verdict::Wrong, std::string(none_sentence), kind_hint);
     return check;
   }
-  for (const Item& item : answer.items) {
-    Match how = Match::None;
-    const int index = matching(item, pieces, how);
+  for (std::size_t i = 0; i < answer.items.size(); ++i) {
+    const Item& item = answer.items[i];
+    if (halves[i] < 0) continue;
+    Match how = Match::Exact;
+    const int index = halves[i] > 0 ? 0 : matching(item, pieces, how);
     const std::string name = quoted(item.text);
     if (index < 0) {
       add_finding(check, Verdict::Wrong, "Das Intervall " + name + " stimmt nicht.", ends_hint);
@@ -82,35 +87,31 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
 
 // A cubic with a saddle point is monotonic on ℝ (f′ = 3a·(x − s)² keeps its sign), and a
 // student who ends the intervals at s, ]−∞; s] and [s; ∞[ or x < s and x > s, is right:
-// f is strictly monotonic on each. Such halves are read as ℝ, their match at s kept;
-// halves says which were given (1 below s, 2 above).
+// f is strictly monotonic on each. of says for each item whether it is such a half (1 below
+// s, 2 above), matched as ℝ, or the other half after one (-1), left out; given which halves
+// were given, at_saddle how their ends match s.
 struct Halves {
+  std::vector<int> of;
   int given = 0;
   Match at_saddle = Match::Exact;
 };
-Halves joined_at_saddle(Answer& answer, const Examination& examination) {
+Halves halves_at_saddle(const Answer& answer, const Examination& examination) {
   Halves halves;
+  halves.of.assign(answer.items.size(), 0);
   const ExactReal* saddle = nullptr;
   for (const ExaminedPoint& point : examination.points) {
     if (point.kind == PointKind::Undecided) saddle = &point.x.value;
   }
-  if (saddle == nullptr) return halves;
-  std::vector<Item> items;
-  for (Item& item : answer.items) {
-    const bool kept = item.kind != Item::Kind::Interval || item.low.infinite == item.high.infinite;
-    const End& end = item.low.infinite ? item.high : item.low;
-    const Match at = kept ? Match::None : match(end.value, 0, *saddle);
-    const int half = at == Match::None ? 0 : item.low.infinite ? 1 : 2;
-    if (half == 0 || (halves.given & half) == 0) {
-      if (half != 0) item.kind = Item::Kind::Reals;
-      if (half == 0 || halves.given == 0) items.push_back(std::move(item));
-    }
-    if (half != 0) {
-      halves.given |= half;
-      halves.at_saddle = worse(halves.at_saddle, at);
-    }
+  for (std::size_t i = 0; saddle != nullptr && i < answer.items.size(); ++i) {
+    const Item& item = answer.items[i];
+    if (item.kind != Item::Kind::Interval || item.low.infinite == item.high.infinite) continue;
+    const Match at = match(item.low.infinite ? item.high.value : item.low.value, 0, *saddle);
+    if (at == Match::None) continue;
+    const int half = item.low.infinite ? 1 : 2;
+    halves.of[i] = halves.given != 0 && (halves.given & half) == 0 ? -1 : half;
+    halves.given |= half;
+    halves.at_saddle = worse(halves.at_saddle, at);
   }
-  answer.items = std::move(items);
   return halves;
 }
 
@@ -122,10 +123,9 @@ Match match_of(Verdict verdict) {
 
 }  // namespace
 
-FieldCheck check_monotonicity(bool increasing, const Answer& typed,
+FieldCheck check_monotonicity(bool increasing, const Answer& answer,
                               const Examination& examination) {
-  Answer answer = typed;
-  const Halves halves = joined_at_saddle(answer, examination);
+  const Halves halves = halves_at_saddle(answer, examination);
   const Monotonicity& monotonicity = examination.monotonicity;
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < monotonicity.directions.size(); ++i) {
@@ -137,7 +137,7 @@ FieldCheck check_monotonicity(bool increasing, const Answer& typed,
   }
   const Direction wanted = increasing ? Direction::Rising : Direction::Falling;
   FieldCheck check =
-      pieces_check(answer, pieces, static_cast<int>(wanted), false,
+      pieces_check(answer, halves.of, pieces, static_cast<int>(wanted), false,
                    increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
                               : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
                    {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
@@ -173,7 +173,8 @@ FieldCheck check_curvature(const Answer& answer, const Examination& examination)
   } else if (curvature.before != Bend::Straight) {
     pieces.push_back({{nullptr, nullptr}, bend(curvature.before)});
   }
-  return pieces_check(answer, pieces, 0, true, "Falsch: der Graph ist gekr\u00fcmmt.",
+  return pieces_check(answer, std::vector<int>(answer.items.size(), 0), pieces, 0, true,
+                      "Falsch: der Graph ist gekr\u00fcmmt.",
                       {"Pr\u00fcfe das Vorzeichen von f\u2033: f\u2033(x) > 0 hei\u00dft "
                        "linksgekr\u00fcmmt, f\u2033(x) < 0 rechtsgekr\u00fcmmt.",
                        "Die Grenze ist die Wendestelle, die L\u00f6sung von f\u2033(x) = 0."});

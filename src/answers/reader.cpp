@@ -535,6 +535,13 @@ class Reader {
       }
     }
     if (!letter) return;
+    // A point's name before "(": "H ≈ (1 | 2)" is read with its name, by point_or_number.
+    const Token name = lex(pos_);
+    if ((expect_ == Expect::Points || expect_ == Expect::Numbers || expect_ == Expect::Number) &&
+        name.kind == Tok::Word && skip_blanks(name.end) == at && named(base_of(text_of(name))) &&
+        lex(lex(at).end).kind == Tok::Open) {
+      return;
+    }
     if (starts(text_, at, "=") || starts(text_, at, "\u2248")) {
       pos_ = at + (text_[at] == '=' ? 1 : 3);
     }
@@ -604,8 +611,13 @@ class Reader {
       take();
       first = peek();
     }
-    if (first.kind == Tok::Word && lex(first.end).kind == Tok::Open) {
+    // "H ≈ (−0,79 | 8,21)", "W = (1 | 2)": the name, then the point after the relation.
+    const Tok after = lex(first.end).kind;
+    const bool related =
+        (after == Tok::Equals || after == Tok::Approx) && lex(lex(first.end).end).kind == Tok::Open;
+    if (first.kind == Tok::Word && (after == Tok::Open || related)) {
       take();
+      if (related) take();
       const std::string base = base_of(text_of(first));
       bool known = false;
       for (const Named& name : kNames) {
@@ -627,22 +639,16 @@ class Reader {
         fail_before(first, "fehlt die Klammer \u201e(\u201c des Punkts");
         return item;
       }
-      take();
       item.kind = Item::Kind::Point;
-      item.x = number();
-      const Token separator = peek();
-      // (1 | 2), (1; 2), and (1, 2) as English books write it, a blank after the comma:
-      // (1,5,2) could be (1,5 | 2) or (1 | 5,2).
-      const bool comma = separator.kind == Tok::Comma && separator.end < text_.size() &&
-                         blank_at(text_, separator.end) > 0;
-      if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon || comma) {
+      // "H(exact) ≈ (rounded)": the last of a chain of points counts, as of numbers.
+      for (bool more = true; more && !failed_;) {
         take();
-      } else if (!failed_) {
-        fail_before(separator, "fehlt \u201e|\u201c zwischen x und y");
-        return item;
+        coordinates(item);
+        const Tok relation = peek().kind;
+        more = (relation == Tok::Equals || relation == Tok::Approx) &&
+               lex(peek().end).kind == Tok::Open;
+        if (more) take();
       }
-      item.y = number();
-      expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c des Punkts");
     } else if (expect_ == Expect::Points) {
       fail_before(first, "fehlt ein Punkt wie (1 | 2)");
       return item;
@@ -652,6 +658,24 @@ class Reader {
     }
     if (expect_ == Expect::Numbers) item.multiplicity = multiplicity();
     return item;
+  }
+
+  // "x | y)" after a point's "(".
+  void coordinates(Item& item) {
+    item.x = number();
+    const Token separator = peek();
+    // (1 | 2), (1; 2), and (1, 2) as English books write it, a blank after the comma:
+    // (1,5,2) could be (1,5 | 2) or (1 | 5,2).
+    const bool comma = separator.kind == Tok::Comma && separator.end < text_.size() &&
+                       blank_at(text_, separator.end) > 0;
+    if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon || comma) {
+      take();
+    } else if (!failed_) {
+      fail_before(separator, "fehlt \u201e|\u201c zwischen x und y");
+      return;
+    }
+    item.y = number();
+    expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c des Punkts");
   }
 
   // The multiplicity said at `at`, 0 where none: "einfach", "doppelt", "dreifache", "2-fach",

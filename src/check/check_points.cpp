@@ -120,6 +120,14 @@ FieldCheck check_zeros(const Answer& answer, const Examination& examination,
     add_finding(check, Verdict::Incomplete,
                 missing_sentence(missing, "Eine Nullstelle", "Nullstellen"), hint);
   }
+  // x or x² factored out and 0 found: what is left to solve is the factor in the bracket.
+  const bool factored =
+      zeros.method == ZeroMethod::FactorX || zeros.method == ZeroMethod::FactorXSquared;
+  for (std::size_t i = 0; factored && check.hint == hint && i < truths.size(); ++i) {
+    if (taken[i] > 0 && compare(*truths[i], Rational{}) == 0) {
+      check.hint = "Setze den Faktor in der Klammer gleich 0 und l\u00f6se diese Gleichung.";
+    }
+  }
   return check;
 }
 

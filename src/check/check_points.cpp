@@ -180,7 +180,7 @@ constexpr KindHints kBySignChange{
     "An dieser Stelle wechselt f\u2032 das Vorzeichen."};
 constexpr Task kSaddles{"Ein Sattelpunkt", "Sattelpunkte", "Falsch: f hat einen Sattelpunkt.",
                         " ist kein Sattelpunkt.",
-                        "Ein Sattelpunkt ist eine L\u00f6sung von f\u2032(x) = 0, an der "
+                        "Ein Sattelpunkt liegt bei einer L\u00f6sung von f\u2032(x) = 0, an der "
                         "f\u2032 das Vorzeichen nicht wechselt."};
 constexpr Task kInflection{"Der Wendepunkt", "Wendepunkte", "Falsch: f hat einen Wendepunkt.",
                            " ist kein Wendepunkt.",

@@ -204,8 +204,8 @@ constexpr CheckCase kExtrema[] = {
     {"the saddle point", kCube, Field::Saddle, "S(0 | 0)", "right", kRight, ""},
     {"a saddle point denied", kCube, Field::Saddle, "keine", "wrong",
      "Falsch: f hat einen Sattelpunkt.",
-     "Ein Sattelpunkt ist eine L\u00f6sung von f\u2032(x) = 0, an der f\u2032 das Vorzeichen nicht "
-     "wechselt."},
+     "Ein Sattelpunkt liegt bei einer L\u00f6sung von f\u2032(x) = 0, an der f\u2032 das "
+     "Vorzeichen nicht wechselt."},
     {"an extreme point taken for a saddle", kCubic, Field::Saddle, "S(1 | \u22122)", "wrong",
      "\u201eS(1 | \u22122)\u201c ist kein Sattelpunkt.",
      "An dieser Stelle ist f\u2033(x) \u2260 0."},

@@ -444,6 +444,17 @@ class Reader {
   void fail_in(std::string_view what) {
     fail("In " + quoted(before(pos_)) + " " + std::string(what) + ".");
   }
+  // For "x2", a power typed as a phone's keyboard lets it: ": schreibe x^2 oder x²".
+  std::string power_advice(const Token& token) const {
+    const std::string word = lowered(text_of(token));
+    if (token.kind != Tok::Word || word.size() < 2 || word.size() > 3 || word[0] != 'x') return {};
+    std::string raised;
+    for (const char c : word.substr(1)) {
+      if (!is_digit(c)) return {};
+      raised += kSuperscripts[c - '0'];
+    }
+    return ": schreibe x^" + word.substr(1) + " oder x" + raised;
+  }
   void unexpected(const Token& token) {
     if (token.kind == Tok::End) {
       fail_before(token, "fehlt noch etwas");
@@ -451,7 +462,8 @@ class Reader {
                token.kind == Tok::Variable) {
       fail_before(token, "fehlt ein Rechenzeichen oder ein \u201e;\u201c");
     } else {
-      fail_before(token, "l\u00e4sst sich " + quoted(text_of(token)) + " nicht lesen");
+      fail_before(token, "l\u00e4sst sich " + quoted(text_of(token)) + " nicht lesen" +
+                             power_advice(token));
     }
   }
   void problem(ValueProblem problem) {
@@ -1122,7 +1134,8 @@ class Reader {
     } else if (token.kind == Tok::Word && lowered(text_of(token)) == "y") {
       fail_before(token, "steht y: hier ist ein Term mit x gefragt");
     } else {
-      fail_before(token, std::string(missing) + ", nicht " + quoted(text_of(token)));
+      fail_before(token,
+                  std::string(missing) + ", nicht " + quoted(text_of(token)) + power_advice(token));
     }
     return {};
   }

@@ -99,6 +99,8 @@ function task(step) {
     const input = element('input', { type: 'text', id: `check-${check}`, autocomplete: 'off',
       autocapitalize: 'off', spellcheck: false, enterKeyHint: 'done', placeholder: `z. B. ${example}` });
     input.dataset.check = check;
+    // Safari's keyboard would correct "keine" or "rechts" into other words.
+    input.setAttribute('autocorrect', 'off');
     const verdict = element('p', { className: 'verdict' });
     verdict.dataset.verdict = '';
     verdict.setAttribute('aria-live', 'polite');

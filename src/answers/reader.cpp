@@ -144,11 +144,12 @@ std::size_t subscript_at(std::string_view text, std::size_t at) {
   return starts(text, at, "\u1d67") ? 3 : 0;
 }
 
-// A prime ′ ″ ‴, or what a keyboard types for one: ' and " (f"), the apostrophe ’ of a
-// phone's keyboard, the accent ´ of a German one and `.
+// A prime ′ ″ ‴, or what a keyboard types for one: ' and " (f"), the apostrophe ’ and the
+// quotes “ ” of a phone's keyboard, the accent ´ of a German one and `.
 std::size_t prime_at(std::string_view text, std::size_t at) {
   if (text[at] == '\'' || text[at] == '"' || text[at] == '`') return 1;
-  for (const std::string_view prime : {"\u2032", "\u2033", "\u2034", "\u2019", "\u00b4"}) {
+  for (const std::string_view prime :
+       {"\u2032", "\u2033", "\u2034", "\u2019", "\u00b4", "\u201c", "\u201d"}) {
     if (starts(text, at, prime)) return prime.size();
   }
   return 0;

@@ -85,6 +85,7 @@ constexpr ReadCase kPolynomials[] = {
     {"a German keyboard's accent for the prime not read", "f\u00b4(x) = 3x\u00b2",
      Expect::Polynomial, "3x2"},
     {"a double quote for f\u2033 not read", "f\"(x) = 6x", Expect::Polynomial, "6x1"},
+    {"a phone's quote for f\u2033 not read", "f\u201d(x) = 6x", Expect::Polynomial, "6x1"},
     {"a typed decimal before x² forgotten", "0,5x\u00b2 + 1.25", Expect::Polynomial,
      "1/2~1x2 5/4~2"},
     {"a product of brackets not multiplied out", "x(x \u2212 1)", Expect::Polynomial, "1x2 -1x1"},

@@ -80,6 +80,8 @@ export function selfCheckTests(engine) {
             discussion: seen('discussion-area'),
             report: document.getElementById('output').textContent.includes('Tiefpunkt'),
             fields: [...document.querySelectorAll('#self-check-sheet input[data-check]')].map((input) => input.dataset.check),
+            typedAsIs: [...document.querySelectorAll('#self-check-sheet input[data-check]')].every((input) =>
+              input.getAttribute('autocorrect') === 'off' && input.getAttribute('autocapitalize') === 'off' && !input.spellcheck),
             verdicts: document.querySelectorAll('#self-check-sheet [data-verdict]').length,
             function: document.querySelector('#self-check-sheet .function')?.textContent,
             link: document.getElementById('link').href,
@@ -90,6 +92,7 @@ export function selfCheckTests(engine) {
         assert.equal(shown.discussion, false, 'the solution shows');
         assert.equal(shown.report, true);
         assert.deepEqual(shown.fields, FIELDS);
+        assert.equal(shown.typedAsIs, true, 'a phone\'s keyboard corrects or capitalizes what the student types');
         assert.equal(shown.verdicts, FIELDS.length);
         assert.equal(shown.function, 'f(x) = x³ − 3x');
         assert.match(shown.link, /\?selbst#0,-3,0,1$/, 'the link to the function leaves the mode out');

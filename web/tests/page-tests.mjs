@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
-import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
+import { discussionPoints, findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
 import { rangeOf, wordsOf } from '../line-breaking.js';
 import { decode125, encode125 } from '../text125.js';
@@ -1221,9 +1221,12 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('every graph, of the hard cases and of 200 school functions, keeps a teacher\'s rules', async () => {
       const program = await pageProgram(pagePath);
       // With −x³ + 3x² − 4, whose T₁ = Sᵧ lies on the y-axis, and x³ − 10⁹x, whose x labels
-      // are long.
+      // are long; 0.1x³ − 0.6x² + 0.9x, whose T = N₂ is 0 exactly where f in doubles is not;
+      // 4x³ − 12x + 1, whose N₂ lies close to W = Sᵧ; 0.5x³ − 1.5x² − 2x + 6 and
+      // 2x³ + 3x² − 12x, whose curve runs through numbers of the squared paper.
       const functions = [...cases.map((name) => readFileSync(resolve(root, `tests/cases/${name}.in`), 'latin1').trim()),
-        '-4 0 3 -1', '0 -1e9 0 1', ...schoolFunctions(200, randomSequence(20261224))];
+        '-4 0 3 -1', '0 -1e9 0 1', '0 0.9 -0.6 0.1', '1 -12 0 4', '6 -2 -1.5 0.5', '0 -12 3 2',
+        ...schoolFunctions(200, randomSequence(20261224))];
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
         const problems = [];
@@ -1231,20 +1234,32 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const run = await program.run(`${input}\n\n`);
           const zeros = [...run.discussion.matchAll(/class="zero" data-name="(N\d)" data-x="([^"]+)"/g)]
             .map((match) => ({ name: match[1], x: Number(match[2]) }));
-          // Placed as the page places it, in the page's own frame and styles, on a phone.
+          const points = discussionPoints(run.discussion);
+          // Placed as the page places it, in the page's own frame and styles, on a phone; the
+          // graph on squared paper as it is printed.
           const measured = await page.evaluate(`(() => {
             const box = document.getElementById('graph-box');
             box.innerHTML = ${JSON.stringify(run.graph)};
             document.getElementById('graph-area').hidden = false;
             return (${measureGraph})();
           })()`);
-          for (const finding of findings(measured, zeros)) problems.push(`${input}: ${finding}`);
+          for (const finding of findings(measured, zeros, points)) problems.push(`${input}: ${finding}`);
           if (!measured.note && measured.fontPixels < 12) {
             problems.push(`${input}: tick text ${measured.fontPixels.toFixed(1)} px`);
           }
           if (!measured.note && measured.subscriptPixels !== null && measured.subscriptPixels < 12) {
             problems.push(`${input}: a name's index ${measured.subscriptPixels.toFixed(1)} px`);
           }
+          if (!run.paper.includes('id="graph-paper"')) continue;
+          const paper = await page.evaluate(`(() => {
+            const box = document.getElementById('paper-box');
+            box.style.display = 'block';
+            box.innerHTML = ${JSON.stringify(run.paper)};
+            const svg = box.querySelector('svg');
+            svg.style.width = '100%'; svg.style.height = 'auto';
+            return (${measureGraph})('graph-paper');
+          })()`);
+          for (const finding of findings(paper, zeros, points)) problems.push(`${input} (paper): ${finding}`);
         }
         assert.deepEqual(problems, []);
       }, { width: 360, height: 640 });
@@ -1402,7 +1417,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         pages,
         sameAsThePaper: grid !== null && JSON.stringify(drawn(grid)) === JSON.stringify(drawn(paper)),
         withoutTheSolution: grid?.querySelectorAll('.curve, circle, .point-name, desc').length === 0
-          && !/H2|T1|Hochpunkt|Wendepunkt/.test(grid.textContent) && sheet.querySelectorAll('[id]').length === 0,
+          && !/H2|T1|Hochpunkt|Wendepunkt/.test(grid.textContent) && sheet.querySelectorAll('[id]').length === 0
+          // Every number at its own place, none moved or left out where the curve ran.
+          && [...grid.querySelectorAll('.tick-labels text')].every((text) =>
+            (getComputedStyle(text).display === 'none') === text.classList.contains('moved')),
         // Each room's paper: 180 mm wide in whole squares of 5 mm, its lines 5 mm apart.
         squares: rooms.every((svg) => svg.getAttribute('width') === '180mm' && Number.isInteger(squares(svg))
           && svg.getAttribute('viewBox') === `0 0 180 ${squares(svg) * 5}`
@@ -1549,13 +1567,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             .filter((d) => d.includes('V')).map((d) => Number(d.match(/^M(-?[\d.]+)/)[1]));
           const axisY = Number(svg.querySelector('path.x-axis').getAttribute('d').match(/^M[\d.]+ ([\d.]+)/)[1]);
           const xNumbers = [...svg.querySelectorAll('g.tick-labels text[data-axis="x"]')];
+          const shownNumbers = xNumbers.filter((text) => text.getAttribute('display') !== 'none');
           return {
             // mm a unit of the viewBox, and the squares' widths in mm.
             mm: [parseFloat(svg.getAttribute('width')) / width, parseFloat(svg.getAttribute('height')) / height],
             squares: [...new Set(xs.slice(1).map((x, i) => Math.round((x - xs[i]) * 100) / 100))],
             values: [svg.dataset.xSquare, svg.dataset.ySquare],
-            numbers: xNumbers.map((text) => text.textContent),
-            alongTheAxis: xNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+            // Shown, and at their own places (for the worksheet's coordinate system).
+            numbers: shownNumbers.map((text) => text.textContent),
+            ownPlaces: xNumbers.filter((text) => !text.classList.contains('moved')).map((text) => text.textContent),
+            alongTheAxis: shownNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+          moved: svg.querySelectorAll('text.moved').length,
             shown: svg.getBoundingClientRect().height,
           };
         });
@@ -1563,8 +1585,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           mm: [0.25, 0.25],
           squares: [20],
           values: ['0.500000', '0.500000'],
+          // −2, which the curve crosses under the axis next to N₁, stands over it.
           numbers: ['\u22122', '\u22121', '1', '2', '0'],
+          ownPlaces: ['\u22122', '\u22121', '1', '2', '0'],
           alongTheAxis: true,
+          moved: 1,
           shown: 0,
         });
         assert.equal((await savedGraph(page))[1], readFileSync(resolve(root, 'tests/cases/cubic.paper.svg'), 'utf8'));

@@ -282,7 +282,8 @@ class Reader {
       if (both) both_bounds(answer.items);
       const Token next = peek();
       if (next.kind == Tok::End || (braces && next.kind == Tok::CloseBrace)) break;
-      if (!single && (next.kind == Tok::Semicolon || next.kind == Tok::Union)) {
+      if (!single && (next.kind == Tok::Semicolon || next.kind == Tok::Union ||
+                      (next.kind == Tok::Comma && comma_separates(next)))) {
         both = next.kind == Tok::Union && lowered(text_of(next)) == "und";
         take();
         skip_label();
@@ -491,6 +492,15 @@ class Reader {
   }
 
   // --- whole answers ---
+
+  // A comma after an item separates it from the next where a name or a bracket follows,
+  // "x₁ = −2, x₂ = 1", "H(…), T(…)", "x < 0, x > 1": no decimal goes on so. Before a number
+  // ("1, 5") it might be a decimal comma typed with a blank, and is refused.
+  bool comma_separates(const Token& comma) const {
+    const Tok next = lex(comma.end).kind;
+    return next == Tok::Word || next == Tok::Variable || next == Tok::Open ||
+           next == Tok::OpenBracket || next == Tok::CloseBracket || next == Tok::Reals;
+  }
 
   // "x > −1 und x < 1": the last two items, each bounded on one side, bound one interval
   // where they overlap, −1 < x < 1; "x < −1 und x > 1" stays two.
@@ -936,7 +946,7 @@ class Reader {
         continue;
       }
       if (token.kind == Tok::Comma) {
-        fail_before(token, kCommaBetweenItems);
+        if (!comma_separates(token)) fail_before(token, kCommaBetweenItems);
         break;
       }
       if (has_interval) {

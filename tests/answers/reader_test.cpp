@@ -51,6 +51,10 @@ constexpr ReadCase kLists[] = {
      "(0+1r3) ; 0 ; (0-1r3)"},
     {"a decimal comma in a list split at the comma", "1,5; 2", Expect::Numbers, "3/2~1 ; 2"},
     {"each item's x₁ = not skipped", "x\u2081 = 1; x\u2082 = 2", Expect::Numbers, "1 ; 2"},
+    {"a comma before a name refused as if a decimal could go on", "x\u2081 = \u22122, x\u2082 = 1",
+     Expect::Numbers, "-2 ; 1"},
+    {"a comma between points refused", "H(\u22121 | 2), T(1 | \u22122)", Expect::Points,
+     "H(-1|2) ; T(1|-2)"},
     {"a zero's point not read", "N\u2081(\u22121 | 0); N2(1;0)", Expect::Numbers,
      "N(-1|0) ; N(1|0)"},
     {"the multiplicity said after a zero lost", "1 doppelt; 2", Expect::Numbers, "1 *2 ; 2"},
@@ -119,6 +123,8 @@ constexpr ReadCase kIntervals[] = {
     {"curvature: word, für, inequality", "rechtsgekr\u00fcmmt f\u00fcr x < 0; links f\u00fcr x > 0",
      Expect::Curvature, "right (-inf;0) ; left (0;inf)"},
     {"curvature: inequality, colon, word", "x > 0: links", Expect::Curvature, "left (0;inf)"},
+    {"curvature: two parts with a comma", "rechts f\u00fcr x < 0, links f\u00fcr x > 0",
+     Expect::Curvature, "right (-inf;0) ; left (0;inf)"},
     {"curvature on ℝ by a word alone", "linksgekr\u00fcmmt", Expect::Curvature, "left R"},
 };
 
@@ -152,7 +158,7 @@ constexpr ReadCase kUnreadable[] = {
      "Nach \u201e1\u201c steht ein Komma: trenne die Angaben mit \u201e;\u201c, ein Komma steht "
      "nur in Dezimalzahlen."},
     {"a comma after a curvature's interval not said as after a list's item",
-     "links f\u00fcr x < 1, rechts f\u00fcr x > 1", Expect::Curvature,
+     "links f\u00fcr x < 1, 5", Expect::Curvature,
      "Nach \u201elinks f\u00fcr x < 1\u201c steht ein Komma: trenne die Angaben mit \u201e;\u201c, "
      "ein Komma steht nur in Dezimalzahlen."},
     {"a second ± read as the first", "\u00b11 \u00b1 \u221a2", Expect::Numbers,

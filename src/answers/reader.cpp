@@ -460,6 +460,8 @@ class Reader {
   void unexpected(const Token& token) {
     if (token.kind == Tok::End) {
       fail_before(token, "fehlt noch etwas");
+    } else if (token.kind == Tok::Word && named(base_of(text_of(token)))) {
+      fail_before(token, "fehlt ein \u201e;\u201c");  // H(1 | 2) T(3 | 4)
     } else if (token.kind == Tok::Number || token.kind == Tok::Open || token.kind == Tok::Root ||
                token.kind == Tok::Variable) {
       fail_before(token, "fehlt ein Rechenzeichen oder ein \u201e;\u201c");
@@ -493,13 +495,12 @@ class Reader {
 
   // --- whole answers ---
 
-  // A comma after an item separates it from the next where a name or a bracket follows,
-  // "x₁ = −2, x₂ = 1", "H(…), T(…)", "x < 0, x > 1": no decimal goes on so. Before a number
-  // ("1, 5") it might be a decimal comma typed with a blank, and is refused.
+  // A comma after an item separates it from the next where no digit follows,
+  // "x₁ = −2, x₂ = 1", "H(…), T(…)", "0, ±√3", "x < 0, x > 1": no decimal goes on so. Before
+  // a digit ("1, 5") it might be a decimal comma typed with a blank, and is refused.
   bool comma_separates(const Token& comma) const {
     const Tok next = lex(comma.end).kind;
-    return next == Tok::Word || next == Tok::Variable || next == Tok::Open ||
-           next == Tok::OpenBracket || next == Tok::CloseBracket || next == Tok::Reals;
+    return next != Tok::Number && next != Tok::End;
   }
 
   // "x > −1 und x < 1": the last two items, each bounded on one side, bound one interval
@@ -772,6 +773,7 @@ class Reader {
   Item interval() {
     Item item;
     item.kind = Item::Kind::Interval;
+    if (peek().kind == Tok::Word && lowered(text_of(peek())) == "f\u00fcr") take();  // "für x < 1"
     if (peek().kind == Tok::Variable && lex(peek().end).kind == Tok::Element) {
       take();  // "x ∈ ]−1; 1[", "für x ∈ ℝ"
       take();

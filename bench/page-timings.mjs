@@ -144,7 +144,7 @@ async function rewrites(page) {
 async function classSet(page, seed) {
   await page.navigate(pageUrl);
   await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
-  return page.evaluate((words) => new Promise((done) => {
+  await page.evaluate((words) => {
     document.getElementById('exercise-panel').open = true;
     const form = document.getElementById('exercises');
     [form.elements.kind.value, form.elements.count.value, form.elements.seed.value] = words.split(',');
@@ -152,10 +152,11 @@ async function classSet(page, seed) {
     new PerformanceObserver((entries, observer) => {
       if (!entries.getEntriesByName('kurve-exercises-placed').length) return;
       observer.disconnect();
-      requestAnimationFrame(() => done(performance.now() - started));
+      requestAnimationFrame(() => { window.kurveSetTime = performance.now() - started; });
     }).observe({ entryTypes: ['mark'] });
     form.querySelector('button').click();
-  }), `polynomdivision,30,${seed}`);
+  }, `polynomdivision,30,${seed}`);
+  return page.waitFor(() => window.kurveSetTime);
 }
 
 // Where the time of each call of graph went.

@@ -47,7 +47,7 @@ TEST(Limbs, KeepTheirLimbsThroughCopiesMovesAndGrowthAcrossTheInlineRoom) {
     SCOPED_TRACE(c.catches);
     const Limbs source = counting(c.from, 100);
     const std::vector<std::uint32_t> expected = contents(source);
-    const Limbs copied(source);
+    const Limbs copied(source);  // NOLINT(performance-unnecessary-copy-initialization): tested
     EXPECT_EQ(contents(copied), expected);
     Limbs assigned = counting(c.to, 900);
     assigned = source;

@@ -63,7 +63,7 @@ std::string_view method_name(AxesMethod method) {
 
 // "f(x) = 0 ⇔ 2x + 1 = 0" in a paragraph that stays open.
 void open_equation(Markup& out, const std::vector<ShownTerm>& terms) {
-  out.open("p").text({"f(x) = 0", kIff});
+  out.open("p").text({"$f(x) = 0", kIff});
   write_formula(out, terms);
   out.text(" = 0");
 }
@@ -94,7 +94,7 @@ void factored_working(Markup& out, const AxesSolution& s) {
       open_equation(out, s.equation);
       out.text({kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x = 0 oder "});
+      out.text({") = 0", kIff, "x = 0$ oder $"});
       if (w.at_once) {
         out.text("x = ");
         value(out, *w.at_once);
@@ -103,21 +103,21 @@ void factored_working(Markup& out, const AxesSolution& s) {
         out.text(" = 0");
         write_zero_linear(out, *w.linear);
       }
-      out.text(".").close("p").line();
+      out.text("$.").close("p").line();
       return;
     case FactoredWorking::Factor::XOfCubic:
-      out.open("p").text({"f(x) = 0", kIff, "x\u00b7("});
+      out.open("p").text({"$f(x) = 0", kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x\u2081 = 0 oder "});
+      out.text({") = 0", kIff, "x\u2081 = 0$ oder $"});
       write_formula(out, w.rest);
       out.text(" = 0");
       write_pq_line(out, *w.pq);
       return;
     case FactoredWorking::Factor::XCubed:
-      out.open("p").text({"f(x) = 0", kIff});
+      out.open("p").text({"$f(x) = 0", kIff});
       write_formula(out, s.equation);
       if (w.divided) out.text({" = 0", kIff, "x\u00b3"});
-      out.text({" = 0", kIff, "x = 0."}).close("p").line();
+      out.text({" = 0", kIff, "x = 0$."}).close("p").line();
       return;
     case FactoredWorking::Factor::XSquared:
       break;
@@ -125,11 +125,11 @@ void factored_working(Markup& out, const AxesSolution& s) {
   open_equation(out, s.equation);
   out.text({kIff, "x\u00b2\u00b7("});
   write_formula(out, w.rest);
-  out.text({") = 0", kIff, "x = 0 (doppelt) oder "});
+  out.text({") = 0", kIff, "x = 0$ (doppelt) oder $"});
   write_formula(out, w.rest);
   out.text(" = 0");
   write_zero_linear(out, *w.linear);
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void cube_root_working(Markup& out, const AxesSolution& s) {
@@ -144,7 +144,7 @@ void cube_root_working(Markup& out, const AxesSolution& s) {
     value(out, w.minus_constant);
     out.text({kIff, "x "});
     is_value(out, w.zero);
-    out.text(".").close("p").line();
+    out.text("$.").close("p").line();
     return;
   }
   out.text({kIff, "x\u00b3 = "});
@@ -159,7 +159,7 @@ void cube_root_working(Markup& out, const AxesSolution& s) {
     out.text(" = ");
     value(out, w.zero);
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 // "1³ − 2·1² − 5·1 + 6": a zero put into the whole equation.
@@ -178,12 +178,13 @@ void write_candidate_substitution(Markup& out, const CandidateSubstitution& s) {
   }
 }
 
-// "f(1) = −6 ≠ 0, f(−1) = 12 ≠ 0, f(2) = … = 0": the candidates tried, the zero worked out.
+// "f(1) = −6 ≠ 0, f(−1) = 12 ≠ 0, f(2) = … = 0": the candidates tried, the zero worked out,
+// each a formula.
 void trials(Markup& out, const TrialWorking& t) {
   const std::string& name = t.equation.name;
   for (std::size_t i = 0; i < t.trials.size(); ++i) {
     const Trial& trial = t.trials[i];
-    out.text({i == 0 ? "" : ", ", name, "("});
+    out.text({i == 0 ? "$" : "$, $", name, "("});
     value(out, trial.x);
     if (trial.zero) {
       out.text(") = ");
@@ -199,6 +200,7 @@ void trials(Markup& out, const TrialWorking& t) {
     is_value(out, trial.value);
     out.text(" \u2260 0");
   }
+  out.text("$");
 }
 
 // f(x) = 0 ⇔ 0.5x³ − x² − 2.5x + 3 = 0 | · 2 ⇔ x³ − 2x² − 5x + 6 = 0: the equation with
@@ -221,11 +223,11 @@ void whole_equation(Markup& out, const WholeEquation& q) {
   if (q.scaled) {
     out.text(kIff);
     write_formula(out, q.equation);
-    out.text(" = 0. Also hat g(x) = ");
+    out.text(" = 0$. Also hat $g(x) = ");
     write_formula(out, q.equation);
-    out.text(" dieselben Nullstellen wie f.");
+    out.text("$ dieselben Nullstellen wie f.");
   } else {
-    out.text(".");
+    out.text("$.");
   }
   out.close("p").line();
 }
@@ -252,13 +254,14 @@ void candidates(Markup& out, const CandidateRule& rule) {
 void factored_form(Markup& out, std::string_view name, const FactoredForm& form) {
   out.open("p");
   if (form.again) {
-    out.text("Der Quotient hat x = ");
+    out.text("Der Quotient hat $x = ");
     value(out, form.divided);
-    out.text(form.count == 3 ? " sogar zweimal als Nullstelle: " : " noch einmal als Nullstelle: ");
+    out.text(form.count == 3 ? "$ sogar zweimal als Nullstelle: "
+                             : "$ noch einmal als Nullstelle: ");
   } else {
     out.text("Also ");
   }
-  out.text({name, "(x) = "});
+  out.text({"$", name, "(x) = "});
   if (form.minus) {
     out.text("\u2212");
   } else if (form.leading) {
@@ -272,9 +275,9 @@ void factored_form(Markup& out, std::string_view name, const FactoredForm& form)
     linear_factor(out, form.factors[i].factor);
     if (form.factors[i].power > 1) out.text(form.factors[i].power == 2 ? "\u00b2" : "\u00b3");
   }
-  out.text({form.again ? ", also ist x = " : ": x = "});
+  out.text({form.again ? "$, also ist $x = " : "$: $x = "});
   value(out, form.repeated);
-  if (!form.again) out.text(" ist");
+  out.text(form.again ? "$" : "$ ist");
   out.text(form.count == 2 ? " eine doppelte Nullstelle." : " eine dreifache Nullstelle.")
       .close("p")
       .line();
@@ -291,29 +294,29 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
     out.text(".");
   } else {
     // Too many candidates to list: the zero that comes first among them, checked.
-    out.text({"Unter ihnen ist ", name, "("});
+    out.text({"Unter ihnen ist $", name, "("});
     value(out, d.zero);
     out.text(") = ");
     write_candidate_substitution(out, *t.checked);
-    out.text(" = 0.");
+    out.text(" = 0$.");
   }
   out.close("p").line();
-  out.open("p").text("Also ist x\u2081 = ");
+  out.open("p").text("Also ist $x\u2081 = ");
   value(out, d.zero);
-  out.text(" eine Nullstelle, und ");
+  out.text("$ eine Nullstelle, und $");
   write_formula(out, t.equation.equation);
-  out.text(" l\u00e4sst sich ohne Rest durch ");
+  out.text("$ l\u00e4sst sich ohne Rest durch $");
   linear_factor(out, d.factor);
-  out.text(" teilen (Polynomdivision):").close("p").line();
+  out.text("$ teilen (Polynomdivision):").close("p").line();
   write_polynomial_division(out, d.table);
-  out.open("p").text({name, "(x) = 0", kIff});
+  out.open("p").text({"$", name, "(x) = 0", kIff});
   linear_factor(out, d.factor);
   out.text("\u00b7(");
   write_formula(out, d.quotient);
   out.text(") = 0");
   out.text({kIff, "x\u2081 = "});
   value(out, d.zero);
-  out.text(" oder ");
+  out.text("$ oder $");
   write_formula(out, d.quotient);
   out.text(" = 0");
   write_pq_line(out, d.quotient_line);
@@ -327,13 +330,13 @@ void enclosure_item(Markup& out, const SignChange& e) {
       for (int side = 0; side < 2; ++side) {
         const ShownValue& at = side == 0 ? e.left : e.right;
         const ShownValue& there = side == 0 ? e.value_left : e.value_right;
-        out.text(side == 0 ? "f(" : " und f(");
+        out.text(side == 0 ? "$f(" : "$ und $f(");
         value(out, at);
         out.text(") ");
         is_value(out, there);
         out.text(there.negative ? " < 0" : " > 0");
       }
-      out.text(": eine Nullstelle zwischen ");
+      out.text("$: eine Nullstelle zwischen ");
       value(out, e.left);
       out.text(" und ");
       value(out, e.right);
@@ -387,7 +390,7 @@ void zeros_working(Markup& out, const AxesSolution& s) {
     case AxesMethod::Linear:
       open_equation(out, s.equation);
       write_zero_linear(out, *s.linear);
-      out.text(".").close("p").line();
+      out.text("$.").close("p").line();
       return;
     case AxesMethod::Pq:
       open_equation(out, s.equation);
@@ -442,8 +445,9 @@ void zero_list(Markup& out, const AxesSolution& s) {
     exact_attributes(out, "data-exact-x", p.x);
     if (p.x.form) out.attribute("data-exact-y", "0");
     out.attribute("data-multiplicity", multiplicity_data(zero.multiplicity)).finish();
+    out.text("$");
     exact_point(out, p.name, p.x, p.y);
-    out.text({": ", multiplicity_words(zero.multiplicity)}).close("li").line();
+    out.text({"$: ", multiplicity_words(zero.multiplicity)}).close("li").line();
   }
   out.close("ul").line();
   for (const AlikeZeros& alike : s.alike) {
@@ -456,7 +460,7 @@ void zero_list(Markup& out, const AxesSolution& s) {
   if (s.check) {
     const std::string where = check_place(*s.check);
     if (s.check->decimals) {
-      paragraph(out, {"Kontrolle: f(x \u2212 0.0000005) und f(x + 0.0000005) haben ", where,
+      paragraph(out, {"Kontrolle: $f(x \u2212 0.0000005)$ und $f(x + 0.0000005)$ haben ", where,
                       " verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."});
     } else {
       paragraph(out,
@@ -466,13 +470,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     }
   }
   for (const EdgeZero& edge : s.edges) {
-    out.open("p").text({edge.name, ": Am Rand ihres Rundungsbereichs liegt bei x = "});
+    out.open("p").text({edge.name, ": Am Rand ihres Rundungsbereichs liegt bei $x = "});
     value(out, edge.edge);
-    out.text({" die Nullstelle ", edge.at, ", denn f("});
+    out.text({"$ die Nullstelle ", edge.at, ", denn $f("});
     value(out, edge.edge);
-    out.text({") = 0; f\u00fcr ", edge.name, " "});
+    out.text({") = 0$; f\u00fcr $", edge.name, " "});
     number(out, edge.shown);
-    out.text(" entf\u00e4llt daher die Kontrolle mit dem Vorzeichenwechsel.").close("p").line();
+    out.text("$ entf\u00e4llt daher die Kontrolle mit dem Vorzeichenwechsel.").close("p").line();
   }
 }
 
@@ -488,10 +492,11 @@ void intercept_paragraph(Markup& out, const AxesSolution& s) {
       .attribute("data-exact-x", "0");
   exact_attributes(out, "data-exact-y", sy.y);
   out.finish().text(
-      {"Mit der y-Achse: f(0) ", relation_sign(sy.y.number.exact), sy.y.number.text(), ", also "});
+      {"Mit der y-Achse: $f(0) ", relation_sign(sy.y.number.exact), sy.y.number.text(),
+       "$, also $"});
   place_name(out, sy.name);
   point(out, "", sy.x.number, sy.y.number);
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void axes_step(Markup& out, const AxesSolution& s) {
@@ -501,15 +506,15 @@ void axes_step(Markup& out, const AxesSolution& s) {
   switch (s.zeros_are) {
     case AxesSolution::Zeros::All:
       out.element("p", {{"class", "zeros"}, {"data-zeros", "all"}},
-                  "f(x) = 0 f\u00fcr jedes x: jede reelle Zahl ist Nullstelle.")
+                  "$f(x) = 0$ f\u00fcr jedes x: jede reelle Zahl ist Nullstelle.")
           .line();
       break;
     case AxesSolution::Zeros::None:
       out.open("p", {{"class", "zeros"}, {"data-zeros", "none"}});
       if (s.constant) {
         const ShownNumber& a0 = s.intercept.y.number;
-        out.text({"f(x) ", relation_sign(a0.exact), a0.text(),
-                  " \u2260 0 f\u00fcr jedes x: keine Nullstellen."});
+        out.text({"$f(x) ", relation_sign(a0.exact), a0.text(),
+                  " \u2260 0$ f\u00fcr jedes x: keine Nullstellen."});
       } else {
         out.text("Es gibt keine Nullstellen.");
       }

@@ -26,7 +26,7 @@ void signed_term(Markup& out, bool negative, const ShownValue& magnitude) {
 // short enough to write, else the tangent's rounded coefficients alone.
 void tangent_working(Markup& out, const TangentSolution& t) {
   if (t.worked) {
-    out.open("p").text("Steigung in W: m = ");
+    out.open("p").text("Steigung in W: $m = ");
     write_worked_value(out, t.slope_worked);
     out.close("p").line();
   }
@@ -36,7 +36,7 @@ void tangent_working(Markup& out, const TangentSolution& t) {
       .attribute("data-intercept", t.intercept.data);
   exact_attributes(out, "data-exact-slope", t.slope);
   exact_attributes(out, "data-exact-intercept", t.intercept);
-  out.finish().text("Wendetangente: t(x) ");
+  out.finish().text("Wendetangente: $t(x) ");
   if (!t.worked) {
     const Formula tangent =
         formula_of({{t.slope.number, t.slope_zero, 1}, {t.intercept.number, t.intercept_zero, 0}});
@@ -62,46 +62,46 @@ void inflection_step(Markup& out, const InflectionSolution& s) {
   open_step(out, Step::Wendepunkt);
   if (s.kind != InflectionSolution::Kind::Turns) {
     if (s.kind == InflectionSolution::Kind::Straight) {
-      paragraph(out, {"f\u2033(x) = 0 f\u00fcr jedes x: der Graph ist eine Gerade ohne "
+      paragraph(out, {"$f\u2033(x) = 0$ f\u00fcr jedes x: der Graph ist eine Gerade ohne "
                       "Kr\u00fcmmung und hat keinen Wendepunkt."});
     } else {
       const Formula second = formula_of(s.second);
-      paragraph(out, {"f\u2033(x) ", relation_sign(second.exact), second.text,
-                      " \u2260 0 f\u00fcr jedes x: kein Wendepunkt. Der Graph ist \u00fcberall ",
+      paragraph(out, {"$f\u2033(x) ", relation_sign(second.exact), second.text,
+                      " \u2260 0$ f\u00fcr jedes x: kein Wendepunkt. Der Graph ist \u00fcberall ",
                       bend_words(s.before), "."});
     }
     close_step(out);
     return;
   }
-  out.open("p").text("Notwendige Bedingung: f\u2033(x) = 0 \u21d4 ");
+  out.open("p").text("Notwendige Bedingung: $f\u2033(x) = 0 \u21d4 ");
   write_linear_working(out, s.necessary);
   out.close("p").line();
   // The third derivative is a constant: with a rounded x, "f'''(0.666667) = 6" would put "="
   // after a rounded number, so its argument is then W's place by its name, x_W.
-  out.open("p").text("Hinreichende Bedingung: f\u2034(");
+  out.open("p").text("Hinreichende Bedingung: $f\u2034(");
   if (s.exact_x) {
     value(out, s.x);
   } else {
     place_name(out, "x_W");
   }
-  out.text({") ", relation_sign(s.third.exact), s.third.text(), " \u2260 0 \u21d2 Wendepunkt; "});
+  out.text({") ", relation_sign(s.third.exact), s.third.text(), " \u2260 0$ \u21d2 Wendepunkt; $"});
   write_worked_value(out, s.y);
   out.text(" \u21d2 ");
   named_point(out, s.w);
   out.close("p").line();
   if (s.exact_x) {
-    out.open("p").text("Kr\u00fcmmung: f\u00fcr x < ");
+    out.open("p").text("Kr\u00fcmmung: f\u00fcr $x < ");
     value(out, s.x);
-    out.text({" ist der Graph ", bend_words(s.before), ", f\u00fcr x > "});
+    out.text({"$ ist der Graph ", bend_words(s.before), ", f\u00fcr $x > "});
     value(out, s.x);
-    out.text({" ", bend_words(s.after), "."}).close("p").line();
+    out.text({"$ ", bend_words(s.after), "."}).close("p").line();
   } else {
     paragraph(out, {"Kr\u00fcmmung: links von W ist der Graph ", bend_words(s.before),
                     ", rechts von W ", bend_words(s.after), "."});
   }
   tangent_working(out, s.tangent);
   if (s.horizontal) {
-    paragraph(out, {"Die Wendetangente ist waagerecht (f\u2032 = 0 in W): W ist ein "
+    paragraph(out, {"Die Wendetangente ist waagerecht ($f\u2032 = 0$ in W): W ist ein "
                     "Sattelpunkt."});
   }
   close_step(out);

@@ -26,17 +26,17 @@ void radicand_numbers(Markup& out, const PqLine& line) {
 
 void square(Markup& out, const PqLine& line) {
   if (line.sign == 0) {
-    out.text({kIff, "x = 0 (doppelte L\u00f6sung)."}).close("p").line();
+    out.text({kIff, "x = 0$ (doppelte L\u00f6sung)."}).close("p").line();
     return;
   }
   if (!line.written) {
     // q too long to write exactly, so "x² + px + q = 0" stands before: worked with the
     // letters, as the p-q formula is then; the zeros' digits follow in the list.
-    out.text(" mit p = 0 und q ");
+    out.text("$ mit $p = 0$ und $q ");
     is_value(out, line.q);
-    out.text(line.sign < 0 ? ", also x\u00b2 = \u2212q < 0: keine reelle L\u00f6sung, ein "
+    out.text(line.sign < 0 ? "$, also $x\u00b2 = \u2212q < 0$: keine reelle L\u00f6sung, ein "
                              "Quadrat ist nie negativ."
-                           : ", also x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q).")
+                           : "$, also $x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q)$.")
         .close("p")
         .line();
     return;
@@ -44,9 +44,9 @@ void square(Markup& out, const PqLine& line) {
   out.text({kIff, "x\u00b2 = "});
   value(out, line.radicand);
   if (line.sign < 0) {
-    out.text(". Die Gleichung x\u00b2 = ");
+    out.text("$. Die Gleichung $x\u00b2 = ");
     value(out, line.radicand);
-    out.text(" hat keine reelle L\u00f6sung: ein Quadrat ist nie negativ.").close("p").line();
+    out.text("$ hat keine reelle L\u00f6sung: ein Quadrat ist nie negativ.").close("p").line();
     return;
   }
   out.text({kIff, "x = \u00b1"});
@@ -59,36 +59,36 @@ void square(Markup& out, const PqLine& line) {
       write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
     }
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void formula(Markup& out, const PqLine& line) {
   const std::string_view low = kSubscripts[line.first - 1];
   const std::string_view high = kSubscripts[line.first];
-  out.text(" mit p ");
+  out.text("$ mit $p ");
   is_or_about(out, line.p);
-  out.text(" und q ");
+  out.text("$ und $q ");
   is_or_about(out, line.q);
-  out.text(" (p-q-Formel):").close("p").line();
+  out.text("$ (p-q-Formel):").close("p").line();
   out.open("p");
   if (!line.written) {
     // Numbers too long to write out: the formula, and the zeros rounded below.
-    out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
-              line.sign < 0 ? ", aber (p/2)\u00b2 \u2212 q < 0: keine reelle L\u00f6sung."
-                            : "; die Zahlen sind zu lang, um sie auszuschreiben."})
+    out.text({"$x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
+              line.sign < 0 ? "$, aber $(p/2)\u00b2 \u2212 q < 0$: keine reelle L\u00f6sung."
+                            : "$; die Zahlen sind zu lang, um sie auszuschreiben."})
         .close("p")
         .line();
     return;
   }
   if (line.sign < 0) {
-    out.text("(p/2)\u00b2 \u2212 q = ");
+    out.text("$(p/2)\u00b2 \u2212 q = ");
     radicand_numbers(out, line);
     out.text(" = ");
     value(out, line.radicand);
-    out.text(" < 0: keine reelle L\u00f6sung.").close("p").line();
+    out.text(" < 0$: keine reelle L\u00f6sung.").close("p").line();
     return;
   }
-  out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
+  out.text({"$x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
   value(out, line.half);
   out.text(" \u00b1 \u221a(");
   radicand_numbers(out, line);
@@ -97,7 +97,7 @@ void formula(Markup& out, const PqLine& line) {
   if (line.sign == 0) {
     out.text(" \u00b1 \u221a0 = ");
     value(out, line.half);
-    out.text(", eine doppelte L\u00f6sung.").close("p").line();
+    out.text("$, eine doppelte L\u00f6sung.").close("p").line();
     return;
   }
   out.text(" \u00b1 ");
@@ -107,44 +107,44 @@ void formula(Markup& out, const PqLine& line) {
     value(out, line.half);
     out.text(" \u00b1 ");
     value(out, *line.root);
-    out.text({", also x", low, " = "});
+    out.text({"$, also $x", low, " = "});
     value(out, line.solutions[0]);
-    out.text({" und x", high, " = "});
+    out.text({"$ und $x", high, " = "});
     value(out, line.solutions[1]);
-    out.text(".").close("p").line();
+    out.text("$.").close("p").line();
     return;
   }
   if (line.simplified) {
     out.text(" = ");
     write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 // f′'s line: its equation divided in one paragraph, the formula or x² = c in the next.
 void slope_line(Markup& out, const PqLine& line) {
-  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+  out.open("p").text("$f\u2032(x) = 0 \u21d4 ");
   write_formula(out, line.equation);
   out.text(" = 0");
   if (line.divided) {
-    out.text("; geteilt durch ");
+    out.text("$; geteilt durch ");
     value(out, line.divisor);
-    out.text(": ");
+    out.text(": $");
     write_formula(out, *line.normal);
     out.text(" = 0");
   }
   out.close("p").line();
   out.open("p");
   if (line.square) {
-    out.text("x\u00b2 = ");
+    out.text("$x\u00b2 = ");
     value(out, line.radicand);
     if (line.sign < 0) {
-      out.text(" hat keine reelle L\u00f6sung.").close("p").line();
+      out.text("$ hat keine reelle L\u00f6sung.").close("p").line();
       return;
     }
     out.text(" \u21d4 x = ");
     if (line.sign == 0) {
-      out.text("0 (doppelte L\u00f6sung)");
+      out.text("0$ (doppelte L\u00f6sung)");
     } else if (line.square_form) {
       write_exact_form_math(out, *line.square_form, RootSign::PlusMinus);
     } else if (line.square_value) {
@@ -159,18 +159,18 @@ void slope_line(Markup& out, const PqLine& line) {
     out.close("p").line();
     return;
   }
-  out.text("p-q-Formel mit p = ");
+  out.text("p-q-Formel mit $p = ");
   value(out, line.p);
-  out.text(" und q = ");
+  out.text("$ und $q = ");
   value(out, line.q);
-  out.text(": ");
+  out.text("$: $");
   if (line.sign < 0) {
     // Never a root of a negative number: the radicand alone decides.
     out.text("(p/2)\u00b2 \u2212 q = ");
     radicand_numbers(out, line);
     out.text(" = ");
     value(out, line.radicand);
-    out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
+    out.text(" < 0$: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
     return;
   }
   out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
@@ -180,7 +180,7 @@ void slope_line(Markup& out, const PqLine& line) {
   out.text(") = ");
   value(out, line.half);
   if (line.sign == 0) {
-    out.text(" (doppelte L\u00f6sung)");
+    out.text("$ (doppelte L\u00f6sung)");
   } else if (line.root) {
     out.text(" \u00b1 ");
     value(out, *line.root);
@@ -213,10 +213,10 @@ void write_pq_line(Markup& out, const PqLine& line) {
     return;
   }
   if (line.divided) {
-    out.text("; geteilt durch ");
+    out.text("$; geteilt durch ");
     value(out, line.divisor);
     out.text(":").close("p").line();
-    out.open("p");
+    out.open("p").text("$");
     if (line.normal) {
       write_formula(out, *line.normal);
       out.text(" = 0");

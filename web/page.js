@@ -1,16 +1,18 @@
 // The page around the program, wired from its modules: the terminal (terminal.js), the
 // placing of the graph and the discussion (placing.js) and where their lines break
 // (line-breaking.js), the link to a function (link.js), the worksheet (worksheet.js), the
-// rehearsal (rehearsal.js) and the run itself (run.js), which starts the program and ties
-// the others together.
+// solution as it prints (print.js), the rehearsal (rehearsal.js) and the run itself
+// (run.js), which starts the program and ties the others together.
 
 import { listenForLinks } from './link.js';
+import { listenForPrint } from './print.js';
 import { canRun, listenForRestart, run, send, start } from './run.js';
 import { listenForLines } from './terminal.js';
 import { listenForPrinting } from './worksheet.js';
 
 listenForLines(send);
 listenForPrinting();
+listenForPrint();
 listenForRestart();
 listenForLinks(run, canRun);
 

@@ -16,7 +16,7 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { rangeOf, wordsOf } from '../line-breaking.js';
+import { squareSizes } from './print-geometry.mjs';
 import { decode125, encode125 } from '../text125.js';
 import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
@@ -99,53 +99,39 @@ export function printedMargins(pdf, count) {
   return sides;
 }
 
-// The spacing of the squared paper on a PDF's page, in mm: the page drawn in grey at 300 dpi
-// by pdftoppm, each row and each column read for lines darker than a light grey; every run of
-// at least `least` lines at equal distances (within a dot) is one measure, the distance from
-// its first line to its last over the squares between. Returns the measures across the rows
-// (the squares' widths) and down the columns (their heights).
-export function squareSizes(pdf, number, least = 10) {
-  const dpi = 300;
-  const pgm = execFileSync('pdftoppm', ['-gray', '-r', `${dpi}`, '-f', `${number}`, '-l', `${number}`, '-'],
-    { input: pdf, maxBuffer: 64 * 1024 * 1024 });
-  const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+\d+\s/.exec(pgm.toString('latin1', 0, 32)).map(Number);
-  const dots = pgm.subarray(pgm.length - width * height);
-  const measures = (count, length, at) => {
-    const found = [];
-    for (let line = 0; line < count; line += 3) {
-      // The middles of the runs of dark dots along this row or column.
-      const middles = [];
-      for (let i = 0, start = -1; i <= length; i += 1) {
-        const dark = i < length && dots[at(line, i)] < 235;
-        if (dark && start === -1) start = i;
-        if (!dark && start !== -1) {
-          middles.push((start + i - 1) / 2);
-          start = -1;
-        }
-      }
-      for (let first = 0; first < middles.length - 1;) {
-        const gap = middles[first + 1] - middles[first];
-        let last = first + 1;
-        while (last + 1 < middles.length && Math.abs(middles[last + 1] - middles[last] - gap) <= 1) last += 1;
-        // Without a line at either end whose distance is not the run's own (a letter's stroke
-        // beside the paper).
-        const gaps = middles.slice(first + 1, last + 1).map((middle, i) => middle - middles[first + i]).sort((a, b) => a - b);
-        const own = gaps[Math.floor(gaps.length / 2)];
-        let [from, to] = [first, last];
-        while (from < to && Math.abs(middles[from + 1] - middles[from] - own) > 0.75) from += 1;
-        while (to > from && Math.abs(middles[to] - middles[to - 1] - own) > 0.75) to -= 1;
-        if (to - from + 1 >= least && own > 20) {
-          found.push(Math.round((middles[to] - middles[from]) / (to - from) * 25.4 / dpi * 1000) / 1000);
-        }
-        first = last;
+// The text of `block` as a reader of its words takes it: each MathML formula (a fraction, a
+// root) one character, so that it is one word, never cut, and its digits are not read as
+// words. Sent into the page as text, with rangeOf.
+function wordsOf(block) {
+  const pieces = [];
+  let text = '';
+  const visit = (node) => {
+    for (const child of node.childNodes) {
+      if (child.nodeType === Node.TEXT_NODE) {
+        pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
+        text += child.data;
+      } else if (child.localName === 'math') {
+        pieces.push({ node: child, at: text.length, length: 1, whole: true });
+        text += '\u25a1';
+      } else if (child.nodeType === Node.ELEMENT_NODE) {
+        visit(child);
       }
     }
-    return found;
   };
-  return {
-    across: measures(height, width, (row, i) => row * width + i),
-    down: measures(width, height, (column, i) => i * width + column),
-  };
+  visit(block);
+  return { text, pieces };
+}
+
+// The range of that text from `start` to `end`, a formula whole or not at all.
+function rangeOf(pieces, start, end) {
+  const range = document.createRange();
+  const first = pieces.find((p) => start >= p.at && start < p.at + p.length);
+  const last = pieces.find((p) => end > p.at && end <= p.at + p.length);
+  if (first.whole) range.setStartBefore(first.node);
+  else range.setStart(first.node, start - first.at);
+  if (last.whole) range.setEndAfter(last.node);
+  else range.setEnd(last.node, end - last.at);
+  return range;
 }
 
 // A static web server on loopback, as a school's would serve the file; it notes every
@@ -860,8 +846,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     // Points and relations broken across two lines, in the report and the discussion, as a
     // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
     // "< ≈") of a block, as a range of its text, must lie on one line where it fits one. The
-    // block's text is read as the page reads it, by line-breaking.js's own wordsOf and rangeOf,
-    // sent into the page as text.
+    // block's text is read by wordsOf and rangeOf, the test's own reader of its words (the page
+    // reads no prose: the discussion marks its formulas), sent into the page as text.
     const brokenFormulas = (page) => page.evaluate(`(${formulasBrokenInPage})(${wordsOf}, ${rangeOf})`);
     function formulasBrokenInPage(wordsOf, rangeOf) {
       // A point in exact form may break before its digits, "H((2 − √7)/3 | …) ≈ (…)", where

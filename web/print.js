@@ -1,0 +1,108 @@
+// The solution as it prints ("Lösung drucken", #solution, or the browser's own menu): the
+// function, the graph on squared paper under it and the whole discussion in two columns, on
+// at most two A4 pages, without the console's report; with "Bericht mitdrucken"
+// (#report-print) the report's points in a short box under the graph.
+//
+// The printed columns are narrower than a screen: before the page prints, the discussion is
+// laid out once as printed, unseen (#discussion-area.as-printed: 180 mm, its steps in columns
+// of 86 mm, 9 pt), a step whose table is wider than a column is let span both (class wide),
+// and the formulas are measured for the lines they then have (line-breaking.js). After it
+// printed, they are measured again for the screen. The task sheet prints without all this.
+
+import { measureFormulas } from './line-breaking.js';
+
+const discussionArea = document.getElementById('discussion-area');
+const graphArea = document.getElementById('graph-area');
+const output = document.getElementById('output');
+const reportChoice = document.getElementById('report-print');
+
+// A printed line is measured a little narrower than its column: what a browser's print sets
+// may come out a fraction of a pixel wider than its screen did.
+const SLACK = 2;
+
+// The height of an A4 page within its margins of 15 mm, in px; what a page's two columns may
+// leave empty where their steps' lists and tables are kept whole, 30 mm.
+const PAGE = 267 / 25.4 * 96;
+const SPARE = 30 / 25.4 * 96;
+
+// The sheet's parts that print only: the graph as it prints, the graph on squared paper or,
+// where that is a note, the screen's graph, a copy without its id; and where chosen, the
+// report's points in one paragraph, as the console program printed them, each line of them
+// without its number ("2.Hochpunkt H2(…)" is "Hochpunkt H2(…)"), or its sentences where it
+// has none ("Es gibt keine Extrempunkte"): the lines of the report after the function it
+// read, up to its closing words, which are the console program's and never change.
+function printedParts() {
+  const parts = [];
+  const svg = graphArea.querySelector(graphArea.classList.contains('paper') ? '#paper-box svg' : '#graph-box svg');
+  if (svg !== null && !graphArea.hidden) {
+    const figure = document.createElement('figure');
+    figure.className = 'printed-graph';
+    figure.append(svg.cloneNode(true));
+    figure.firstChild.removeAttribute('id');
+    parts.push(figure);
+  }
+  const lines = [...output.childNodes].filter((node) => node.className !== 'echo')
+    .map((node) => node.textContent).join('').split('\n');
+  const from = lines.findLastIndex((line) => line.startsWith('Die Parabel: '));
+  if (reportChoice.checked && from !== -1) {
+    const box = document.createElement('p');
+    box.className = 'report-points';
+    box.textContent = `Bericht des Programms (Gleitkommazahlen): ${lines.slice(from + 1)
+      .filter((line) => line !== '' && !line.endsWith(':') && !line.startsWith('Bitte '))
+      .map((line) => line.replace(/^\d\. ?/, '')).join('; ')}`;
+    parts.push(box);
+  }
+  return parts;
+}
+
+// The discussion shown, prepared for print, or back for the screen: the parts that print
+// only put in under the function, or taken away.
+function prepare(printing) {
+  const section = discussionArea.querySelector('#discussion');
+  const prepared = document.body.classList.contains('solution');
+  document.body.classList.remove('solution');
+  section?.querySelectorAll('.printed-graph, .report-points').forEach((part) => part.remove());
+  section?.querySelectorAll('.columns').forEach((columns) => columns.replaceWith(...columns.childNodes));
+  if (section === null || discussionArea.hidden) return;
+  if (!printing) {
+    if (prepared) measureFormulas(section);
+    return;
+  }
+  if (document.body.classList.contains('worksheet')) return;
+  document.body.classList.add('solution');
+  (section.querySelector('.function') ?? section.firstChild).after(...printedParts());
+  // Laid out as printed: first which steps span both columns, then each formula's line.
+  discussionArea.classList.add('whole', 'as-printed');
+  const steps = [...section.querySelectorAll('.step')];
+  steps.forEach((step) => step.classList.remove('wide'));
+  steps.filter((step) => [...step.querySelectorAll('table')]
+    .some((table) => table.getBoundingClientRect().width > step.clientWidth - SLACK))
+    .forEach((step) => step.classList.add('wide'));
+  measureFormulas(section, SLACK);
+  // The steps in columns, those of page 2 in columns of their own where page 2 would
+  // otherwise begin fewer than two steps: where it would hold the end of the last step alone,
+  // or the end of one and the last, it begins with the last two steps whole. Page 1 holds
+  // the head (the function, the graph, the legend) and as many steps as fill its columns,
+  // taken with room to spare; a step with a wide table fills both.
+  const head = steps[0].getBoundingClientRect().top - section.getBoundingClientRect().top;
+  const room = 2 * (PAGE - head) - SPARE;
+  let end = 0;
+  const ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
+  let first = steps.length;
+  if (ends.findIndex((at) => at > room) >= steps.length - 2) {
+    for (first = steps.length - 2; first > 1 && ends[first - 1] > room;) first -= 1;
+  }
+  for (const part of [steps.slice(0, first), steps.slice(first)].filter((part) => part.length > 0)) {
+    const columns = document.createElement('div');
+    columns.className = 'columns';
+    part[0].before(columns);
+    columns.append(...part);
+  }
+  discussionArea.classList.remove('as-printed');
+}
+
+// Each print of the page, whichever way it was asked for, is the solution so prepared.
+export function listenForPrint() {
+  addEventListener('beforeprint', () => prepare(true));
+  addEventListener('afterprint', () => prepare(false));
+}

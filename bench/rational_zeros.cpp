@@ -23,8 +23,7 @@ kurve::BigInteger number(const char* text) {
 
 int main(int argc, char** argv) {
   using kurve::BigInteger;
-  kurve::IntegerCubic f;
-  f.degree = 3;
+  kurve::Polynomial<BigInteger> f;
   if (argc == 8 && std::strcmp(argv[1], "factors") == 0) {
     const BigInteger q1 = number(argv[2]), p1 = number(argv[3]), q2 = number(argv[4]);
     const BigInteger p2 = number(argv[5]), q3 = number(argv[6]), p3 = number(argv[7]);
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const kurve::RationalZeroSearch search = kurve::find_rational_zero(f);
-  if (search.zero) kurve::divide_by_linear_factor(f, *search.zero);
+  if (search.zero) kurve::divide_by_linear_factor(kurve::fractions_of(f), *search.zero);
   std::printf("route %d, %zu tried, %s\n", static_cast<int>(search.route), search.tried.size(),
               search.zero ? "a rational zero" : "none");
   return 0;

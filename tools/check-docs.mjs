@@ -3,7 +3,9 @@
 //  - a `make` target they name is not in the Makefile;
 //  - a figure they quote as measured has no command beside it that measures it: a table
 //    with a column "measured" needs a column "by" naming, in each row, a command; a
-//    paragraph or list item that says "measured" and holds a number names one too.
+//    paragraph or list item that says "measured" and holds a number names one too;
+//  - a line is longer than a Debian source line may be (512 bytes, lintian's limit), except
+//    where debian/source/lintian-overrides allows it (the table of measured figures).
 // A command is `make TARGET` or a program of the repository (bench/page, node
 // bench/graph-survey.mjs …). Paths under build/ and dist/ are made, not kept: not checked.
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
@@ -22,6 +24,10 @@ const made = ['build', 'dist'];
 const placeholder = /\b(NAME|ROOM|REPORT|VARIANT|COMMIT|TARGET|PROGRAM|OUTPUT)\b|…|\*/;
 
 const problems = [];
+
+// The files whose long lines the Debian package's lintian overrides allow.
+const longLinesAllowed = [...readFileSync(join(root, 'debian/source/lintian-overrides'), 'utf8')
+  .matchAll(/very-long-line-length-in-source-file \* \[([^*\]]+)(?::\*)?\]/g)].map((match) => match[1]);
 
 // Whether a path of the repository named as `token` exists; a path with a placeholder
 // counts when the folder before it does.
@@ -75,6 +81,9 @@ for (const file of files) {
     block = { start: 0, text: '' };
   };
   for (const [i, line] of lines.entries()) {
+    if (Buffer.byteLength(line) > 512 && !longLinesAllowed.includes(name)) {
+      say(i, `${Buffer.byteLength(line)} bytes: lintian refuses a source line over 512`);
+    }
     if (/^\s*```/.test(line)) {
       fence = fence === null ? line.trim().slice(3) : null;
       endBlock();

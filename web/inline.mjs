@@ -22,6 +22,7 @@
 // `import { a, b } from './name.js';`.
 import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
+import { minify } from 'terser';
 import { Console } from './console.js';
 import { encode125 } from './text125.js';
 import { unpack } from './unpack.js';
@@ -54,12 +55,9 @@ const preText = (text) =>
 
 const wasm = await readFile(wasmPath);
 const source = (name) => readFile(new URL(name, here), 'utf8');
-// The modules' own comments, indentation and empty lines are for whoever reads the sources;
-// the page leaves out every line that is nothing but a comment (never a part of a line: '//'
-// may sit in a string), the blanks that start a line and the lines left empty (no string of
-// the modules spans lines).
-const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '')
-  .replace(/^[ \t]*\/\/.*\n/gm, '').replace(/^[ \t]+/gm, '').replace(/^\n/gm, '');
+// A module's text without its imports and the word export: what it imports and exports
+// becomes names of the scripts below.
+const withoutModuleLines = (text) => text.replace(/^import .*;\n/gm, '').replace(/^export /gm, '');
 // The names a module exports, and what it imports: [{ names, from }].
 const exportsOf = (text) =>
   [...text.matchAll(/^export (?:async function|function|class|const|let) (\w+)/gm)].map((match) => match[1]);
@@ -105,12 +103,33 @@ const runtimeScript = ["const kurveRuntime = (() => {\n'use strict';\n",
     `return { ${module.exports.join(', ')} };\n})();\n`), `return { ${imported.join(', ')} };\n};`].join('\n');
 const pageScript = ["document.addEventListener('DOMContentLoaded', () => {\n'use strict';\n",
   `const { ${imported.join(', ')} } = kurvePage();\n`, packedModule(wiring), '});'].join('\n');
-// The template's comments and the indentation of its style sheet are for whoever reads
-// page.html; the page leaves them out.
+// The modules' comments, long names and layout are for whoever reads the sources; the page
+// has each script minified by terser (web/package.json pins it; the same bytes from every
+// run). Only local names are mangled: the two names the scripts share, kurveRuntime and
+// kurvePage, stay (top level), and so do every property, and with them the names a module
+// exports, and every string (ids, classes, data attributes, marks). Its compressor folds
+// and drops only what cannot change what the script does (none of its unsafe transforms);
+// it escapes "</script" in a string. ES2020 is what the modules are written in.
+const minified = async (script) => (await minify(script, {
+  ecma: 2020, toplevel: false, compress: {}, mangle: { properties: false }, format: { comments: false },
+})).code;
+const [pageScriptMinified, runtimeScriptMinified] = await Promise.all([minified(pageScript), minified(runtimeScript)]);
+// The template's comments and its style sheet's comments and layout are for whoever reads
+// page.html; the page leaves them out. In the style sheet every run of blanks becomes one
+// blank, none stays around braces, semicolons and commas or after a colon (a selector's
+// colon never follows a blank there), and a rule's last semicolon goes. Its strings (font
+// names) must come out as they are, or the build stops.
+const compactStyle = (css) => {
+  const uncommented = css.replace(/\/\*[\s\S]*?\*\//g, '');
+  const compact = uncommented.replace(/\s+/g, ' ').replace(/ ?([{};,]) ?/g, '$1').replace(/: /g, ':')
+    .replace(/;}/g, '}').trim();
+  const strings = (text) => JSON.stringify(text.match(/"[^"]*"|'[^']*'/g));
+  if (strings(compact) !== strings(uncommented)) throw new Error('compacting the style sheet would change a string in it');
+  return compact;
+};
 const template = (await readFile(new URL('page.html', here), 'utf8'))
   .replace(/^[ \t]*<!--[\s\S]*?-->\n/gm, '')
-  .replace(/<style>[\s\S]*?<\/style>/, (style) => style.replace(/^[ \t]*\/\*[\s\S]*?\*\/\n/gm, '')
-    .replace(/^[ \t]+/gm, ''));
+  .replace(/<style>([\s\S]*?)<\/style>/, (_, style) => `<style>${compactStyle(style)}</style>`);
 const words = preText(await firstWords(wasm));
 // xz's LZMA at its best, the same bytes from every run (tools/setup web installs it). xz
 // writes "size unknown, ends with a marker"; the size written in instead lets the page make
@@ -123,8 +142,8 @@ if (Buffer.compare(unpack(packed), wasm) !== 0) throw new Error('the packed prog
 const page = template
   .replace('@FIRST_WORDS@', () => words)
   .replace('@PROGRAM@', () => encode125(packed))
-  .replace('@PAGE_SCRIPT@', () => pageScript)
-  .replace('@RUNTIME_SCRIPT@', () => runtimeScript);
+  .replace('@PAGE_SCRIPT@', () => pageScriptMinified)
+  .replace('@RUNTIME_SCRIPT@', () => runtimeScriptMinified);
 await writeFile(outputPath, page);
 // In bytes as written (UTF-8), not in the string's UTF-16 units.
 console.log(`${outputPath}: ${Buffer.byteLength(page)} bytes`);

@@ -80,11 +80,11 @@ export function fillDiscussion(area, text) {
   return placed;
 }
 
-// A sign chart or a division wider than its box scrolls sideways on its own: a fading edge
+// A table of the discussion wider than its box scrolls sideways on its own: a fading edge
 // on the side where more of it lies (CSS, classes more-left and more-right) shows that it
 // does, and none shows where it fits. Taken anew as it scrolls and as the window's width
 // changes.
-const SCROLLING = 'table.sign-chart, table.division';
+const SCROLLING = 'table';
 function markScrolling(table) {
   const hidden = table.scrollWidth - table.clientWidth;
   table.classList.toggle('more-left', hidden > 1 && table.scrollLeft > 1);

@@ -75,7 +75,7 @@ function prepare(printing) {
   discussionArea.classList.add('whole', 'as-printed');
   const steps = [...section.querySelectorAll('.step')];
   steps.forEach((step) => step.classList.remove('wide'));
-  steps.filter((step) => [...step.querySelectorAll('table')]
+  steps.filter((step) => step.dataset.step === 'wertetabelle' || [...step.querySelectorAll('table')]
     .some((table) => table.getBoundingClientRect().width > step.clientWidth - SLACK))
     .forEach((step) => step.classList.add('wide'));
   measureFormulas(section, SLACK);

@@ -3,6 +3,7 @@
 // need a small part (the coefficients' digits and the derivatives).
 #include "dialogue/page_output.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "discussion/discussion.hpp"
@@ -18,11 +19,13 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   if (!exact_work_spent()) {
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
+    // The paper first: its x range is the one the discussion's table of values covers.
+    std::optional<DrawingInterval> drawn;
+    if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination, &drawn);
     if (!exact_work_spent()) {
-      const Solution solution = solve(analysis, examination);
+      const Solution solution = solve(analysis, examination, {}, drawn);
       if (!exact_work_spent()) page.discussion = discussion_html(solution);
     }
-    if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination);
     page.exact_work = exact_work_done();
     if (!exact_work_spent()) {
       page.examination = std::move(examination);

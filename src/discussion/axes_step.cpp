@@ -80,13 +80,6 @@ void write_zero_linear(Markup& out, const ZeroLinearWorking& w) {
   is_or_about(out, w.x);
 }
 
-// (x − r), (x + 2), (x − 0.5), (x − 1/3).
-void linear_factor(Markup& out, const LinearFactor& factor) {
-  out.text(factor.plus ? "(x + " : "(x \u2212 ");
-  value(out, factor.magnitude);
-  out.text(")");
-}
-
 void factored_working(Markup& out, const AxesSolution& s) {
   const FactoredWorking& w = *s.factored;
   switch (w.factor) {
@@ -108,7 +101,7 @@ void factored_working(Markup& out, const AxesSolution& s) {
     case FactoredWorking::Factor::XOfCubic:
       out.open("p").text({"$f(x) = 0", kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x\u2081 = 0$ oder $"});
+      out.text({") = 0", kIff, "x", kSubscripts[w.index - 1], " = 0$ oder $"});
       write_formula(out, w.rest);
       out.text(" = 0");
       write_pq_line(out, *w.pq);
@@ -242,11 +235,14 @@ void candidates(Markup& out, const CandidateRule& rule) {
     out.text(". ");
     return;
   }
-  out.text("Eine rationale Nullstelle ist ein Bruch \u00b1p/q, p ein Teiler des Absolutglieds ");
+  // In words, without letters: p and q are the p-q formula's.
+  out.text(
+      "Eine rationale Nullstelle ist, gek\u00fcrzt, ein Bruch mit einem Teiler des "
+      "Absolutglieds ");
   value(out, rule.constant);
-  out.text(" und q einer des Leitkoeffizienten ");
+  out.text(" im Z\u00e4hler und einem Teiler des Leitkoeffizienten ");
   value(out, rule.leading_magnitude);
-  out.text("; zuerst die ganzen Zahlen. ");
+  out.text(" im Nenner, positiv oder negativ; zuerst die ganzen Zahlen. ");
 }
 
 // Where a zero counts more than once, why: the equation as a product of its linear
@@ -301,7 +297,8 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
     out.text(" = 0$.");
   }
   out.close("p").line();
-  out.open("p").text("Also ist $x\u2081 = ");
+  const std::string_view found = kSubscripts[d.index - 1];
+  out.open("p").text({"Also ist $x", found, " = "});
   value(out, d.zero);
   out.text("$ eine Nullstelle, und $");
   write_formula(out, t.equation.equation);
@@ -314,7 +311,7 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
   out.text("\u00b7(");
   write_formula(out, d.quotient);
   out.text(") = 0");
-  out.text({kIff, "x\u2081 = "});
+  out.text({kIff, "x", found, " = "});
   value(out, d.zero);
   out.text("$ oder $");
   write_formula(out, d.quotient);
@@ -357,8 +354,45 @@ void enclosure_item(Markup& out, const SignChange& e) {
   out.close("li").line();
 }
 
+// The first halvings as a table, a row each: a, b, their middle m and f(m) with its sign.
+void bisection_table(Markup& out, const Bisection& b) {
+  out.open("p").text("Intervallhalbierung (Bisektion) f\u00fcr die Nullstelle zwischen ");
+  value(out, b.a[0]);
+  out.text(" und ");
+  value(out, b.b[0]);
+  out.text(
+         ": Die Mitte $m = (a + b)/2$ teilt das Intervall $[a; b]$, weiter geht es mit der "
+         "H\u00e4lfte, an deren Enden f verschiedene Vorzeichen hat.")
+      .close("p")
+      .line();
+  out.open("table", {{"class", "bisection"}}).line();
+  out.open("tr");
+  for (const std::string_view head : {"a", "b", "m", "f(m)"}) out.element("th", {}, head);
+  out.close("tr").line();
+  for (std::size_t i = 0; i < b.a.size(); ++i) {
+    out.open("tr");
+    for (const std::vector<ShownValue>* column : {&b.a, &b.b, &b.middle, &b.value}) {
+      out.open("td");
+      value(out, (*column)[i]);
+      if (column == &b.value) out.text(b.value[i].negative ? " < 0" : " > 0");
+      out.close("td");
+    }
+    out.close("tr").line();
+  }
+  out.close("table").line();
+  out.open("p").text("Danach liegt die Nullstelle zwischen ");
+  value(out, b.low);
+  out.text(" und ");
+  value(out, b.high);
+  out.text(b.others ? ". So weiter halbiert (ebenso f\u00fcr die anderen Nullstellen), ergeben "
+                      "sich die Nullstellen n\u00e4herungsweise:"
+                    : ". So weiter halbiert, ergibt sich die Nullstelle n\u00e4herungsweise:")
+      .close("p")
+      .line();
+}
+
 void approximated_working(Markup& out, const TrialWorking& t,
-                          const std::vector<SignChange>& enclosures) {
+                          const std::vector<SignChange>& enclosures, const Bisection& bisection) {
   whole_equation(out, t.equation);
   out.open("p");
   candidates(out, t.rule);
@@ -378,6 +412,10 @@ void approximated_working(Markup& out, const TrialWorking& t,
   out.open("ul", {{"class", "enclosures"}}).line();
   for (const SignChange& e : enclosures) enclosure_item(out, e);
   out.close("ul").line();
+  if (!bisection.a.empty()) {
+    bisection_table(out, bisection);
+    return;
+  }
   paragraph(out, {"Durch Intervallhalbierung (Bisektion) \u2013 das Intervall mit dem "
                   "Vorzeichenwechsel immer wieder halbieren \u2013 ergeben sich die "
                   "Nullstellen n\u00e4herungsweise:"});
@@ -406,7 +444,7 @@ void zeros_working(Markup& out, const AxesSolution& s) {
       division_working(out, *s.trials, *s.division);
       return;
     case AxesMethod::Approximation:
-      approximated_working(out, *s.trials, s.enclosures);
+      approximated_working(out, *s.trials, s.enclosures, s.bisection);
       return;
   }
 }
@@ -447,7 +485,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     out.attribute("data-multiplicity", multiplicity_data(zero.multiplicity)).finish();
     out.text("$");
     exact_point(out, p.name, p.x, p.y);
-    out.text({"$: ", multiplicity_words(zero.multiplicity)}).close("li").line();
+    out.text({"$: ", multiplicity_words(zero.multiplicity)});
+    if (zero.extreme != ListedZero::Extreme::None) {
+      out.text({", zugleich der ",
+                zero.extreme == ListedZero::Extreme::Minimum ? "Tiefpunkt " : "Hochpunkt ",
+                zero.extreme_name, " (siehe Extrempunkte)"});
+    }
+    out.close("li").line();
   }
   out.close("ul").line();
   for (const AlikeZeros& alike : s.alike) {
@@ -491,9 +535,8 @@ void intercept_paragraph(Markup& out, const AxesSolution& s) {
       .attribute("data-y", sy.y.data)
       .attribute("data-exact-x", "0");
   exact_attributes(out, "data-exact-y", sy.y);
-  out.finish().text(
-      {"Mit der y-Achse: $f(0) ", relation_sign(sy.y.number.exact), sy.y.number.text(),
-       "$, also $"});
+  out.finish().text({"Mit der y-Achse: $f(0) ", relation_sign(sy.y.number.exact),
+                     sy.y.number.text(), "$, also $"});
   place_name(out, sy.name);
   point(out, "", sy.x.number, sy.y.number);
   out.text("$.").close("p").line();

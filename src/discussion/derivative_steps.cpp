@@ -5,12 +5,32 @@
 namespace kurve {
 namespace {
 
-void sufficient_line(Markup& out, const StationarySolution& p) {
+// "f′(x) = −3·(x − 1)² ≤ 0 für jedes x, und f′ hat keine Nullstelle außer x = 1; ",
+// "f′(x) = 3x² ≥ 0 …": the saddle point's f′ as the square it is, x its place.
+void squared_slope(Markup& out, const SquaredSlope& square, const ShownValue& x) {
+  out.text({"$f\u2032(x) = ", square.negative ? kMinus : ""});
+  value(out, square.magnitude);
+  // 3x², 3·10⁻⁷·x², 3·(x − 1)²
+  if (square.root || square.magnitude.scientific) out.text("\u00b7");
+  if (square.root) {
+    linear_factor(out, square.at);
+  } else {
+    out.text("x");
+  }
+  out.text({square.negative ? "\u00b2 \u2264 0" : "\u00b2 \u2265 0",
+            "$ f\u00fcr jedes x, und f\u2032 hat keine Nullstelle au\u00dfer $x = "});
+  value(out, x);
+  out.text("$; ");
+}
+
+void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlope& square) {
   out.open("li").text("$");
   write_worked_value(out, p.second);
   switch (p.kind) {
     case StationaryKind::Saddle:
       out.text("$: keine Entscheidung, daher das Vorzeichenwechselkriterium: ");
+      // f′ has no other zero and keeps its sign: the square says it, the test values show it.
+      if (square.written) squared_slope(out, square, p.x);
       if (!p.around.empty()) {
         for (std::size_t i = 0; i < p.around.size(); ++i) {
           out.text(i > 0 ? ", $" : "$");
@@ -31,6 +51,10 @@ void sufficient_line(Markup& out, const StationarySolution& p) {
   write_worked_value(out, p.y);
   out.text(" \u21d2 ");
   named_point(out, p.point);
+  if (!p.zero.empty()) {
+    out.text({", zugleich die doppelte Nullstelle ", p.zero,
+              ": der Graph ber\u00fchrt dort die x-Achse"});
+  }
   out.close("li").line();
 }
 
@@ -74,8 +98,8 @@ void necessary_condition(Markup& out, const ExtremaSolution& s) {
       out.close("p").line();
       return;
     case ExtremaSolution::Method::NoSolution:
-      paragraph(
-          out, {"$f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text, " = 0$ hat keine L\u00f6sung."});
+      paragraph(out, {"$f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text,
+                      " = 0$ hat keine L\u00f6sung."});
       return;
     case ExtremaSolution::Method::Listed:
       out.open("p").text({"$f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text, " = 0 \u21d2 "});
@@ -112,16 +136,17 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s) {
   }
   necessary_condition(out, s);
   if (s.points.empty()) {
-    paragraph(out, {s.cubic ? "Es gibt keine Extrempunkte und keine Sattelpunkte."
-                            : "Es gibt keine Extrempunkte."});
+    paragraph(out, {s.cubic ? "f hat keine Extrempunkte und keine Sattelpunkte."
+                            : "f hat keine Extrempunkte."});
     close_step(out);
     return;
   }
   paragraph(out, {"Hinreichende Bedingung: $f\u2032(x) = 0$ und $f\u2033(x) \u2260 0$."});
   out.open("ul").line();
-  for (const StationarySolution& p : s.points) sufficient_line(out, p);
+  for (const StationarySolution& p : s.points) sufficient_line(out, p, s.square);
   out.close("ul").line();
   if (s.no_saddle) paragraph(out, {"Sattelpunkte: keine."});
+  if (s.saddle_only) paragraph(out, {"f hat keine Extrempunkte."});
   close_step(out);
 }
 

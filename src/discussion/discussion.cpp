@@ -38,6 +38,9 @@ void write_step(Markup& out, Step step, const Solution& solution) {
     case Step::Wertebereich:
       value_range_step(out, solution.range);
       return;
+    case Step::Wertetabelle:
+      value_table_step(out, solution.value_table);
+      return;
   }
 }
 
@@ -61,6 +64,7 @@ void cut_steps(Markup& out, const Solution& solution) {
       case Step::Monotonie:
       case Step::Wendepunkt:
       case Step::Wertebereich:
+      case Step::Wertetabelle:
         break;
     }
     open_step(out, step);
@@ -116,6 +120,7 @@ std::string discussion_html(const Solution& solution) {
     out.close("section").line();
     return out.str();
   }
+  near_fraction_note(out, solution.near_fractions);
   report_note(out, solution.report_note);
   for (const Step step : kSteps) write_step(out, step, solution);
   out.close("section").line();

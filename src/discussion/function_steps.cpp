@@ -69,21 +69,19 @@ void definition_step(Markup& out) {
 void symmetry_step(Markup& out, const SymmetrySolution& s) {
   open_step(out, Step::Symmetrie, {{"data-symmetry", symmetry_value(s.kind)}});
   const Formula mirrored = formula_of(s.mirrored);
-  paragraph(out,
-            {"$f(\u2212x) ", relation_sign(mirrored.exact), mirrored.text, mirrored_equals(s.kind)});
+  paragraph(
+      out, {"$f(\u2212x) ", relation_sign(mirrored.exact), mirrored.text, mirrored_equals(s.kind)});
   const std::string_view result = symmetry_result(s.kind);
   if (s.also == SymmetrySolution::Also::OriginIsW) {
     paragraph(out, {"Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt "
-                    "$W(0 | 0)$ ist."});
+                    "$W(0 | 0)$ ist (siehe Wendepunkt)."});
   } else if (!result.empty()) {
     paragraph(out, {result});
   }
   if (s.also == SymmetrySolution::Also::W) {
-    out.open("p").text(
-        "Wie jede Funktion dritten Grades ist er punktsymmetrisch zum "
-        "Wendepunkt $");
-    exact_point(out, s.w.name, s.w.x, s.w.y);
-    out.text("$.").close("p").line();
+    // W is named, not given: the step Wendepunkt works it out.
+    paragraph(out, {"Wie jede Funktion dritten Grades ist er punktsymmetrisch zu seinem "
+                    "Wendepunkt W (siehe Wendepunkt)."});
   } else if (s.also == SymmetrySolution::Also::Axis) {
     out.open("p").text("Als Parabel ist er achsensymmetrisch zur Geraden $x ");
     is_value(out, s.axis);
@@ -97,8 +95,7 @@ void limits_step(Markup& out, const LimitsSolution& s) {
     open_step(out, Step::Unendlich,
               {{"data-plus-infinity", s.value.data}, {"data-minus-infinity", s.value.data}});
     paragraph(out,
-              {"f ist konstant: $f(x) ", relation_sign(s.value.number.exact),
-               s.value.number.text(),
+              {"f ist konstant: $f(x) ", relation_sign(s.value.number.exact), s.value.number.text(),
                "$ f\u00fcr jedes x, also auch f\u00fcr $x \u2192 +\u221e$ und $x \u2192 "
                "\u2212\u221e$."});
     close_step(out);

@@ -56,6 +56,51 @@ void tangent_working(Markup& out, const TangentSolution& t) {
   out.close("p").line();
 }
 
+// "für x < 2/3", or "links von W" where x_W is rounded.
+void side_of_w(Markup& out, const InflectionSolution& s, bool left) {
+  if (!s.exact_x) {
+    out.text(left ? "links von W" : "rechts von W");
+    return;
+  }
+  out.text(left ? "f\u00fcr $x < " : "f\u00fcr $x > ");
+  value(out, s.x);
+  out.text("$");
+}
+
+// The bends either side of W with f″'s sign there: "f″ wechselt bei x = 1 das Vorzeichen:
+// f″(0) = −6 < 0, also ist der Graph für x < 1 rechtsgekrümmt; …", or without test values
+// "für x < 1 ist f″(x) < 0, der Graph ist rechtsgekrümmt; …".
+void bends(Markup& out, const InflectionSolution& s) {
+  out.open("p").text("Kr\u00fcmmung: ");
+  if (!s.bends.empty()) {
+    out.text("f\u2033 wechselt bei ");
+    if (s.exact_x) {
+      out.text("$x = ");
+      value(out, s.x);
+      out.text("$");
+    } else {
+      place_name(out, "x_W");
+    }
+    out.text(" das Vorzeichen: ");
+  }
+  for (int side = 0; side < 2; ++side) {
+    const Bending bend = side == 0 ? s.before : s.after;
+    if (side == 1) out.text("; ");
+    if (!s.bends.empty()) {
+      out.text("$");
+      write_test_value(out, s.bends[static_cast<std::size_t>(side)]);
+      out.text(side == 0 ? "$, also ist der Graph " : ", also ist er ");
+      side_of_w(out, s, side == 0);
+      out.text({" ", bend_words(bend)});
+    } else {
+      side_of_w(out, s, side == 0);
+      out.text({" ist $f\u2033(x) ", bend == Bending::Left ? "> 0" : "< 0",
+                side == 0 ? "$, der Graph ist " : ", er ist ", bend_words(bend)});
+    }
+  }
+  out.text(".").close("p").line();
+}
+
 }  // namespace
 
 void inflection_step(Markup& out, const InflectionSolution& s) {
@@ -67,7 +112,8 @@ void inflection_step(Markup& out, const InflectionSolution& s) {
     } else {
       const Formula second = formula_of(s.second);
       paragraph(out, {"$f\u2033(x) ", relation_sign(second.exact), second.text,
-                      " \u2260 0$ f\u00fcr jedes x: kein Wendepunkt. Der Graph ist \u00fcberall ",
+                      s.before == Bending::Left ? " > 0" : " < 0",
+                      "$ f\u00fcr jedes x: kein Wendepunkt, der Graph ist \u00fcberall ",
                       bend_words(s.before), "."});
     }
     close_step(out);
@@ -89,16 +135,7 @@ void inflection_step(Markup& out, const InflectionSolution& s) {
   out.text(" \u21d2 ");
   named_point(out, s.w);
   out.close("p").line();
-  if (s.exact_x) {
-    out.open("p").text("Kr\u00fcmmung: f\u00fcr $x < ");
-    value(out, s.x);
-    out.text({"$ ist der Graph ", bend_words(s.before), ", f\u00fcr $x > "});
-    value(out, s.x);
-    out.text({"$ ", bend_words(s.after), "."}).close("p").line();
-  } else {
-    paragraph(out, {"Kr\u00fcmmung: links von W ist der Graph ", bend_words(s.before),
-                    ", rechts von W ", bend_words(s.after), "."});
-  }
+  bends(out, s);
   tangent_working(out, s.tangent);
   if (s.horizontal) {
     paragraph(out, {"Die Wendetangente ist waagerecht ($f\u2032 = 0$ in W): W ist ein "

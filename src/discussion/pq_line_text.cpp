@@ -64,7 +64,7 @@ void square(Markup& out, const PqLine& line) {
 
 void formula(Markup& out, const PqLine& line) {
   const std::string_view low = kSubscripts[line.first - 1];
-  const std::string_view high = kSubscripts[line.first];
+  const std::string_view high = kSubscripts[line.second - 1];
   out.text("$ mit $p ");
   is_or_about(out, line.p);
   out.text("$ und $q ");
@@ -151,10 +151,15 @@ void slope_line(Markup& out, const PqLine& line) {
       out.text("\u00b1");
       value(out, *line.square_value);
     } else {
-      // A root too long to simplify stays the root of c, which writes exactly: ±√(4097/3),
-      // ±√(10⁻¹⁹); x₁ and x₂ follow with their digits.
+      // A root too long to stand alone as a form is the root of c, which writes exactly, then
+      // simplified where that is no longer than a working line's numbers: ±√(4097/3) =
+      // ±√12291/3, ±√(10⁻¹⁹); x₁ and x₂ follow with their digits.
       out.text("\u00b1");
       root_of(out, line.radicand, line.radicand_bracketed);
+      if (line.simplified) {
+        out.text(" = ");
+        write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
+      }
     }
     out.close("p").line();
     return;

@@ -16,12 +16,13 @@ enum class Step {
   Monotonie,
   Wendepunkt,
   Wertebereich,
+  Wertetabelle,
 };
 
 inline constexpr Step kSteps[] = {
     Step::Definitionsbereich, Step::Symmetrie,    Step::Unendlich, Step::Achsen,
     Step::Ableitungen,        Step::Extrempunkte, Step::Monotonie, Step::Wendepunkt,
-    Step::Wertebereich,
+    Step::Wertebereich,       Step::Wertetabelle,
 };
 
 // What the page's section of a step carries as data-step.
@@ -45,6 +46,8 @@ constexpr std::string_view step_id(Step step) {
       return "wendepunkt";
     case Step::Wertebereich:
       return "wertebereich";
+    case Step::Wertetabelle:
+      return "wertetabelle";
   }
   return "";
 }
@@ -70,6 +73,8 @@ constexpr std::string_view step_title(Step step) {
       return "Wendepunkt";
     case Step::Wertebereich:
       return "Wertebereich";
+    case Step::Wertetabelle:
+      return "Wertetabelle";
   }
   return "";
 }

@@ -106,11 +106,17 @@ void write_linear_working(Markup& out, const LinearWorking& w) {
 }
 
 void write_test_value(Markup& out, const TestValue& t) {
-  out.text("f\u2032(");
+  out.text(t.second ? "f\u2033(" : "f\u2032(");
   value(out, t.x);
   out.text(") ");
   is_value(out, t.slope);
   out.text(t.positive ? " > 0" : " < 0");
+}
+
+void linear_factor(Markup& out, const LinearFactor& factor) {
+  out.text(factor.plus ? "(x + " : "(x \u2212 ");
+  value(out, factor.magnitude);
+  out.text(")");
 }
 
 std::string numbered(std::string_view letter, int number) {

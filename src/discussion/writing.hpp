@@ -61,6 +61,8 @@ void write_substitution(Markup& out, const Substitution& s);
 void write_worked_value(Markup& out, const WorkedValue& w);
 void write_linear_working(Markup& out, const LinearWorking& w);
 void write_test_value(Markup& out, const TestValue& t);
+// (x − r), (x + 2), (x − 0.5), (x − 1/3).
+void linear_factor(Markup& out, const LinearFactor& factor);
 
 // "T₁", or "T" for the only one (number 0).
 std::string numbered(std::string_view letter, int number);
@@ -71,6 +73,9 @@ void close_step(Markup& out);
 
 // Where the report's digits or decisions differ from f's own: one note, or nothing.
 void report_note(Markup& out, const ReportNoteSolution& s);
+
+// Where a coefficient is a rounded fraction, 0.333333 for 1/3: one note, or nothing.
+void near_fraction_note(Markup& out, const NearFractionNote& s);
 
 // The steps, one writer each, in the order of kSteps.
 void definition_step(Markup& out);
@@ -84,5 +89,7 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s);
 void monotonicity_step(Markup& out, const MonotonicitySolution& s);
 void inflection_step(Markup& out, const InflectionSolution& s);
 void value_range_step(Markup& out, const RangeSolution& s);
+// The table of values over the interval the graph is drawn in.
+void value_table_step(Markup& out, const ValueTableSolution& s);
 
 }  // namespace kurve

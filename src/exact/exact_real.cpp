@@ -17,14 +17,6 @@ int sign_of(std::strong_ordering order) {
   return std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
 }
 
-// The sign of the cubic with coefficients c at n / d (d > 0), where the bounds prove it.
-std::optional<int> known_sign_at(const Enclosure (&c)[4], const Enclosure& n, const Enclosure& d) {
-  // d^3 P(n/d) = c0 d^3 + c1 n d^2 + c2 n^2 d + c3 n^3.
-  const Enclosure n2 = n * n;
-  const Enclosure d2 = d * d;
-  return known_sign(c[0] * d2 * d + c[1] * n * d2 + c[2] * n2 * d + c[3] * n2 * n);
-}
-
 // n / d with d > 0, in any terms: a fraction compared with, as mpq_cmp_si takes it.
 struct Quotient {
   const BigInteger& n;
@@ -33,19 +25,6 @@ struct Quotient {
 
 Quotient quotient_of(const Rational& g) {
   return {g.numerator(), g.denominator()};
-}
-
-int exact_sign_at(const IntegerCubic& p, Quotient g) {
-  const BigInteger& n = g.n;
-  const BigInteger& d = g.d;
-  BigInteger sum;
-  BigInteger n_power(1);
-  const BigInteger d_powers[4] = {BigInteger(1), d, d * d, d * d * d};
-  for (int i = 0; i <= 3; ++i) {
-    if (!p.c[i].is_zero()) sum = sum + p.c[i] * n_power * d_powers[3 - i];
-    if (i < 3) n_power = n_power * n;
-  }
-  return sum.sign();
 }
 
 bool short_number(const BigInteger& n) {
@@ -140,7 +119,7 @@ BoundedReal::BoundedReal(const ExactReal& x) : real(x) {
       break;
   }
   const IsolatedZero& z = x.zero;
-  for (const BigInteger& c : z.p.c) short_cubic = short_cubic && short_number(c);
+  cubic.emplace(z.p);
   const auto bound_of = [](const Bound& bound) -> std::optional<BoundedNumber> {
     if (bound.kind == Bound::Kind::Fraction) return BoundedNumber(bound.fraction);
     if (bound.kind == Bound::Kind::Surd) return BoundedNumber(bound.surd);
@@ -152,18 +131,6 @@ BoundedReal::BoundedReal(const ExactReal& x) : real(x) {
 
 int compare(const QuadraticSurd& s, const Rational& g) {
   return compare_number(BoundedNumber(s), quotient_of(g));
-}
-
-int sign_at(const IntegerCubic& p, const Rational& g) {
-  const bool short_cubic =
-      short_number(p.c[0]) && short_number(p.c[1]) && short_number(p.c[2]) && short_number(p.c[3]);
-  if (!short_cubic || !short_fraction(quotient_of(g))) {
-    const Enclosure c[4] = {enclose(p.c[0]), enclose(p.c[1]), enclose(p.c[2]), enclose(p.c[3])};
-    const std::optional<int> sign =
-        known_sign_at(c, enclose(g.numerator()), enclose(g.denominator()));
-    if (sign) return *sign;
-  }
-  return exact_sign_at(p, quotient_of(g));
 }
 
 int compare(const BoundedReal& x, const Rational& g) {
@@ -178,17 +145,9 @@ int compare(const BoundedReal& x, const BigInteger& numerator, const BigInteger&
   // At or beyond a bound, g is on that side of the zero.
   if (x.low && compare_number(*x.low, g) >= 0) return 1;
   if (x.high && compare_number(*x.high, g) <= 0) return -1;
-  std::optional<int> s;
-  if (!x.short_cubic || !short_fraction(g)) {
-    if (!x.cubic_bounded) {
-      x.cubic_bounded = true;
-      for (int i = 0; i < 4; ++i) x.cubic[i] = enclose(z.p.c[i]);
-    }
-    s = known_sign_at(x.cubic, enclose(g.n), enclose(g.d));
-  }
-  if (!s) s = exact_sign_at(z.p, g);
-  if (*s == 0) return 0;
-  return *s == z.sign_right ? -1 : 1;
+  const int s = sign_at(*x.cubic, g.n, g.d);
+  if (s == 0) return 0;
+  return s == z.sign_right ? -1 : 1;
 }
 
 Bound bound_at(Rational fraction) {

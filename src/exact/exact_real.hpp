@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exact/enclosure.hpp"
+#include "exact/polynomial.hpp"
 #include "exact/quadratic_surd.hpp"
 #include "exact/rational.hpp"
 
@@ -15,17 +16,6 @@ namespace kurve {
 // The sign of s - g, exactly: by the bounds of their parts where those decide, else by
 // comparing squares.
 int compare(const QuadraticSurd& s, const Rational& g);
-
-// f times a power of two: whole coefficients c[0] + c[1] x + c[2] x^2 + c[3] x^3 with the
-// same zeros and the same sign as f everywhere.
-// clang-tidy 14 takes the copy of an array member for a name of its own (__i0).
-struct IntegerCubic {  // NOLINT(bugprone-reserved-identifier)
-  BigInteger c[4];
-  int degree = -1;  // of the highest coefficient that is not 0; -1 when every one is
-};
-
-// The sign of P(g), exactly.
-int sign_at(const IntegerCubic& p, const Rational& g);
 
 // Where an isolating interval ends: nowhere (an infinity), at a fraction or at a surd. A
 // plain record rather than a variant: the page's program has no indirect calls in its maths,
@@ -40,7 +30,7 @@ struct Bound {
 // The one zero of P between low and high, where P has the sign sign_right on the right of
 // the zero and the opposite sign on its left (within the bounds).
 struct IsolatedZero {
-  IntegerCubic p;
+  Polynomial<BigInteger> p;
   Bound low;
   Bound high;
   int sign_right = 0;
@@ -98,11 +88,9 @@ struct BoundedReal {
 
   const ExactReal& real;
   std::optional<BoundedNumber> number;  // a fraction or a surd
-  // A zero: its cubic's coefficients, bounded the first time a comparison needs them, and its
-  // finite bounds.
-  bool short_cubic = true;
-  mutable bool cubic_bounded = false;
-  mutable Enclosure cubic[4];
+  // A zero: its cubic, its coefficients bounded the first time a comparison needs them, and
+  // its finite bounds.
+  std::optional<BoundedPolynomial> cubic;
   std::optional<BoundedNumber> low;
   std::optional<BoundedNumber> high;
 };

@@ -20,31 +20,10 @@ Rational printed_value(double value) {
   return Rational(value < 0 ? -millionths : millionths, scale);
 }
 
-ExactPolynomial exact_derivative(const ExactPolynomial& p, int order) {
-  ExactPolynomial derivative;
-  for (int i = order; i < 4; ++i) {
-    // d^order/dx^order of x^i is i (i - 1) ... (i - order + 1) x^(i - order).
-    std::int64_t factor = 1;
-    for (int k = 0; k < order; ++k) factor *= i - k;
-    derivative.c[i - order] = Rational(BigInteger(factor)) * p.c[i];
-  }
-  return derivative;
-}
-
-Rational value_at(const ExactPolynomial& p, const Rational& x) {
-  // Horner's scheme: exact, so the order of operations changes nothing.
-  Rational sum = p.c[3];
-  for (int i = 2; i >= 0; --i) sum = sum * x + p.c[i];
-  return sum;
-}
-
 ExactReal value_at(const ExactPolynomial& p, const ExactReal& x) {
   assert(x.kind != ExactReal::Kind::Zero && "f at an isolated zero is not worked out");
   if (x.kind == ExactReal::Kind::Fraction) return value_at(p, x.fraction);
-  // Horner's scheme in Q(sqrt(v)).
-  QuadraticSurd sum(p.c[3], Rational{}, x.surd.v());
-  for (int i = 2; i >= 0; --i) sum = sum * x.surd + p.c[i];
-  return sum;
+  return value_at(p, x.surd);
 }
 
 }  // namespace kurve

@@ -6,11 +6,11 @@
 
 namespace kurve {
 
-Rational vertex(const IntegerCubic& p) {
+Rational vertex(const Polynomial<BigInteger>& p) {
   return {-p.c[1], BigInteger(2) * p.c[2]};
 }
 
-Rational inflection_x(const IntegerCubic& p) {
+Rational inflection_x(const Polynomial<BigInteger>& p) {
   return {-p.c[2], BigInteger(3) * p.c[3]};
 }
 
@@ -21,22 +21,23 @@ SurdZeros surd_zeros(const BigInteger& a, const BigInteger& h, const BigInteger&
   return {QuadraticSurd(-h, minus, discriminant, a), QuadraticSurd(-h, -minus, discriminant, a)};
 }
 
-BigInteger stationary_discriminant(const IntegerCubic& p) {
+BigInteger stationary_discriminant(const Polynomial<BigInteger>& p) {
   return p.c[2] * p.c[2] - BigInteger(3) * p.c[3] * p.c[1];
 }
 
-SurdZeros stationary_surds(const IntegerCubic& p) {
+SurdZeros stationary_surds(const Polynomial<BigInteger>& p) {
   // f′ = 3 c3 x² + 2 c2 x + c1.
   return surd_zeros(BigInteger(3) * p.c[3], p.c[2], stationary_discriminant(p));
 }
 
-const QuadraticSurd& report_stationary(const IntegerCubic& p, const SurdZeros& surds, int which) {
+const QuadraticSurd& report_stationary(const Polynomial<BigInteger>& p, const SurdZeros& surds,
+                                       int which) {
   // +sqrt(D) / (3 c3) is the right zero where c3 > 0 and the left one where c3 < 0.
   const bool right = (which == 1) == (p.c[3].sign() > 0);
   return right ? surds.right : surds.left;
 }
 
-BigInteger cubic_discriminant(const IntegerCubic& p) {
+BigInteger cubic_discriminant(const Polynomial<BigInteger>& p) {
   const BigInteger& a = p.c[3];
   const BigInteger& b = p.c[2];
   const BigInteger& c = p.c[1];
@@ -45,7 +46,7 @@ BigInteger cubic_discriminant(const IntegerCubic& p) {
          BigInteger(4) * a * c * c * c - BigInteger(27) * a * a * d * d;
 }
 
-DoubleZero double_zero(const IntegerCubic& p) {
+DoubleZero double_zero(const Polynomial<BigInteger>& p) {
   const BigInteger& a = p.c[3];
   const BigInteger& b = p.c[2];
   const BigInteger& c = p.c[1];
@@ -57,7 +58,7 @@ DoubleZero double_zero(const IntegerCubic& p) {
       Rational(BigInteger(4) * a * b * c - BigInteger(9) * a * a * d - b * b * b, a * stationary)};
 }
 
-PqFormula pq_formula(const IntegerCubic& p, int top) {
+PqFormula pq_formula(const Polynomial<BigInteger>& p, int top) {
   assert(top >= 2 && top <= 3 && !p.c[top].is_zero());
   Rational half = -Rational(p.c[top - 1], BigInteger(2) * p.c[top]);
   Rational q(p.c[top - 2], p.c[top]);

@@ -27,7 +27,7 @@ Curvature curvature_of(const TypedCubic& f) {
   result.y = value_at(f.exact, x);
   result.before = bend_of(-a3.sign());
   result.after = bend_of(a3.sign());
-  result.slope = value_at(exact_derivative(f.exact, 1), x);
+  result.slope = value_at(derivative(f.exact), x);
   result.intercept = result.y - result.slope * x;
   return result;
 }

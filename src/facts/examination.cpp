@@ -33,7 +33,7 @@ ExaminedPoint stationary_at(const TypedCubic& f, const Examination& e, ExactReal
   std::optional<ExactReal> y;
   std::optional<ExactReal> curvature;
   if (x.kind == ExactReal::Kind::Surd) {
-    const BigInteger* c = f.whole.c;
+    const auto& c = f.whole.c;
     y = linear_at(BigInteger(6) * c[1] * c[3] - BigInteger(2) * c[2] * c[2],
                   BigInteger(9) * c[0] * c[3] - c[1] * c[2], BigInteger(9) * c[3], f.unit, x.surd);
     curvature =
@@ -53,10 +53,11 @@ ExaminedPoint stationary_at(const TypedCubic& f, const Examination& e, ExactReal
 // f's stationary points: two where f' has two zeros (the first with +sqrt of f''s
 // discriminant, as the report takes it), the one double zero of f', or a parabola's vertex.
 std::vector<ExaminedPoint> stationary_points_of(const TypedCubic& f, const Examination& e) {
-  const IntegerCubic& p = f.whole;
+  const Polynomial<BigInteger>& p = f.whole;
   std::vector<ExaminedPoint> points;
-  if (p.degree == 2) points.push_back(stationary_at(f, e, vertex(p), 0));
-  if (p.degree != 3) return points;
+  const int degree = p.degree();
+  if (degree == 2) points.push_back(stationary_at(f, e, vertex(p), 0));
+  if (degree != 3) return points;
   const int discriminant = stationary_discriminant(p).sign();
   if (discriminant == 0) points.push_back(stationary_at(f, e, inflection_x(p), 0));
   if (discriminant > 0) {
@@ -100,7 +101,7 @@ void check_report(const Analysis& analysis, Examination& e) {
 // The p-q formula for what is left to solve, the cube's right side, or the trial and the
 // division of a cubic.
 void working_of_zeros(const TypedCubic& typed, Examination& e) {
-  const IntegerCubic& p = typed.whole;
+  const Polynomial<BigInteger>& p = typed.whole;
   switch (e.zeros.method) {
     case ZeroMethod::Quadratic:
       e.pq = pq_formula(p, 2);
@@ -160,7 +161,7 @@ Examination examine_without_exact_work(const Analysis& analysis) {
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
   for (int order = 0; order < 4; ++order) {
-    result.derivatives[order] = exact_derivative(typed.exact, order);
+    result.derivatives[order] = derivative(typed.exact, order);
   }
   return result;
 }
@@ -174,7 +175,7 @@ Examination examine(const Analysis& analysis) {
   result.symmetry = symmetry_of(f);
   result.ends = end_behaviour(f);
   for (int order = 0; order < 4; ++order) {
-    result.derivatives[order] = exact_derivative(typed.exact, order);
+    result.derivatives[order] = derivative(typed.exact, order);
   }
   // Between the parts, each of at most some 0.7 M word products (the zeros and their working,
   // the stationary points, the rest): where the budget is spent, the caller takes what needs

@@ -15,19 +15,20 @@ Direction direction_of(int sign) {
 }  // namespace
 
 Monotonicity monotonicity_of(const TypedCubic& f) {
-  const IntegerCubic& p = f.whole;
+  const Polynomial<BigInteger>& p = f.whole;
   const auto& c = p.c;
+  const int degree = p.degree();
   Monotonicity result;
-  if (p.degree <= 0) {
+  if (degree <= 0) {
     result.directions = {Direction::Constant};
     return result;
   }
-  if (p.degree == 1) {
+  if (degree == 1) {
     result.directions = {direction_of(c[1].sign())};
     return result;
   }
-  const int leading = c[p.degree].sign();
-  if (p.degree == 2) {
+  const int leading = c[degree].sign();
+  if (degree == 2) {
     // f' = 2 a2 x + a1 changes its sign at the vertex.
     result.turns.emplace_back(vertex(p));
     result.directions = {direction_of(-leading), direction_of(leading)};

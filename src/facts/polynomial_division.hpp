@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "exact/exact_real.hpp"
+#include "exact/polynomial.hpp"
 #include "exact/rational.hpp"
 
 namespace kurve {
@@ -32,16 +32,14 @@ struct DivisionStep {   // NOLINT(bugprone-reserved-identifier)
 // a textbook divides by the linear factor of the zero it found, and every number stays whole
 // for whole coefficients all the same (f = (qx − p) k(x) with k whole, by Gauss's lemma, so
 // the quotient is q k(x) and each product h·r is a whole k_i·p).
-struct PolynomialDivision {          // NOLINT(bugprone-reserved-identifier)
-  std::array<Rational, 4> dividend;  // c0 + c1 x + c2 x² + c3 x³, as given
-  Rational zero;                     // r
-  std::array<Rational, 3> quotient;  // q0 + q1 x + q2 x²
+struct PolynomialDivision {
+  ExactPolynomial dividend;  // c0 + c1 x + c2 x² + c3 x³, as given
+  Rational zero;             // r
+  ExactPolynomial quotient;  // q0 + q1 x + q2 x², as divided_by_x_minus gives it
   std::array<DivisionStep, 3> steps;
 };
 
 // f : (x − r), f of degree 3 and r a zero of f (asserted: the remainder is 0).
-PolynomialDivision divide_by_linear_factor(const std::array<Rational, 4>& f, const Rational& zero);
-// The same for whole coefficients.
-PolynomialDivision divide_by_linear_factor(const IntegerCubic& f, const Rational& zero);
+PolynomialDivision divide_by_linear_factor(const ExactPolynomial& f, const Rational& zero);
 
 }  // namespace kurve

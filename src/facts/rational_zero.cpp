@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "exact/exact_real.hpp"
+#include "exact/polynomial.hpp"
 #include "facts/cubic_formulas.hpp"
 
 namespace kurve {
@@ -87,7 +89,7 @@ std::uint32_t residue(const std::vector<std::uint32_t>& chunks, bool negative, s
 
 // Whether some prime not dividing c3 leaves f without a zero modulo it: then f has no
 // rational zero.
-bool no_zero_modulo_a_prime(const IntegerCubic& p) {
+bool no_zero_modulo_a_prime(const Polynomial<BigInteger>& p) {
   std::vector<std::uint32_t> chunks[4];
   for (int i = 0; i < 4; ++i) chunks[i] = decimal_chunks(p.c[i]);
   for (const std::uint32_t l : kPrimes) {
@@ -101,14 +103,6 @@ bool no_zero_modulo_a_prime(const IntegerCubic& p) {
     if (!has_zero) return true;
   }
   return false;
-}
-
-// g(y) and g'(y) for g = y³ + c2 y² + c1 y + c0.
-BigInteger value_of(const IntegerCubic& g, const BigInteger& y) {
-  return ((y + g.c[2]) * y + g.c[1]) * y + g.c[0];
-}
-BigInteger slope_of(const IntegerCubic& g, const BigInteger& y) {
-  return (BigInteger(3) * y + BigInteger(2) * g.c[2]) * y + g.c[1];
 }
 
 // About value / slope, rounded away from zero, for a step from y: to as many bits as the step
@@ -156,7 +150,7 @@ bool narrow(const ExactReal& z, const BigInteger& t, Bracket& bracket) {
 // each kept only where it lands inside the bracket, with a halving wherever a step has not
 // halved the bracket. So the steps are about log(bits) where Newton converges, and never
 // more than twice the bits.
-std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) {
+std::optional<BigInteger> whole_zero(const ExactReal& z, const Polynomial<BigInteger>& g) {
   const int side = compare(z, Rational{});
   if (side == 0) return BigInteger(0);
   // Whether |z| is above 2^k (1), at it (0) or below it (-1).
@@ -183,11 +177,12 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
   Bracket b{side > 0 ? near : -far, side > 0 ? far : -near};
   BigInteger y = (b.low + b.high).shifted_right(1);
   const BigInteger one(1);
+  const Polynomial<BigInteger> g_prime = derivative(g);
   while (b.high - b.low > one) {
     const BigInteger width = b.high - b.low;
-    const BigInteger slope = slope_of(g, y);
+    const BigInteger slope = value_at(g_prime, y);
     BigInteger t;
-    if (!slope.is_zero()) t = y - newton_step(value_of(g, y), slope, y);
+    if (!slope.is_zero()) t = y - newton_step(value_at(g, y), slope, y);
     if (slope.is_zero() || t <= b.low || t >= b.high) t = (b.low + b.high).shifted_right(1);
     if (narrow(z, t, b)) return t;
     y = std::move(t);
@@ -201,7 +196,7 @@ std::optional<BigInteger> whole_zero(const ExactReal& z, const IntegerCubic& g) 
 }
 
 // The whole zeros of g, whose leading coefficient is 1.
-std::vector<BigInteger> whole_zeros(const IntegerCubic& g) {
+std::vector<BigInteger> whole_zeros(const Polynomial<BigInteger>& g) {
   const BigInteger discriminant = cubic_discriminant(g);
   const BigInteger stationary = stationary_discriminant(g);
   std::vector<BigInteger> zeros;
@@ -257,7 +252,7 @@ struct ShortEnds {
 
 // Tries the candidates ±n/q in order; false, with nothing decided, where the zero is not
 // among the first kMostTried and more candidates remain.
-bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& search) {
+bool tried_in_order(const Polynomial<BigInteger>& p, ShortEnds ends, RationalZeroSearch& search) {
   const std::vector<std::int64_t> qs = divisors(ends.lead < 0 ? -ends.lead : ends.lead);
   const std::vector<std::int64_t> ps = divisors(ends.constant < 0 ? -ends.constant : ends.constant);
   std::size_t count = 0;
@@ -286,17 +281,16 @@ bool tried_in_order(const IntegerCubic& p, ShortEnds ends, RationalZeroSearch& s
 
 }  // namespace
 
-std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
-  if (p.degree != 3) return std::nullopt;
+std::optional<Rational> rational_zero_by_isolation(const Polynomial<BigInteger>& p) {
+  if (p.degree() != 3) return std::nullopt;
   if (p.c[0].is_zero()) return Rational{};
   if (no_zero_modulo_a_prime(p)) return std::nullopt;
   const BigInteger& a = p.c[3];
-  IntegerCubic g;
+  Polynomial<BigInteger> g;
   g.c[3] = BigInteger(1);
   g.c[2] = p.c[2];
   g.c[1] = a * p.c[1];
   g.c[0] = a * a * p.c[0];
-  g.degree = 3;
   std::optional<Rational> first;
   for (const BigInteger& y : whole_zeros(g)) {
     Rational x(y, a);
@@ -305,25 +299,20 @@ std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p) {
   return first;
 }
 
-RationalZeroSearch find_rational_zero(const IntegerCubic& p) {
+RationalZeroSearch find_rational_zero(const Polynomial<BigInteger>& p) {
   RationalZeroSearch search;
-  assert(p.degree == 3 && "a rational zero is sought for a cubic");
-  if (p.degree != 3) return search;
+  assert(p.degree() == 3 && "a rational zero is sought for a cubic");
+  if (p.degree() != 3) return search;
   if (p.c[0].is_zero()) {
     search.route = RationalZeroRoute::FactorX;
     search.zero = Rational{};
     return search;
   }
-  std::optional<std::int64_t> values[4];
-  for (int i = 0; i < 4; ++i) values[i] = short_value(p.c[i]);
-  std::optional<std::int64_t> lead = values[3];
-  std::optional<std::int64_t> constant = values[0];
-  if (values[1] && values[2] && lead && constant) {
-    // The common factor out first, as a textbook divides 2x³ − 4x − 2 by 2.
-    const std::int64_t content = gcd64(gcd64(*lead, *constant), gcd64(*values[1], *values[2]));
-    *lead /= content;
-    *constant /= content;
-  }
+  // The common factor out first, as a textbook divides 2x³ − 4x − 2 by 2: the candidates are
+  // those of the equation the working shows, however long its middle coefficients.
+  const BigInteger content = gcd(gcd(p.c[3], p.c[0]), gcd(p.c[1], p.c[2]));
+  const std::optional<std::int64_t> lead = short_value(whole_quotient(p.c[3], content));
+  const std::optional<std::int64_t> constant = short_value(whole_quotient(p.c[0], content));
   const auto listable = [](const std::optional<std::int64_t>& v) {
     return v && *v >= -kLargestFactored && *v <= kLargestFactored;
   };

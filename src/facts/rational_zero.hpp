@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "exact/exact_real.hpp"
+#include "exact/polynomial.hpp"
 #include "exact/rational.hpp"
 
 namespace kurve {
@@ -38,7 +38,7 @@ struct RationalZeroSearch {
 //   x³ − 2x² − 5x + 6  -> tried 1; zero 1
 //   2x³ + x² + x − 1   -> tried 1, −1, 1/2; zero 1/2
 //   x³ − 2             -> tried 1, −1, 2, −2; none
-RationalZeroSearch find_rational_zero(const IntegerCubic& p);
+RationalZeroSearch find_rational_zero(const Polynomial<BigInteger>& p);
 
 inline constexpr std::int64_t kLargestFactored = 1000000;
 inline constexpr int kMostTried = 64;
@@ -49,6 +49,6 @@ inline constexpr int kMostTried = 64;
 // g(y) = c3² f(y / c3) = y³ + c2 y² + c3 c1 y + c3² c0 has whole coefficients and leading
 // coefficient 1, so each rational zero of g is a whole number (p/q with q | c3 makes c3 p/q
 // whole), found by halving the integers around each isolated real zero of g.
-std::optional<Rational> rational_zero_by_isolation(const IntegerCubic& p);
+std::optional<Rational> rational_zero_by_isolation(const Polynomial<BigInteger>& p);
 
 }  // namespace kurve

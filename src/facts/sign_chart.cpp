@@ -2,6 +2,7 @@
 // comparisons from a first guess in floating point.
 #include "facts/sign_chart.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -79,7 +80,7 @@ SignChart sign_chart_of(const ExactPolynomial& slope, const std::vector<ExactRea
                         const Rational& middle) {
   SignChart chart;
   chart.zeros = zeros;
-  const int degree = slope.c[2].sign() != 0 ? 2 : (slope.c[1].sign() != 0 ? 1 : 0);
+  const int degree = std::max(slope.degree(), 0);
   for (std::size_t i = 0; i <= zeros.size(); ++i) {
     SignInterval interval;
     if (zeros.empty()) {

@@ -24,7 +24,6 @@ TypedCubic::TypedCubic(Coefficients f) : doubles(f) {
     whole.c[i] = BigInteger(static_cast<std::int64_t>(t.digits)) *
                  BigInteger::power_of_ten(t.exponent - lowest);
     if (t.negative) whole.c[i] = -whole.c[i];
-    whole.degree = i;
   }
 }
 

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "facts/cubic_formulas.hpp"
-
 namespace kurve {
 namespace {
 
@@ -48,13 +46,7 @@ bool alone(const std::vector<ExactReal>& zeros, std::size_t index, const Rationa
 
 }  // namespace
 
-Rational value_at(const std::array<Rational, 4>& coefficients, const Rational& x) {
-  Rational value = coefficients[3];
-  for (std::size_t i = 3; i-- > 0;) value = value * x + coefficients[i];
-  return value;
-}
-
-std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coefficients,
+std::vector<ZeroEnclosure> enclose_zeros(const ExactPolynomial& f,
                                          const std::vector<ExactReal>& zeros) {
   std::vector<ZeroEnclosure> enclosures(zeros.size());
   const Rational far{BigInteger(kLargestEnclosed)};
@@ -75,8 +67,8 @@ std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coeffici
       Rational right = grid_point(compare(x, grid_point(k + 1, scale)) == 0 ? k + 2 : k + 1, scale);
       if (!alone(zeros, i, left, right)) continue;
       enclosure.decimals = decimals;
-      enclosure.value_left = value_at(coefficients, left);
-      enclosure.value_right = value_at(coefficients, right);
+      enclosure.value_left = value_at(f, left);
+      enclosure.value_right = value_at(f, right);
       enclosure.left = left;
       enclosure.right = right;
       enclosure.status = enclosure.value_left.sign() * enclosure.value_right.sign() < 0

@@ -4,10 +4,11 @@
 // consecutive tenths, hundredths, down to millionths.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "exact/exact_real.hpp"
+#include "exact/polynomial.hpp"
 #include "exact/rational.hpp"
 
 namespace kurve {
@@ -34,14 +35,10 @@ struct ZeroEnclosure {
   Rational value_right;  // f(right)'s
 };
 
-// One enclosure for each of zeros (ascending, each once), for
-// f = coefficients[0] + coefficients[1] x + ... + coefficients[3] x³.
+// One enclosure for each of zeros (ascending, each once), for f.
 //   x³ − 2x² − x + 1 -> (−1, 0), (0, 1), (2, 3)
 //   x³ + x + 1       -> (−1, 0); f(−1) = −1, f(0) = 1
-std::vector<ZeroEnclosure> enclose_zeros(const std::array<Rational, 4>& coefficients,
+std::vector<ZeroEnclosure> enclose_zeros(const ExactPolynomial& f,
                                          const std::vector<ExactReal>& zeros);
-
-// f(x), exactly, in lowest terms.
-Rational value_at(const std::array<Rational, 4>& coefficients, const Rational& x);
 
 }  // namespace kurve

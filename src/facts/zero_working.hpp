@@ -4,10 +4,10 @@
 // sign changes that enclose each zero.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
+#include "exact/polynomial.hpp"
 #include "exact/rational.hpp"
 #include "facts/cubic_formulas.hpp"
 #include "facts/polynomial_division.hpp"
@@ -28,7 +28,7 @@ struct ZeroWorking {
   // factor, the equation the candidates are tried on (f itself where both are 1).
   //   0.5x³ − x² − 2.5x + 3 -> · 2 -> x³ − 2x² − 5x + 6
   //   2x³ − 4x² − 10x + 12  -> : 2 -> x³ − 2x² − 5x + 6
-  std::array<Rational, 4> equation;
+  ExactPolynomial equation;
   BigInteger multiplier{1};
   BigInteger divisor{1};
   // Candidates: the candidates in the order tried, with their values; empty for Isolation.

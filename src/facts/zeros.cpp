@@ -2,15 +2,14 @@
 // between them isolate each, and exact signs at the halfway points decide their digits.
 #include "facts/zeros.hpp"
 
-#include "facts/cubic_formulas.hpp"
-#include "facts/polynomial_division.hpp"
-
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "exact/polynomial.hpp"
+#include "facts/cubic_formulas.hpp"
 
 namespace kurve {
 namespace {
@@ -51,8 +50,9 @@ double zero_bound(Coefficients f, int degree) {
   return std::isfinite(bound) ? bound : std::numeric_limits<double>::max();
 }
 
-Zero isolated(Coefficients f, const IntegerCubic& p, Bound low, Bound high, int sign_right) {
-  const double reach = zero_bound(f, p.degree);
+Zero isolated(Coefficients f, const Polynomial<BigInteger>& p, Bound low, Bound high,
+              int sign_right) {
+  const double reach = zero_bound(f, p.degree());
   const double guess = guess_between(f, guess_of(low, -reach), guess_of(high, reach), sign_right);
   return {IsolatedZero{p, std::move(low), std::move(high), sign_right, guess}, 1, {}};
 }
@@ -79,7 +79,7 @@ void quadratic(const BigInteger& a, const BigInteger& b, const BigInteger& c,
 }
 
 // x (c3 x^2 + c2 x + c1) with c1 not 0: 0 and the zeros of the quadratic, ascending.
-void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
+void factor_x(const Polynomial<BigInteger>& p, std::vector<Zero>& zeros) {
   std::vector<Zero> rest;
   quadratic(p.c[3], p.c[2], p.c[1], rest);
   bool placed = false;
@@ -93,7 +93,7 @@ void factor_x(const IntegerCubic& p, std::vector<Zero>& zeros) {
   if (!placed) zeros.push_back({Rational{}, 1, {}});
 }
 
-void cubic(Coefficients f, const IntegerCubic& p, std::vector<Zero>& zeros) {
+void cubic(Coefficients f, const Polynomial<BigInteger>& p, std::vector<Zero>& zeros) {
   const BigInteger discriminant = cubic_discriminant(p);
   const BigInteger stationary = stationary_discriminant(p);
   if (discriminant.is_zero()) {
@@ -160,19 +160,12 @@ ZeroMethod method_of(const TypedCubic& typed, int degree) {
 
 // p = (x - r) times the quotient: r and the quotient's zeros, surds by the p-q formula,
 // ascending, r counted once more where the quotient has it too.
-void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros) {
-  const PolynomialDivision division = divide_by_linear_factor(p, r);
-  // Whole already for whole p (Gauss's lemma); the denominators' product keeps it whole
-  // whatever they are.
-  const std::array<Rational, 3>& quotient = division.quotient;
-  const BigInteger scale =
-      quotient[0].denominator() * quotient[1].denominator() * quotient[2].denominator();
-  BigInteger q[3];
-  for (std::size_t i = 0; i < 3; ++i) {
-    q[i] = quotient[i].numerator() * whole_quotient(scale, quotient[i].denominator());
-  }
+void divided(const Polynomial<BigInteger>& p, const Rational& r, std::vector<Zero>& zeros) {
+  // Whole for whole p (Gauss's lemma).
+  const Polynomial<BigInteger> q =
+      whole_numbers_of(divided_by_x_minus(fractions_of(p), r).quotient);
   std::vector<Zero> rest;
-  quadratic(q[2], q[1], q[0], rest);
+  quadratic(q.c[2], q.c[1], q.c[0], rest);
   bool placed = false;
   for (Zero& zero : rest) {
     const int side = compare(zero.x, r);
@@ -193,10 +186,11 @@ void divided(const IntegerCubic& p, const Rational& r, std::vector<Zero>& zeros)
 ZerosResult find_zeros(const TypedCubic& typed) {
   // The doubles guide the search, the typed decimals decide it.
   const Coefficients f = typed.doubles;
-  const IntegerCubic& p = typed.whole;
+  const Polynomial<BigInteger>& p = typed.whole;
   ZerosResult result;
-  result.method = method_of(typed, p.degree);
-  switch (p.degree) {
+  const int degree = p.degree();
+  result.method = method_of(typed, degree);
+  switch (degree) {
     case -1:
       result.set = ZeroSet::Everywhere;
       return result;

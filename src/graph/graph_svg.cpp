@@ -69,7 +69,9 @@ std::string screen_picture(Coefficients f, const MarkedPoints& marked, const Plo
   return finish_picture(out);
 }
 
-std::string paper_picture(Coefficients f, const MarkedPoints& marked, const PlotWindow& window) {
+// drawn, where given, takes the paper's x range once the picture is whole.
+std::string paper_picture(Coefficients f, const MarkedPoints& marked, const PlotWindow& window,
+                          std::optional<DrawingInterval>* drawn) {
   const std::optional<SquaredPaper> paper = squared_paper(window);
   if (!paper) return no_picture_note();
   const PlotWindow& w = paper->window;
@@ -96,25 +98,31 @@ std::string paper_picture(Coefficients f, const MarkedPoints& marked, const Plot
   curve_and_points(out, map, f, marked, "paper-frame", std::move(taken));
   centred_line(out, width, "caption", caption_baseline, caption, kFontSize);
   centred_line(out, width, "scale", caption_baseline + 18, scale_text(*paper), 12);
+  if (drawn != nullptr && out.whole()) {
+    const PaperAxis& x = paper->x;
+    *drawn = DrawingInterval{x.lines.first, x.lines.last, x.square.digit, x.square.exponent};
+  }
   return finish_picture(out);
 }
 
 // The picture on the screen or on squared paper of f's marked points, in the window chosen for
 // them; the note where no window exists. The choice is a flag, not a function pointer: Asyncify
 // takes any indirect call for one that may wait for input and instruments its callers.
-std::string picture_of(const Analysis& analysis, const Examination& examination, bool paper) {
+std::string picture_of(const Analysis& analysis, const Examination& examination, bool paper,
+                       std::optional<DrawingInterval>* drawn = nullptr) {
   MarkTexts texts;
   const MarkedPoints marked = marked_points(analysis, examination, texts);
   const std::optional<PlotWindow> window = choose_window(analysis.coefficients, marked);
   if (!window) return no_picture_note();
-  return paper ? paper_picture(analysis.coefficients, marked, *window)
+  return paper ? paper_picture(analysis.coefficients, marked, *window, drawn)
                : screen_picture(analysis.coefficients, marked, *window);
 }
 
 }  // namespace
 
-std::string graph_paper_svg(const Analysis& analysis, const Examination& examination) {
-  return picture_of(analysis, examination, true);
+std::string graph_paper_svg(const Analysis& analysis, const Examination& examination,
+                            std::optional<DrawingInterval>* drawn) {
+  return picture_of(analysis, examination, true, drawn);
 }
 
 std::string graph_svg(const Analysis& analysis, const Examination& examination) {

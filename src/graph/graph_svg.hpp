@@ -1,10 +1,12 @@
 // The graph of f as an SVG image, as a teacher draws it for a worksheet.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "facts/examination.hpp"
 #include "report/analysis.hpp"
+#include "solution/value_table.hpp"
 
 namespace kurve {
 
@@ -33,7 +35,9 @@ std::string graph_svg(const Analysis& analysis, const Examination& examination);
 // would be narrower than 4 cm, the numbers along the axes, and the scale of each axis under
 // the caption ("1 Kästchen = 5 mm; x: 1 cm ≙ 1, y: 1 cm ≙ 1"); data-x-square and
 // data-y-square hold a square's value. Where no readable picture exists, the same note as
-// graph_svg.
-std::string graph_paper_svg(const Analysis& analysis, const Examination& examination);
+// graph_svg. Where drawn is given, it takes the paper's x range, for the table of values the
+// graph is drawn from (none where there is no paper).
+std::string graph_paper_svg(const Analysis& analysis, const Examination& examination,
+                            std::optional<DrawingInterval>* drawn = nullptr);
 
 }  // namespace kurve

@@ -86,13 +86,13 @@ class Markup {
   void before_element();
   std::string text_;
   bool whole_ = true;
-  bool in_attribute_ = false;  // between open_attribute() and close_attribute()
-  int depth_ = 0;              // elements open
-  bool in_math_ = false;       // between two "$"
-  int math_depth_ = 0;         // the elements open where it began: it ends where they close
-  std::string math_;           // formula text not yet written (flush_math)
-  bool in_formula_ = false;    // a formula's text is being written
-  std::size_t formula_at_ = 0;  // where its text begins in text_
+  bool in_attribute_ = false;    // between open_attribute() and close_attribute()
+  int depth_ = 0;                // elements open
+  bool in_math_ = false;         // between two "$"
+  int math_depth_ = 0;           // the elements open where it began: it ends where they close
+  std::string math_;             // formula text not yet written (flush_math)
+  bool in_formula_ = false;      // a formula's text is being written
+  std::size_t formula_at_ = 0;   // where its text begins in text_
   bool formula_spaced_ = false;  // it holds a space: it is put into a span.m
   int formula_depth_ = 0;        // the elements open where it began
   int brackets_ = 0;             // "(" not yet closed in it

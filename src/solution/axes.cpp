@@ -1,7 +1,9 @@
 // Schnittpunkte mit den Achsen decided: Sᵧ, the method and its working by the form of f, the
 // zeros.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "exact/exact_work.hpp"
 #include "solution/axes_of.hpp"
@@ -40,6 +42,7 @@ FactoredWorking factored_of(const Examination& e) {
       w.factor = FactoredWorking::Factor::XOfCubic;
       w.rest = terms_of(c + 1, 2);
       w.pq = pq_line_of(*e.pq, e.pq_divisor, 2);
+      w.index = found_zero_index(e.zeros.zeros, Rational{}, *w.pq);
       return w;
     case ZeroMethod::FactorXSquared:
       // a3 x³ alone: its one zero, 0, counts three times.
@@ -130,6 +133,18 @@ std::string zero_name(std::size_t i) {
   return std::string("N") + kSubscripts.at(i);
 }
 
+std::string listed_zero_name(std::size_t i, std::size_t count) {
+  return count == 1 ? "N" : zero_name(i);
+}
+
+std::optional<std::size_t> double_zero_index(const Examination& e) {
+  const std::vector<Zero>& zeros = e.zeros.zeros;
+  for (std::size_t i = 0; i < zeros.size(); ++i) {
+    if (zeros[i].multiplicity == 2) return i;
+  }
+  return std::nullopt;
+}
+
 AxesSolution axes_of(const Examination& e) {
   AxesSolution s;
   const Rational* c = e.derivatives[0].c;
@@ -174,12 +189,15 @@ AxesSolution axes_of(const Examination& e) {
       s.trials = trials_of(e);
       if (exact_work_spent()) return s;
       s.division = division_of(e.zero_working);
+      s.division->index =
+          found_zero_index(e.zeros.zeros, e.zero_working.division->zero, s.division->quotient_line);
       break;
     case ZeroMethod::Approximated:
       s.method = AxesMethod::Approximation;
       s.trials = trials_of(e);
       if (exact_work_spent()) return s;
       s.enclosures = enclosures_of(e.zero_working);
+      bisection_of(e.derivatives[0], e.zero_working.enclosures, s.bisection);
       break;
   }
   if (exact_work_spent()) return s;

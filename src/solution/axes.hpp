@@ -40,11 +40,12 @@ struct ZeroLinearWorking {
 struct FactoredWorking {
   enum class Factor {
     X,         // a x² + b x = 0 ⇔ x·(a x + b) = 0 ⇔ x = 0 oder …
-    XOfCubic,  // x·(a x² + b x + c) = 0 ⇔ x₁ = 0 oder …, the rest by p-q (x₂,₃)
+    XOfCubic,  // x·(a x² + b x + c) = 0 ⇔ x₂ = 0 oder …, the rest by p-q (x₁,₃)
     XSquared,  // a x³ + b x² = 0 ⇔ x²·(a x + b) = 0 ⇔ x = 0 (doppelt) oder …
     XCubed,    // a x³ = 0 ⇔ x = 0
   };
   Factor factor = Factor::X;
+  int index = 1;                            // XOfCubic: x₂ = 0, the zero list's N₂
   std::vector<ShownTerm> rest;              // what stands in the brackets
   bool divided = false;                     // XCubed: "⇔ x³ = 0" between, a is not 1
   std::optional<ShownValue> at_once;        // X with a = 1: "x = −b" at once
@@ -84,7 +85,7 @@ struct WholeEquation {
 struct CandidateRule {
   bool whole = false;            // the leading coefficient is 1 or −1: whole divisors only
   ShownValue leading;            // "Da der Leitkoeffizient −1 ist"
-  ShownValue leading_magnitude;  // "q einer des Leitkoeffizienten 2"
+  ShownValue leading_magnitude;  // "einem Teiler des Leitkoeffizienten 2 im Nenner"
   ShownValue constant;           // |a₀|: "ein Teiler des Absolutglieds 6"
 };
 
@@ -120,12 +121,6 @@ struct TrialWorking {
   std::optional<CandidateSubstitution> checked;
 };
 
-// (x − r) with r in the division's notation: (x + 2), (x − 0.5), (x − 1/3).
-struct LinearFactor {
-  bool plus = false;  // r < 0
-  ShownValue magnitude;
-};
-
 // Where a zero counts more than once, the equation as a product of its linear factors:
 // "Der Quotient hat x = 1 noch einmal als Nullstelle: f(x) = (x + 2)·(x − 1)², also ist x = 1
 // eine doppelte Nullstelle.", "Also f(x) = −(x + 1)·(x − 2)²: x = 2 ist …".
@@ -146,11 +141,12 @@ struct FactoredForm {
 
 // The Polynomdivision by the linear factor of the zero found, and its quotient solved.
 struct DivisionWorking {
-  ShownValue zero;  // x₁, in the division's notation
+  ShownValue zero;  // the zero found, in the division's notation
+  int index = 1;    // its index, the zero list's: x₂ = 1 where N₂ is 1
   LinearFactor factor;
   DivisionTable table;
   std::vector<ShownTerm> quotient;  // a x² + b x + c
-  PqLine quotient_line;             // its zeros x₂, x₃
+  PqLine quotient_line;  // its zeros x₂, x₃ (or x₁ and x₃, …, as the list names them)
   std::optional<FactoredForm> factored;
 };
 
@@ -170,12 +166,31 @@ struct SignChange {
   ShownValue value_right;
 };
 
+// The first steps of the Intervallhalbierung for the first zero enclosed, a table a student
+// follows, its columns a row each: the interval [a; b] of the sign change, its middle
+// m = (a + b)/2 and f(m) as a table writes it (never 0: the zero is not rational), whose sign
+// tells which half is kept; then the interval left.
+struct Bisection {
+  std::vector<ShownValue> a;
+  std::vector<ShownValue> b;
+  std::vector<ShownValue> middle;
+  std::vector<ShownValue> value;
+  ShownValue low;  // the interval after the last row
+  ShownValue high;
+  bool others = false;  // f has more zeros: "ebenso für die anderen Nullstellen"
+};
+
 enum class Multiplicity { Simple, Double, Triple };
 
 // One zero of the list: N₁(1 − √3 | 0) ≈ (−0.732051 | 0), its multiplicity's words.
 struct ListedZero {
   NamedPoint point;  // data-name N1…; its name N where it is the only one, else N₁…
   Multiplicity multiplicity = Multiplicity::Simple;
+  // A double zero, where f does not change its sign, is an extreme point: which, and its
+  // name ("zugleich der Tiefpunkt T").
+  enum class Extreme { None, Minimum, Maximum };
+  Extreme extreme = Extreme::None;
+  std::string extreme_name;  // T or H
 };
 
 // Zeros next to each other whose written digits agree: "N₁ und N₂ sind zwei verschiedene
@@ -223,6 +238,7 @@ struct AxesSolution {
   std::optional<TrialWorking> trials;       // Division and Approximation
   std::optional<DivisionWorking> division;  // Division
   std::vector<SignChange> enclosures;       // Approximation
+  Bisection bisection;  // Approximation, where a zero is enclosed; else without rows
   // The zeros:
   enum class Zeros {
     All,     // f = 0: every x

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,20 @@ LinearFactor linear_factor_of(const Rational& r);
 // The name of the zero at index i among several: "N₁".
 std::string zero_name(std::size_t i);
 
+// The name of the zero at index i of count in the text: N where it is the only one, else N₁….
+std::string listed_zero_name(std::size_t i, std::size_t count);
+
+// The index of f's double zero among e.zeros.zeros, the extreme point on the x-axis; none
+// where f has none.
+std::optional<std::size_t> double_zero_index(const Examination& e);
+
+// The index of the zero found first (by trying, or 0 where x is factored out) among the listed
+// zeros, and the indices of the rest's two solutions in line, as the zero list numbers them,
+// so that the text's x₂ is the list's N₂: the rest's distinct zeros by their own indices, a
+// double or no solution by those the found zero leaves (a single zero, N, leaves x₁ and x₂,₃).
+//   −2, 1, 3, found 1 -> x₂ = 1, x₁,₃     −2 and 1 (double), found 1 -> x₂ = 1, x₁,₂
+int found_zero_index(const std::vector<Zero>& zeros, const Rational& found, PqLine& line);
+
 // The trials of e.zero_working (Division and Approximated).
 TrialWorking trials_of(const Examination& e);
 
@@ -44,6 +59,11 @@ DivisionWorking division_of(const ZeroWorking& w);
 
 // The sign changes of e.zero_working (Approximated).
 std::vector<SignChange> enclosures_of(const ZeroWorking& w);
+
+// The first halvings of the first zero enclosed by a sign change of f, filled into b as
+// default-constructed; no rows where no zero is.
+void bisection_of(const ExactPolynomial& f, const std::vector<ZeroEnclosure>& enclosures,
+                  Bisection& b);
 
 // The zero list of e.zeros, with the zeros alike, the check of the rounded ones and those on
 // their cell's edge.

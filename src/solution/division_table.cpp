@@ -75,7 +75,7 @@ DivisionTable division_table_of(const PolynomialDivision& division) {
   DivisionRow dividend;
   for (int power = 3; power >= 0; --power) {
     dividend.cells.push_back(
-        {power, term(division.dividend[static_cast<std::size_t>(power)], power, power == 3)});
+        {power, term(division.dividend.c[static_cast<std::size_t>(power)], power, power == 3)});
   }
   table.rows.push_back(std::move(dividend));
   const Rational& r = division.zero;
@@ -83,14 +83,14 @@ DivisionTable division_table_of(const PolynomialDivision& division) {
   table.zero = magnitude_of(r).text;
   bool first = true;
   for (int power = 2; power >= 0; --power) {
-    const Rational& c = division.quotient[static_cast<std::size_t>(power)];
+    const Rational& c = division.quotient.c[static_cast<std::size_t>(power)];
     if (c.sign() == 0) continue;
     table.quotient.push_back(term(c, power, first));
     first = false;
   }
   // A quotient term 0 in the middle (x³ − x² − x + 1 : (x − 1) = x² − 1): its product is 0,
   // so the first rest's 0x² is not written and the line below it is the second step's rest.
-  const bool skip_middle = division.quotient[1].sign() == 0;
+  const bool skip_middle = division.quotient.c[1].sign() == 0;
   for (std::size_t s = 0; s < 3; ++s) {
     const DivisionStep& step = division.steps[s];
     if (s == 1 && skip_middle) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "solution/axes_parts.hpp"
 #include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 #include "solution/working.hpp"
@@ -29,6 +30,23 @@ StationaryKind kind_of(PointKind kind) {
   return StationaryKind::Saddle;
 }
 
+// f′ = a·(x − x_S)² at a saddle point, where f′'s double zero x_S is −b/(2a); not written
+// where a number of it does not write exactly in a working line, so that x_S, written with
+// it ("außer x = −1/3"), writes exactly wherever it is.
+SquaredSlope squared_slope_of(const ExactPolynomial& slope) {
+  const Rational& a = slope.c[2];
+  SquaredSlope square;
+  if (a.sign() == 0) return square;
+  const Rational x = -slope.c[1] / (Rational(BigInteger(2)) * a);
+  square.negative = a.sign() < 0;
+  square.magnitude = shown_of(square.negative ? -a : a);
+  square.root = x.sign() != 0;
+  if (square.root) square.at = LinearFactor{x.sign() < 0, shown_of(x.sign() < 0 ? -x : x)};
+  square.written =
+      square.magnitude.works_exactly && (!square.root || square.at.magnitude.works_exactly);
+  return square;
+}
+
 StationarySolution stationary_of(const Examination& e, std::size_t i) {
   const ExaminedPoint& p = e.points[i];
   const PointName name = stationary_point_name(p.kind, p.number, i, e.points.size());
@@ -48,6 +66,12 @@ StationarySolution stationary_of(const Examination& e, std::size_t i) {
   }
   s.y = worked_value_of("f", e.derivatives[0], p.x, name.place, p.y);
   s.point = {name.data_name, name.letter, s.x, shown_value(p.y)};
+  // An extreme point where f is 0 is f's double zero.
+  if (s.kind != StationaryKind::Saddle && compare(p.y.value, Rational{}) == 0) {
+    if (const std::optional<std::size_t> zero = double_zero_index(e)) {
+      s.zero = listed_zero_name(*zero, e.zeros.zeros.size());
+    }
+  }
   return s;
 }
 
@@ -90,7 +114,9 @@ ExtremaSolution extrema_of(const Examination& e, const DerivativesSolution& deri
   if (slope.c[0].sign() == 0 && slope.c[1].sign() == 0 && slope.c[2].sign() == 0) return s;
   s.cubic = e.ends.degree == 3;
   s.no_saddle = s.cubic && e.points.size() == 2;
+  s.saddle_only = e.points.size() == 1 && e.points.front().kind == PointKind::Undecided;
   for (std::size_t i = 0; i < e.points.size(); ++i) s.points.push_back(stationary_of(e, i));
+  if (s.saddle_only) s.square = squared_slope_of(e.derivatives[1]);
   if (factored(e, s.factored)) {
     s.method = ExtremaSolution::Method::Factored;
   } else if (std::optional<PqLine> pq = slope_line_of(e)) {

@@ -18,6 +18,16 @@ enum class StationaryKind {
   Saddle,   // f″ = 0 too, and f′ keeps its sign: Sattelpunkt
 };
 
+// f′ at a saddle point as the square it is, which is 0 there alone and keeps its sign:
+// "f′(x) = −3·(x − 1)² ≤ 0", "f′(x) = 3x² ≥ 0".
+struct SquaredSlope {
+  bool written = false;   // each number of it, and so x_S, writes exactly; else it is not said
+  bool negative = false;  // f′'s leading coefficient is: "−3·(…)² ≤ 0", else "≥ 0"
+  ShownValue magnitude;   // the leading coefficient's, 3a of a typed a, never 1
+  bool root = false;      // (x − x_S)², where x_S is not 0; else x²
+  LinearFactor at;        // (x − x_S), where root
+};
+
 // One stationary point worked out: "f″(x₁) = … > 0 ⇒ Tiefpunkt; f(x₁) = … ⇒ T₁(…)".
 struct StationarySolution {
   StationaryKind kind = StationaryKind::Saddle;
@@ -29,6 +39,9 @@ struct StationarySolution {
   std::vector<TestValue> around;
   WorkedValue y;     // f there, worked out
   NamedPoint point;  // T₁(…), its data name T1
+  // The double zero it is, as the zero list names it ("zugleich die doppelte Nullstelle N₂"):
+  // an extreme point on the x-axis; empty for the others.
+  std::string zero;
 };
 
 // a x² + b x = 0 by factoring out x: "3x² − 6x = 0 ⇔ 3x·(x − 2) = 0 ⇔ x = 0 oder x = 2".
@@ -57,9 +70,14 @@ struct ExtremaSolution {
   // The stationary points' places listed after the working, "x₁ = …, x₂ = …": the digits
   // where no working writes (Listed), and the p-q formula's two solutions.
   bool listed = false;
-  // f is a cubic, which might have a saddle point: where f′ has no zero, "Es gibt keine
+  // f is a cubic, which might have a saddle point: where f′ has no zero, "f hat keine
   // Extrempunkte und keine Sattelpunkte."
   bool cubic = false;
+  // "f hat keine Extrempunkte." after the saddle point, f′'s only zero.
+  bool saddle_only = false;
+  // The saddle point's f′ as a square, where saddle_only and each of its numbers writes
+  // exactly.
+  SquaredSlope square;
   // "Sattelpunkte: keine." after a cubic's minimum and maximum.
   bool no_saddle = false;
   std::vector<StationarySolution> points;  // ascending in x

@@ -1,6 +1,9 @@
 // Wendepunkt decided: its working, W, the bends and the Wendetangente.
 #include "solution/inflection_of.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "solution/showing.hpp"
 #include "solution/working.hpp"
 
@@ -46,6 +49,24 @@ TangentSolution tangent_of(const Examination& e) {
   return t;
 }
 
+// f″ at the whole numbers next to x, below and above it (x − 1 and x + 1 where x is whole),
+// where both are short enough to put in.
+std::vector<TestValue> bends_of(const ExactPolynomial& second, const Rational& x) {
+  const BigInteger one(1);
+  BigInteger below = floor_quotient(x.numerator(), x.denominator());
+  BigInteger above = below + one;
+  if (x.is_whole()) below = below - one;
+  std::vector<TestValue> bends;
+  for (const BigInteger* t : {&below, &above}) {
+    const Rational test(*t);
+    ShownValue shown = shown_value(round_shown(test));
+    if (!shown.short_argument) return {};
+    bends.push_back(test_value_of(std::move(shown), value_at(second, test)));
+    bends.back().second = true;
+  }
+  return bends;
+}
+
 }  // namespace
 
 InflectionSolution inflection_of(const Examination& e) {
@@ -63,6 +84,7 @@ InflectionSolution inflection_of(const Examination& e) {
   s.necessary = linear_working_of(e.derivatives[2].c[1], e.derivatives[2].c[0], e.inflection_x);
   s.x = shown_value(e.inflection_x);
   s.exact_x = s.x.writes_exactly;
+  s.bends = bends_of(e.derivatives[2], c.x);
   s.third = exact_number(e.derivatives[3].c[0]);
   s.y = worked_value_of("f", e.derivatives[0], e.inflection_x, "x_W", e.inflection_y);
   s.w = {"W", "W", s.x, shown_value(e.inflection_y)};

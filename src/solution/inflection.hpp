@@ -43,6 +43,9 @@ struct InflectionSolution {
   LinearWorking necessary;  // f″(x) = 0 ⇔ …
   bool exact_x = false;     // x_W writes exactly: f‴(2/3), else f‴(x_W)
   ShownValue x;
+  // f″ at the whole numbers next to x_W, left and right, its sign the bend's there:
+  // "f″(0) = −6 < 0"; none where one of them is too long to put in.
+  std::vector<TestValue> bends;
   ShownNumber third;  // f‴
   WorkedValue y;      // f(x_W) = …
   NamedPoint w;

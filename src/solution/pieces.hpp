@@ -59,11 +59,20 @@ struct LinearWorking {
   ShownValue x;
 };
 
-// "f′(−2) = 9 > 0": f′ at one test value of a sign chart, worked out, and so its sign.
+// "f′(−2) = 9 > 0": f′ at one test value of a sign chart, worked out, and so its sign; or f″
+// beside W, "f″(0) = −6 < 0".
 struct TestValue {
   ShownValue x;
-  ShownValue slope;  // f′ there
+  ShownValue slope;  // f′ there, or f″
   bool positive = false;
+  bool second = false;  // f″'s: the bend's test value
+};
+
+// (x − r): (x + 2), (x − 0.5), (x − 1/3); r in the division's notation where it is a zero
+// divided by.
+struct LinearFactor {
+  bool plus = false;  // r < 0
+  ShownValue magnitude;
 };
 
 // A point as the page names it: its data name (T1, H2, W, S) and its name in the text (T, H).

@@ -23,12 +23,12 @@ ExactForm form_of_sum(const Rational& centre, const Rational& radicand) {
   return exact_form(QuadraticSurd::plus_root(centre, radicand));
 }
 
-// centre ± √radicand as a textbook simplifies it, (1 ± √5)/2, where that is short enough to
-// read.
+// centre ± √radicand as a textbook simplifies it, (1 ± √5)/2, the working line's last step:
+// as long as its other numbers may be (899/1000 ± √(8201/1000000) = (899 ± √8201)/1000).
 std::optional<ShownForm> short_form(const Rational& centre, const Rational& radicand) {
-  const ShownValue sum = shown_value(round_shown(QuadraticSurd::plus_root(centre, radicand)));
-  if (!sum.shows_form) return std::nullopt;
-  return sum.form;
+  const RoundedReal sum = round_shown(QuadraticSurd::plus_root(centre, radicand));
+  if (!sum.form || sum.form->bit_length() > kLongestWorkingFormBits) return std::nullopt;
+  return shown_form(*sum.form);
 }
 
 // The line's notation: decimals where −p/2, q and (p/2)² − q are finite decimals and the root
@@ -115,6 +115,7 @@ void formula_of(const PqFormula& pq, PqLine& line) {
 PqLine pq_line_of(const PqFormula& pq, const Rational& leading, int first) {
   PqLine line;
   line.first = first;
+  line.second = first + 1;
   if (!(leading == one())) {
     line.divided = true;
     line.divisor = shown(leading);
@@ -165,6 +166,7 @@ std::optional<PqLine> slope_pq_line_of(const QuadraticWorking& w,
     line.square_value = x;
   } else {
     line.radicand_bracketed = line.radicand.shows_form || line.radicand.number.scientific;
+    line.simplified = short_form(Rational{}, c);
   }
   return line;
 }

@@ -24,9 +24,11 @@ struct PqLine {
   // larger one shows as a root; else as ±x where it writes exactly; else ±√c with c's digits.
   std::optional<ShownForm> square_form;
   std::optional<ShownValue> square_value;
-  // The index of the first solution, which names both: x₁,₂, or x₂,₃ where x₁ was found
-  // before (the quotient of a Polynomdivision, the rest after x is factored out).
+  // The indices that name the two solutions: x₁,₂; after a zero found before (the quotient of
+  // a Polynomdivision, the rest after x is factored out) those the zero list gives them, x₂,₃
+  // or x₁,₃ where the zero found lies between them.
   int first = 1;
+  int second = 2;
   // Divided by the leading coefficient first ("; geteilt durch 2:"), where it is not 1.
   bool divided = false;
   ShownValue divisor;
@@ -53,7 +55,9 @@ struct PqLine {
   // Both solutions, ascending, where the root comes out: "also x₂ = −2 und x₃ = 3".
   std::vector<ShownValue> solutions;
   // The solutions as one simplified form, written with ±, where it reads otherwise than the
-  // line: 2 ± √12 = 2 ± 2√3, √(5/2) = √10/2; not −2 ± √10 a second time.
+  // line and is no longer than a working line's numbers: 2 ± √12 = 2 ± 2√3, √(5/2) = √10/2,
+  // 1 ± √(45/4) = (2 ± 3√5)/2; not −2 ± √10 a second time. f′'s x² = c: where square_form is
+  // too long to stand, ±√(4097/3) = ±√12291/3.
   std::optional<ShownForm> simplified;
 };
 

@@ -139,10 +139,22 @@ ShownValue shown_value(const ExactReal& x) {
   return shown_value(round_shown(x));
 }
 
+ShownValue table_value(const Rational& r) {
+  const RoundedReal rounded = round_shown(r);
+  ShownValue v = shown_value(rounded);
+  v.shows_form = false;
+  // All the digits of a finite decimal, longer than six decimals: rounded to those.
+  if (rounded.all_digits && !rounded.fixed.exact && rounded.fixed.digits != 0) {
+    v.number = rounded_number(rounded.fixed);
+  }
+  v.whole_digits = v.writes_exactly = v.works_exactly = v.number.exact;
+  return v;
+}
+
 ShownValue whole_value(const Rational& n) {
   ShownValue v = shown_value(round_shown(n));
   if (v.number.exact) return v;
-  assert(n.denominator() == BigInteger(1) && "only a whole number has all its digits");
+  assert(n.is_whole() && "only a whole number has all its digits");
   // More than 17 significant digits, so from 10^9 on: d.ddd…·10^power (the text trims an exact
   // number's zeros after the point).
   std::string digits = n.numerator().magnitude_digits();

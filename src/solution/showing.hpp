@@ -51,6 +51,12 @@ std::string data_digits(const RoundedDecimal& rounded);
 ShownValue shown_value(const RoundedReal& r);
 ShownValue shown_value(const ExactReal& x);
 
+// A number in a table, no longer than the sheet's other decimals: its digits where six decimals
+// (from 10⁹ on six significant digits) are its whole value, else rounded to them after "≈";
+// never its fraction.
+//   0.125 -> = 0.125     0.041666625 -> ≈ 0.041667     1/3 -> ≈ 0.333333
+ShownValue table_value(const Rational& r);
+
 // A whole number with all its digits, however many: the numbers of an equation a student
 // multiplies, divides and puts a candidate into stand exactly, as the shorter ones do. From 10⁹
 // on with a power of ten, as every finite decimal: 197530862419753088 -> 1.97530862419753088·10¹⁷

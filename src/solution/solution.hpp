@@ -13,14 +13,25 @@
 #include "solution/inflection.hpp"
 #include "solution/limits.hpp"
 #include "solution/monotonicity.hpp"
+#include "solution/near_fractions.hpp"
 #include "solution/report_note.hpp"
 #include "solution/settings.hpp"
 #include "solution/symmetry.hpp"
 #include "solution/value_range.hpp"
+#include "solution/value_table.hpp"
 
 namespace kurve {
 
 struct Solution {
+  // The destructor out of line (solve.cpp): inlined, it stood twice in the page program's
+  // main, whose code Asyncify instruments as it waits for input.
+  Solution() = default;
+  Solution(const Solution&) = default;
+  Solution(Solution&&) = default;
+  Solution& operator=(const Solution&) = default;
+  Solution& operator=(Solution&&) = default;
+  ~Solution();
+
   Settings settings;
   bool finite = false;  // every coefficient is a finite double
   bool cut = false;     // the exact work was spent: only what needs none
@@ -29,6 +40,8 @@ struct Solution {
   std::string coefficients;
   std::vector<Term> function;  // f as typed, in descending powers: the discussion's first line
   ReportNoteSolution report_note;
+  // Coefficients typed as rounded fractions, 0.333333 for 1/3: its note, or none.
+  NearFractionNote near_fractions;
   SymmetrySolution symmetry;
   LimitsSolution limits;
   AxesSolution axes;  // Sᵧ alone where cut
@@ -37,6 +50,7 @@ struct Solution {
   MonotonicitySolution monotonicity;
   InflectionSolution inflection;
   RangeSolution range;
+  ValueTableSolution value_table;
 };
 
 }  // namespace kurve

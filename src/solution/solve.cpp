@@ -10,10 +10,12 @@
 #include "solution/inflection_of.hpp"
 #include "solution/limits_of.hpp"
 #include "solution/monotonicity_of.hpp"
+#include "solution/near_fractions_of.hpp"
 #include "solution/report_note_of.hpp"
 #include "solution/showing.hpp"
 #include "solution/symmetry_of.hpp"
 #include "solution/value_range_of.hpp"
+#include "solution/value_table_of.hpp"
 #include "solution/working.hpp"
 
 namespace kurve {
@@ -26,7 +28,10 @@ std::string coefficients_data(Coefficients f) {
 
 }  // namespace
 
-Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings) {
+Solution::~Solution() = default;
+
+Solution solve(const Analysis& analysis, const Examination& examination, const Settings& settings,
+               const std::optional<DrawingInterval>& drawn) {
   Solution s;
   s.settings = settings;
   s.finite = examination.finite;
@@ -38,9 +43,10 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.axes = axes_of(examination);
   s.derivatives = derivatives_of(examination);
   if (s.cut) {
-    s.symmetry = symmetry_of(examination, {});
+    s.symmetry = symmetry_of(examination);
     return s;
   }
+  near_fractions_of(analysis.coefficients, s.near_fractions);
   s.report_note = report_note_of(analysis, examination);
   // Where the exact work is spent, the steps after it are not written: their records stay
   // empty (the discussion stops between its steps).
@@ -50,8 +56,10 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   s.monotonicity = monotonicity_solution_of(examination);
   if (exact_work_spent()) return s;
   s.inflection = inflection_of(examination);
-  s.symmetry = symmetry_of(examination, s.inflection.w);
+  s.symmetry = symmetry_of(examination);
   s.range = value_range_of(examination);
+  if (exact_work_spent()) return s;
+  value_table_of(examination, drawn, s.value_table);
   return s;
 }
 

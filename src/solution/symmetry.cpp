@@ -23,7 +23,7 @@ SymmetrySolution::Kind kind_of(Symmetry s) {
 
 }  // namespace
 
-SymmetrySolution symmetry_of(const Examination& e, const NamedPoint& w) {
+SymmetrySolution symmetry_of(const Examination& e) {
   SymmetrySolution s;
   s.kind = kind_of(e.symmetry);
   s.mirrored = polynomial_terms(e.derivatives[0], true);
@@ -34,7 +34,6 @@ SymmetrySolution symmetry_of(const Examination& e, const NamedPoint& w) {
       return s;
     }
     s.also = SymmetrySolution::Also::W;
-    s.w = w;
   } else if (e.ends.degree == 2) {
     s.also = SymmetrySolution::Also::Axis;
     s.axis = shown_value(e.points.front().x);

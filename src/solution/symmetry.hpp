@@ -21,13 +21,12 @@ struct SymmetrySolution {
   enum class Also {
     Nothing,    // no W and no vertex: a line, a constant, or the exact work was spent
     OriginIsW,  // an odd cubic: the origin is its W, one sentence for the one point
-    W,          // a cubic: point symmetric to its W
+    W,          // a cubic: point symmetric to its W, which the step Wendepunkt works out
     Axis,       // a parabola: symmetric to the line through its vertex
   };
   Kind kind = Kind::None;
   std::vector<Term> mirrored;  // f(−x), in descending powers
   Also also = Also::Nothing;
-  NamedPoint w;     // W, where Also::W
   ShownValue axis;  // the vertex's x, where Also::Axis: the line x = …
 };
 

@@ -6,11 +6,10 @@
 
 namespace kurve {
 
-// w is W as the step Wendepunkt's record has it (InflectionSolution::w), the point of
-// symmetry of a cubic; without exact work (e.cut) neither W nor the vertex is said, and w is
-// not read.
+// A cubic's point of symmetry is W, named with the step that works it out; without exact
+// work (e.cut) neither W nor the vertex is said.
 //   x^3 - 3x -> Origin, f(−x) = −x³ + 3x, the origin is W
-//   x^3 + 1 -> None, W(0 | 1)     x^2 - 2x -> None, the axis x = 1
-SymmetrySolution symmetry_of(const Examination& e, const NamedPoint& w);
+//   x^3 + 1 -> None, symmetric to W     x^2 - 2x -> None, the axis x = 1
+SymmetrySolution symmetry_of(const Examination& e);
 
 }  // namespace kurve

@@ -6,6 +6,7 @@
 
 #include "exact/exact_values.hpp"
 #include "solution/axes_parts.hpp"
+#include "solution/showing.hpp"
 
 namespace kurve {
 namespace {
@@ -48,6 +49,31 @@ std::vector<SignChange> enclosures_of(const ZeroWorking& w) {
     enclosures.push_back(std::move(shown));
   }
   return enclosures;
+}
+
+void bisection_of(const ExactPolynomial& f, const std::vector<ZeroEnclosure>& enclosures,
+                  Bisection& bisection) {
+  // Four halvings: enough to follow the method, short enough for a sheet.
+  constexpr int kHalvings = 4;
+  for (const ZeroEnclosure& e : enclosures) {
+    if (e.status != ZeroEnclosure::Status::Enclosed) continue;
+    bisection.others = enclosures.size() > 1;
+    Rational a = e.left;
+    Rational b = e.right;
+    const Rational half{BigInteger(1), BigInteger(2)};
+    for (int i = 0; i < kHalvings; ++i) {
+      const Rational m = (a + b) * half;
+      const Rational y = value_at(f, m);
+      bisection.a.push_back(shown_of(a));
+      bisection.b.push_back(shown_of(b));
+      bisection.middle.push_back(shown_of(m));
+      bisection.value.push_back(table_value(y));
+      (y.sign() == e.value_left.sign() ? a : b) = m;
+    }
+    bisection.low = shown_of(a);
+    bisection.high = shown_of(b);
+    return;
+  }
 }
 
 void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,

@@ -54,7 +54,7 @@ std::optional<FactoredForm> factored_form_of(const ZeroWorking& w) {
   form.again = again;
   if (again) form.divided = division_value(guessed);
   form.count = most->second;
-  const Rational& leading = w.equation[3];
+  const Rational& leading = w.equation.c[3];
   const Rational one{BigInteger(1), BigInteger(1)};
   form.minus = leading == -one;
   if (!form.minus && !(leading == one)) {
@@ -75,7 +75,7 @@ DivisionWorking division_of(const ZeroWorking& w) {
   d.factor = linear_factor_of(zero);
   d.table = division_table_of(*w.division);
   // Whole, as the equation's numbers are (Gauss's lemma).
-  d.quotient = whole_terms(w.division->quotient.data(), 2);
+  d.quotient = whole_terms(w.division->quotient.c, 2);
   d.quotient_line = pq_line_of(*w.quotient_pq, w.quotient_leading, 2);
   d.factored = factored_form_of(w);
   return d;

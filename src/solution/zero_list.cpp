@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solution/axes_parts.hpp"
+#include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -48,7 +49,35 @@ std::vector<AlikeZeros> alike_of(const std::vector<ListedZero>& zeros) {
   return alike;
 }
 
+// The extreme point on the x-axis, where f is 0 and f′ too, but f″ is not: the double zero
+// is it, a Tiefpunkt or a Hochpunkt.
+void extreme_on_the_axis(const Examination& e, ListedZero& zero) {
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    const ExaminedPoint& p = e.points[i];
+    if (p.kind == PointKind::Undecided || compare(p.y.value, Rational{}) != 0) continue;
+    zero.extreme =
+        p.kind == PointKind::Minimum ? ListedZero::Extreme::Minimum : ListedZero::Extreme::Maximum;
+    zero.extreme_name = stationary_point_name(p.kind, p.number, i, e.points.size()).letter;
+  }
+}
+
 }  // namespace
+
+int found_zero_index(const std::vector<Zero>& zeros, const Rational& found, PqLine& line) {
+  std::size_t at = 0;
+  while (at < zeros.size() && compare(zeros[at].x, found) != 0) ++at;
+  if (zeros.size() < 2 || at == zeros.size()) return 1;
+  const int index = static_cast<int>(at) + 1;
+  if (zeros[at].multiplicity == 2) {
+    // The rest's solutions are the found zero again and the other zero.
+    line.first = 1;
+    line.second = 2;
+  } else {
+    line.first = index == 1 ? 2 : 1;
+    line.second = index == 3 ? 2 : 3;
+  }
+  return index;
+}
 
 void zero_list_of(const Examination& e, AxesSolution& s) {
   const std::vector<Zero>& zeros = e.zeros.zeros;
@@ -58,9 +87,10 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
     rounded.push_back(round_shown(zeros[i].x));
     ListedZero zero;
     // The only zero is N, as a textbook names it; its data name stays N1.
-    zero.point = {"N" + std::to_string(i + 1), zeros.size() == 1 ? "N" : zero_name(i),
+    zero.point = {"N" + std::to_string(i + 1), listed_zero_name(i, zeros.size()),
                   shown_value(rounded.back()), zero_y};
     zero.multiplicity = multiplicity_of(zeros[i].multiplicity);
+    if (zero.multiplicity == Multiplicity::Double) extreme_on_the_axis(e, zero);
     s.zeros.push_back(std::move(zero));
   }
   s.alike = alike_of(s.zeros);

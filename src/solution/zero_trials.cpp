@@ -35,14 +35,14 @@ WholeEquation whole_equation_of(const Examination& e) {
   if (divided) q.divisor = whole_value(Rational(w.divisor));
   q.scaled = multiplied || divided;
   // Unscaled, the whole equation is f's own.
-  q.equation = q.scaled ? whole_terms(w.equation.data(), 3) : q.f;
+  q.equation = q.scaled ? whole_terms(w.equation.c, 3) : q.f;
   q.name = std::string(1, q.scaled ? 'g' : 'f');
   return q;
 }
 
 CandidateRule rule_of(const ZeroWorking& w) {
-  const Rational& c0 = w.equation[0];
-  const Rational& c3 = w.equation[3];
+  const Rational& c0 = w.equation.c[0];
+  const Rational& c3 = w.equation.c[3];
   const Rational leading = c3.sign() < 0 ? -c3 : c3;
   CandidateRule rule;
   rule.whole = leading == Rational(BigInteger(1));
@@ -58,7 +58,8 @@ CandidateRule rule_of(const ZeroWorking& w) {
 // c3 x0³ + c2 x0² + c1 x0 + c0, each x0 as it is put in: 1³ − 2·1² − 5·1 + 6; x0 in
 // brackets where it is negative, a fraction raised, rounded, or a power of x0 written with a
 // power of ten: 2·(0.5)³, (10¹⁹)³.
-CandidateSubstitution substitution_of(const std::array<Rational, 4>& c, const Rational& x0) {
+CandidateSubstitution substitution_of(const ExactPolynomial& equation, const Rational& x0) {
+  const auto& c = equation.c;
   CandidateSubstitution s;
   s.x = division_value(x0);
   const ShownNumber& digits = s.x.number;

@@ -106,19 +106,22 @@ TEST(PageOutput, IsThePagesOwnWhereTheWorkFits) {
     begin_exact_work(UINT64_MAX);
     const Examination examination = examine(analysis);
     EXPECT_EQ(page.graph, graph_svg(analysis, examination));
-    EXPECT_EQ(page.discussion, discussion_html(solve(analysis, examination)));
-    EXPECT_EQ(page.paper, graph_paper_svg(analysis, examination));
+    std::optional<DrawingInterval> drawn;
+    EXPECT_EQ(page.paper, graph_paper_svg(analysis, examination, &drawn));
+    EXPECT_EQ(page.discussion, discussion_html(solve(analysis, examination, {}, drawn)));
   }
 }
 
 // Cut at every point of the work: after a few products, in the zeros, the turns, the
-// discussion's steps, the graph on paper. Each gives the nine steps, the note once, the
+// discussion's steps, the graph on paper. Each gives the ten steps, the note once, the
 // steps that need no exact work in full, and a graph that marks Sy alone (where f can be
 // drawn at all: the costliest function cannot).
 void budgets_cut_the_page_cleanly(const Analysis& analysis) {
   begin_exact_work(UINT64_MAX);
   const Examination full = examine(analysis);
-  const std::string complete = discussion_html(solve(analysis, full));
+  std::optional<DrawingInterval> drawn;
+  graph_paper_svg(analysis, full, &drawn);
+  const std::string complete = discussion_html(solve(analysis, full, {}, drawn));
   const Examination without = examine_without_exact_work(analysis);
   const std::string cut = discussion_html(solve(analysis, without));
   for (std::uint64_t budget = 10; budget < 4000000; budget *= 3) {

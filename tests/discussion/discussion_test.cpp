@@ -1,5 +1,5 @@
 // The discussion's contract with the page, for hard cases and random coefficients of every
-// size: well-formed markup, the nine steps in the school's order, the data the page's tests
+// size: well-formed markup, the ten steps in the school's order, the data the page's tests
 // read, and never an "inf" or a "nan".
 #include "discussion/discussion.hpp"
 

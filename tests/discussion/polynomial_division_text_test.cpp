@@ -41,7 +41,7 @@ std::string rows_of(const std::string& html) {
   return rows;
 }
 
-std::string written(const std::array<Rational, 4>& f, const Rational& zero) {
+std::string written(const ExactPolynomial& f, const Rational& zero) {
   Markup out;
   write_polynomial_division(out, division_table_of(divide_by_linear_factor(f, zero)));
   return out.str();
@@ -50,7 +50,7 @@ std::string written(const std::array<Rational, 4>& f, const Rational& zero) {
 TEST(PolynomialDivisionText, SetsEachTermInTheColumnOfItsPower) {
   const struct {
     const char* catches;
-    std::array<Rational, 4> f;
+    ExactPolynomial f;
     Rational zero;
     const char* rows;
   } cases[] = {

@@ -222,7 +222,7 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "a root of a negative number"},
       {{0, 1, 0, 1},
        "extrempunkte",
-       "Es gibt keine Extrempunkte und keine Sattelpunkte.",
+       "f hat keine Extrempunkte und keine Sattelpunkte.",
        "no word on saddle points for a cubic without extreme points"},
       {{0.1, 0.2, 0.3, 0.4},
        "extrempunkte",
@@ -257,9 +257,9 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "p/2 a decimal beside the fraction q (0.5 \u00b1 \u221a((\u22120.5)\u00b2 + 11/6))"},
       {{6, -5, -2, 1},
        "achsen",
-       "x\u2082,\u2083 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 0.5 \u00b1 "
+       "x\u2081,\u2083 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = 0.5 \u00b1 "
        "\u221a((\u22120.5)\u00b2 + 6) = 0.5 \u00b1 \u221a6.25 = 0.5 \u00b1 2.5, also "
-       "x\u2082 = \u22122 und x\u2083 = 3.",
+       "x\u2081 = \u22122 und x\u2083 = 3.",
        "p/2 as the fraction \u22121/2 beside the decimals 0.5 and 6.25"},
       {{1, -3, 1, 0},
        "achsen",
@@ -280,10 +280,11 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
       {{0, 0, 0, 1},
        "extrempunkte",
        "f\u2033(0) = 6\u00b70 = 0: keine Entscheidung, daher das Vorzeichenwechselkriterium: "
-       "f\u2032(\u22121) = 3 > 0, f\u2032(1) = 3 > 0: kein Vorzeichenwechsel von f\u2032 \u21d2 "
-       "Sattelpunkt; f(0) = "
-       "0\u00b3 = 0 \u21d2 S(0 | 0)",
-       "a saddle point without the sign of f\u2032 on both sides"},
+       "f\u2032(x) = 3x\u00b2 \u2265 0 f\u00fcr jedes x, und f\u2032 hat keine Nullstelle "
+       "au\u00dfer x = 0; f\u2032(\u22121) = 3 > 0, f\u2032(1) = 3 > 0: kein "
+       "Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; f(0) = 0\u00b3 = 0 \u21d2 S(0 | 0)",
+       "a saddle point without the sign of f\u2032 on both sides, or argued from two test values "
+       "without f\u2032 as the square that has no other zero"},
       {{4, 0, -1, 0},
        "extrempunkte",
        "f\u2032(x) = 0 \u21d4 \u22122x = 0 \u21d4 x = 0",
@@ -309,9 +310,11 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "a finite decimal of seven places shown as its fraction (3/128)"},
       {{1, -1, -2, 1},
        "wendepunkt",
-       "Kr\u00fcmmung: f\u00fcr x < (2/3) ist der Graph rechtsgekr\u00fcmmt, f\u00fcr x > (2/3) "
-       "linksgekr\u00fcmmt.",
-       "the curvature's bound rounded (\"x < \u2248 0.666667\")"},
+       "Kr\u00fcmmung: f\u2033 wechselt bei x = (2/3) das Vorzeichen: f\u2033(0) = \u22124 < 0, "
+       "also ist der Graph f\u00fcr x < (2/3) rechtsgekr\u00fcmmt; f\u2033(1) = 2 > 0, also ist "
+       "er f\u00fcr x > (2/3) linksgekr\u00fcmmt.",
+       "the curvature's bound rounded (\"x < \u2248 0.666667\"), or the bends without f\u2033's "
+       "sign"},
       {{1, -1, -2, 1},
        "wendepunkt",
        "Steigung in W: m = f\u2032((2/3)) = 3\u00b7((2/3))\u00b2 \u2212 4\u00b7((2/3)) \u2212 1 = "
@@ -324,9 +327,24 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "the tangent rounded, or x_W and y_W put in with the wrong sign"},
       {{0, 0, 1, 3e-20},
        "wendepunkt",
-       "Kr\u00fcmmung: links von W ist der Graph rechtsgekr\u00fcmmt, rechts von W "
-       "linksgekr\u00fcmmt.",
-       "a rounded bound after \"<\" (\"x < \u2248 \u22121.11111\u00b710\u00b9\u2079\")"},
+       "Kr\u00fcmmung: links von W ist f\u2033(x) < 0, der Graph ist rechtsgekr\u00fcmmt; rechts "
+       "von W ist f\u2033(x) > 0, er ist linksgekr\u00fcmmt.",
+       "a rounded bound after \"<\" (\"x < \u2248 \u22121.11111\u00b710\u00b9\u2079\"), or a "
+       "test value of 20 digits put in"},
+      {{4, 0, -1, 0},
+       "wendepunkt",
+       "f\u2033(x) = \u22122 < 0 f\u00fcr jedes x: kein Wendepunkt, der Graph ist \u00fcberall "
+       "rechtsgekr\u00fcmmt.",
+       "a parabola's bend without f\u2033's sign"},
+      {{2, -3, 0, 1},
+       "extrempunkte",
+       "\u21d2 T(1 | 0), zugleich die doppelte Nullstelle N\u2082: der Graph ber\u00fchrt dort "
+       "die x-Achse",
+       "an extreme point on the x-axis not said to be the double zero it is"},
+      {{-1, 3, -3, 1},
+       "extrempunkte",
+       "S(1 | 0)\n\nf hat keine Extrempunkte.",
+       "no word that the saddle point, f\u2032's only zero, leaves f without extreme points"},
       {{0, -3, 0, 1},
        "unendlich",
        "F\u00fcr gro\u00dfe |x| bestimmt der Summand mit der h\u00f6chsten Potenz, x\u00b3, den "
@@ -334,8 +352,9 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "the dangling \"es\""},
       {{1, -1, -2, 1},
        "symmetrie",
-       "Wendepunkt W((2/3) | \u2212(7/27)) \u2248",
-       "the point of symmetry only rounded"},
+       "Wie jede Funktion dritten Grades ist er punktsymmetrisch zu seinem Wendepunkt W (siehe "
+       "Wendepunkt).",
+       "the point of symmetry named without the step that works it out"},
       {{0, -3, 0, 1},
        "monotonie",
        "f\u2032 wechselt an beiden Extremstellen das Vorzeichen:",
@@ -368,8 +387,9 @@ TEST(WorkedSteps, WriteTheWorkingAndTheExactFormsOfASolutionSheet) {
        "no symmetry stated without comparing f(\u2212x) with f(x) and \u2212f(x)"},
       {{0, -3, 0, 1},
        "symmetrie",
-       "Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt W(0 | 0) ist.",
-       "an odd cubic's point symmetry not tied to W"},
+       "Der Graph ist punktsymmetrisch zum Ursprung, der zugleich der Wendepunkt W(0 | 0) ist "
+       "(siehe Wendepunkt).",
+       "an odd cubic's point symmetry not tied to W, or W named without its step"},
       {{5, 2, 0, 0},
        "wertebereich",
        "Da die Steigung m = 2 \u2260 0 ist, nimmt f jeden Wert an: Wf = \u211d.",
@@ -445,6 +465,10 @@ TEST(WorkedSteps, LeaveOutWhatASolutionSheetNeverWrites) {
        "Wie jede Funktion dritten Grades",
        "an odd cubic's point symmetry stated twice"},
       {{0, 0, -3, 1}, "extrempunkte", "q = 0", "the p-q formula with q = 0"},
+      {{1, -1, -2, 1},
+       "symmetrie",
+       "W(",
+       "W's point given in the symmetry before the step Wendepunkt works it out"},
       {{0, 0.12, 0.6, 1},
        "monotonie",
        "an der Stelle des Sattelpunkts 0",

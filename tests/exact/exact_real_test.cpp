@@ -1,6 +1,6 @@
-// Exact comparisons of surds and isolated zeros with fractions, and a cubic's signs, against
-// int64 arithmetic for every small case (and doubles where a root is irrational, far from
-// any tie).
+// Exact comparisons of surds and isolated zeros with fractions, against int64 arithmetic for
+// every small case (and doubles where a root is irrational, far from any tie) and a second
+// arithmetic for long ones.
 #include "exact/exact_real.hpp"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,16 @@
 #include <string>
 
 #include "support/decimal_integer.hpp"
+#include "support/long_numbers.hpp"
 #include "support/random_runs.hpp"
 
 namespace kurve {
 namespace {
 
 using test_support::DecimalInteger;
+using test_support::random_long;
+using test_support::random_signed;
+using test_support::reference_of;
 
 Rational fraction(std::int64_t p, std::int64_t q) {
   return {BigInteger(p), BigInteger(q)};
@@ -68,37 +72,9 @@ TEST(ExactReal, ComparesEverySmallSurdWithEverySmallFraction) {
   }
 }
 
-// Every cubic with coefficients from -2 to 2 at every p / q, p from -6 to 6 and q from 1 to
-// 4: q^3 P(p / q) in int64 has P's sign there.
-TEST(ExactReal, SignsEverySmallCubicAtEverySmallFraction) {
-  for (int n = 0; n < 625; ++n) {
-    IntegerCubic small_cubic;
-    std::int64_t c[4];
-    for (int i = 0, rest = n; i < 4; ++i, rest /= 5) {
-      c[i] = rest % 5 - 2;
-      small_cubic.c[i] = BigInteger(c[i]);
-      if (c[i] != 0) small_cubic.degree = i;
-    }
-    for (std::int64_t p = -6; p <= 6; ++p) {
-      for (std::int64_t q = 1; q <= 4; ++q) {
-        const std::int64_t scaled =
-            c[0] * q * q * q + c[1] * p * q * q + c[2] * p * p * q + c[3] * p * p * p;
-        ASSERT_EQ(sign_at(small_cubic, fraction(p, q)), sign(scaled))
-            << c[0] << " " << c[1] << " " << c[2] << " " << c[3] << " at " << p << "/" << q;
-      }
-    }
-  }
-}
-
 // c0 + c1 x + c2 x^2 + c3 x^3 with whole coefficients.
-IntegerCubic cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64_t c3) {
-  IntegerCubic p;
-  const std::int64_t c[4] = {c0, c1, c2, c3};
-  for (int i = 0; i < 4; ++i) {
-    p.c[i] = BigInteger(c[i]);
-    if (c[i] != 0) p.degree = i;
-  }
-  return p;
+Polynomial<BigInteger> cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64_t c3) {
+  return {BigInteger(c0), BigInteger(c1), BigInteger(c2), BigInteger(c3)};
 }
 
 // Where a fraction lies against a zero known only by its interval: at or beyond a bound the
@@ -142,16 +118,6 @@ TEST(ExactReal, PlacesAFractionAgainstAnIsolatedZero) {
 // their comparisons go through bounds of 128 bits first, which must never decide wrongly,
 // also where a and b sqrt(v) cancel in thousands of bits and where the fraction is the
 // number itself or all but equal to it.
-DecimalInteger reference_of(const BigInteger& n) {
-  DecimalInteger value(0);
-  DecimalInteger place(1);
-  for (std::size_t i = 0; i < n.limb_count(); ++i) {
-    value = value + DecimalInteger(std::int64_t{n.limb(i)}) * place;
-    place = place * DecimalInteger(std::int64_t{1} << 32);
-  }
-  return n.sign() < 0 ? DecimalInteger(-1) * value : value;
-}
-
 // The sign of x + y sqrt(v) by squares, in base 10^9.
 int reference_sign(const DecimalInteger& x, const DecimalInteger& y, const DecimalInteger& v) {
   const int sx = x.sign();
@@ -167,22 +133,6 @@ int reference_compare(const QuadraticSurd& s, const Rational& g) {
   return reference_sign(reference_of(s.a()) * q +
                             DecimalInteger(-1) * reference_of(g.numerator()) * reference_of(s.w()),
                         reference_of(s.b()) * q, reference_of(s.v()));
-}
-
-BigInteger random_long(std::mt19937& random, int most_words) {
-  const int words = 1 + static_cast<int>(random() % static_cast<unsigned>(most_words));
-  BigInteger n;
-  for (int i = 0; i < words; ++i) {
-    const std::uint32_t word =
-        random() % 4 == 0 ? 0xffffffff : static_cast<std::uint32_t>(random());
-    n = n + BigInteger::shifted(word, 32 * i);
-  }
-  return n.is_zero() ? BigInteger(1) : n;
-}
-
-BigInteger random_signed(std::mt19937& random, int most_words) {
-  const BigInteger n = random_long(random, most_words);
-  return random() % 2 == 0 ? n : -n;
 }
 
 TEST(ExactReal, ComparesLongSurdsAsTheExactSignsDo) {
@@ -217,7 +167,7 @@ TEST(ExactReal, ComparesLongSurdsAsTheExactSignsDo) {
   }
 }
 
-TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
+TEST(ExactReal, ComparesLongFractionsAsTheExactSumsDo) {
   std::mt19937 random(20270105);
   for (int run = 0; run < test_support::random_runs(300); ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -230,9 +180,6 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
         {x.numerator() * k - 1, x.denominator() * k},
         {random_signed(random, words), random_long(random, words)},
     };
-    IntegerCubic p;
-    for (BigInteger& c : p.c) c = random_signed(random, words);
-    p.degree = 3;
     for (const Rational& g : probes) {
       const int expected =
           (reference_of(x.numerator()) * reference_of(g.denominator()) +
@@ -241,17 +188,7 @@ TEST(ExactReal, ComparesLongFractionsAndSignsLongCubicsAsTheExactSumsDo) {
       ASSERT_EQ(compare(ExactReal(x), g), expected);
       const std::strong_ordering order = x <=> g;
       ASSERT_EQ(std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0), expected);
-      const DecimalInteger n = reference_of(g.numerator());
-      const DecimalInteger d = reference_of(g.denominator());
-      const DecimalInteger value =
-          reference_of(p.c[0]) * d * d * d + reference_of(p.c[1]) * n * d * d +
-          reference_of(p.c[2]) * n * n * d + reference_of(p.c[3]) * n * n * n;
-      ASSERT_EQ(sign_at(p, g), value.sign());
     }
-    // A cubic with the probe as its zero: the bounds cannot decide 0, the exact sum must.
-    const Rational& g = probes[1];
-    IntegerCubic through{{-g.numerator(), g.denominator(), BigInteger(0), BigInteger(0)}, 1};
-    ASSERT_EQ(sign_at(through, g), 0);
   }
 }
 

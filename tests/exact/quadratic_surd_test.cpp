@@ -11,7 +11,6 @@
 #include <string>
 
 #include "exact/exact_real.hpp"
-#include "exact/exact_values.hpp"
 
 namespace kurve {
 namespace {
@@ -199,36 +198,6 @@ TEST(QuadraticSurd, BuildsAndSignsWhatTheWorkingNeeds) {
     }
     EXPECT_EQ(c.s.sign(), c.sign);
     EXPECT_EQ(compare(c.s, Rational{}), c.sign);
-  }
-}
-
-// f at a surd by Horner's scheme in Q(√v): the surd's own product and sum, step by step.
-TEST(QuadraticSurd, IsWhereAPolynomialIsWorkedOut) {
-  const ExactPolynomial cube_minus_three_x{
-      {Rational{}, fraction(-3, 1), Rational{}, fraction(1, 1)}};
-  const ExactPolynomial square{{Rational{}, Rational{}, fraction(1, 1), Rational{}}};
-  const ExactPolynomial tenths{{fraction(1, 10), fraction(-3, 10), fraction(1, 2), fraction(2, 5)}};
-  const QuadraticSurd golden = surd(1, 1, 5, 2);  // (1 + √5)/2, about 1.618034
-  const struct {
-    const char* catches;
-    ExactPolynomial p;
-    QuadraticSurd x;
-    double value;
-    std::optional<Rational> exact;
-  } cases[] = {
-      {"x³ − 3x at √3 not 0", cube_minus_three_x, surd(0, 1, 3, 1), 0, Rational{}},
-      {"x² at the golden ratio not x + 1", square, golden, value_of(3, 1, 5, 2), std::nullopt},
-      {"x³ − 3x at −√3 not 0", cube_minus_three_x, surd(0, -2, 3, 2), 0, Rational{}},
-      {"fractions of f and of x not combined", tenths, golden,
-       0.1 - 0.3 * value_of(1, 1, 5, 2) + 0.5 * value_of(3, 1, 5, 2) +
-           0.4 * value_of(4, 2, 5, 2),  // x³ = 2 + √5
-       std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.catches);
-    const ExactReal y = value_at(c.p, ExactReal(c.x));
-    ASSERT_EQ(y.kind, ExactReal::Kind::Surd);
-    EXPECT_TRUE(is(y.surd, c.value, c.exact));
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "support/bits.hpp"
 #include "support/decimal_integer.hpp"
+#include "support/long_numbers.hpp"
 #include "support/random_runs.hpp"
 
 namespace kurve {
@@ -24,6 +25,7 @@ namespace {
 
 using test_support::bits;
 using test_support::DecimalInteger;
+using test_support::reference_of;
 
 std::string text(const BigInteger& x) {
   return (x.sign() < 0 ? "-" : "") + x.magnitude_digits();
@@ -88,16 +90,6 @@ TEST(Rational, AgreesWithInt64ArithmeticForEverySmallPair) {
       }
     }
   }
-}
-
-DecimalInteger reference_of(const BigInteger& n) {
-  DecimalInteger value(0);
-  DecimalInteger place(1);
-  for (std::size_t i = 0; i < n.limb_count(); ++i) {
-    value = value + DecimalInteger(std::int64_t{n.limb(i)}) * place;
-    place = place * DecimalInteger(std::int64_t{1} << 32);
-  }
-  return n.sign() < 0 ? DecimalInteger(-1) * value : value;
 }
 
 BigInteger random_long(std::mt19937& random, int most_words) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "exact/exact_real.hpp"
+
 namespace kurve {
 namespace {
 
@@ -68,7 +70,7 @@ TEST(CubicFormulas, StationaryPointsAreTheZerosOfTheDerivative) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const IntegerCubic p = TypedCubic(c.f).whole;
+    const Polynomial<BigInteger> p = TypedCubic(c.f).whole;
     EXPECT_EQ(stationary_discriminant(p).sign(), c.discriminant_sign);
     const SurdZeros surds = stationary_surds(p);
     EXPECT_EQ(compare(ExactReal(surds.left), c.left), 0);
@@ -132,7 +134,7 @@ TEST(CubicFormulas, DiscriminantAndDoubleZeroAreTheZerosOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const IntegerCubic p = TypedCubic(c.f).whole;
+    const Polynomial<BigInteger> p = TypedCubic(c.f).whole;
     // The whole coefficients are f's times a power of ten, which scales the discriminant by
     // its fourth power: the sign and, for whole f, the value are f's.
     const BigInteger discriminant = cubic_discriminant(p);

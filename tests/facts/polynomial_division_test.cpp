@@ -23,7 +23,7 @@ Rational number(std::int64_t n, std::int64_t d = 1) {
 
 // "q2 q1 q0 | product product > rest rest | ..."
 std::string division_text(const PolynomialDivision& d) {
-  std::string t = text(d.quotient[2]) + " " + text(d.quotient[1]) + " " + text(d.quotient[0]);
+  std::string t = text(d.quotient.c[2]) + " " + text(d.quotient.c[1]) + " " + text(d.quotient.c[0]);
   for (const DivisionStep& step : d.steps) {
     t += " | " + std::to_string(step.power) + ": " + text(step.product[0]) + " " +
          text(step.product[1]) + " > " + text(step.rest[0]);
@@ -35,7 +35,7 @@ std::string division_text(const PolynomialDivision& d) {
 TEST(PolynomialDivision, WritesTheLinesOfATextbooksDivision) {
   const struct {
     const char* catches;
-    std::array<Rational, 4> f;
+    ExactPolynomial f;
     Rational zero;
     const char* lines;
   } cases[] = {
@@ -64,15 +64,6 @@ TEST(PolynomialDivision, WritesTheLinesOfATextbooksDivision) {
     SCOPED_TRACE(c.catches);
     EXPECT_EQ(division_text(divide_by_linear_factor(c.f, c.zero)), c.lines);
   }
-}
-
-TEST(PolynomialDivision, TakesTheWholeCoefficientsOfTheSearch) {
-  IntegerCubic f;
-  const std::int64_t c[4] = {-6, 11, -6, 1};
-  for (int i = 0; i < 4; ++i) f.c[i] = BigInteger(c[i]);
-  f.degree = 3;
-  EXPECT_EQ(division_text(divide_by_linear_factor(f, number(3))),
-            "1 -3 2 | 3: 1 -3 > -3 11 | 2: -3 9 > 2 -6 | 1: 2 -6 > 0");
 }
 
 }  // namespace

@@ -13,14 +13,8 @@
 namespace kurve {
 namespace {
 
-IntegerCubic cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64_t c3) {
-  IntegerCubic p;
-  const std::int64_t c[4] = {c0, c1, c2, c3};
-  for (int i = 0; i < 4; ++i) {
-    p.c[i] = BigInteger(c[i]);
-    if (c[i] != 0) p.degree = i;
-  }
-  return p;
+Polynomial<BigInteger> cubic(std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64_t c3) {
+  return {BigInteger(c0), BigInteger(c1), BigInteger(c2), BigInteger(c3)};
 }
 
 // "-1/2", "3": as written, not reduced, so a fraction not in lowest terms shows.
@@ -44,7 +38,7 @@ std::string zero_text(const std::optional<Rational>& zero) {
 TEST(RationalZero, TriesTheCandidatesATextbookTriesInItsOrder) {
   const struct {
     const char* catches;
-    IntegerCubic f;
+    Polynomial<BigInteger> f;
     const char* tried;
     const char* zero;
   } cases[] = {
@@ -61,6 +55,9 @@ TEST(RationalZero, TriesTheCandidatesATextbookTriesInItsOrder) {
        "1 -1 2 -2 1/2 -1/2 1/4 -1/4", "-1/4"},
       {"the common factor not divided out first: ±1/2 tried for 2(x³ − 2)", cubic(-4, 0, 0, 2),
        "1 -1 2 -2", "none"},
+      // 2(x³ + 10¹⁶x² + x + 1): the rule shown is the divisors of 1, whatever the middle's length.
+      {"the common factor kept where a middle coefficient is past 2^53: ±2, ±1/2 tried",
+       cubic(2, 2, 20000000000000000, 2), "1 -1", "none"},
       {"a zero claimed where no candidate is one", cubic(1, -1, -2, 1), "1 -1", "none"},
       {"the divisors of a negative leading coefficient", cubic(-4, 0, 3, -1), "1 -1", "-1"},
       {"the cap on the candidates applied although the zero came first",
@@ -102,35 +99,33 @@ TEST(RationalZero, DecidesLongCoefficientsWithoutListingCandidates) {
         67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151}) {
     product = product * BigInteger(l);
   }
-  IntegerCubic eisenstein = cubic(0, 0, 0, 1);
+  Polynomial<BigInteger> eisenstein = cubic(0, 0, 0, 1);
   eisenstein.c[0] = product;
   eisenstein.c[1] = product;
   // (x − 10^100)(x² + 1)
-  IntegerCubic large_whole = cubic(0, 1, 0, 1);
+  Polynomial<BigInteger> large_whole = cubic(0, 1, 0, 1);
   large_whole.c[0] = -ten_to(100);
   large_whole.c[2] = -ten_to(100);
   // (10^300 x − 1)(x² + 1): the zero 1/10^300.
-  IntegerCubic tiny = cubic(-1, 0, -1, 0);
+  Polynomial<BigInteger> tiny = cubic(-1, 0, -1, 0);
   tiny.c[3] = ten_to(300);
   tiny.c[1] = ten_to(300);
-  tiny.degree = 3;
   // (3x − 10^300)(x² + x + 1) = 3x³ + (3 − 10^300)x² + (3 − 10^300)x − 10^300
-  IntegerCubic third = cubic(0, 3, 3, 3);
+  Polynomial<BigInteger> third = cubic(0, 3, 3, 3);
   third.c[0] = -ten_to(300);
   third.c[1] = BigInteger(3) - ten_to(300);
   third.c[2] = BigInteger(3) - ten_to(300);
   // 5e-324 5e-324 1e308 5e-324, scaled and divided by 5: x³ + 2·10^631 x² + x + 1.
-  IntegerCubic subnormal = cubic(1, 1, 0, 1);
+  Polynomial<BigInteger> subnormal = cubic(1, 1, 0, 1);
   subnormal.c[2] = BigInteger(2) * ten_to(631);
   // (10^300 x − 7)(10^300 x + 3)(x − 2): three rational zeros; 2 comes first.
-  IntegerCubic three = cubic(42, -21, 0, 0);
+  Polynomial<BigInteger> three = cubic(42, -21, 0, 0);
   three.c[3] = ten_to(600);
   three.c[2] = BigInteger(-2) * ten_to(600) - BigInteger(4) * ten_to(300);
   three.c[1] = BigInteger(8) * ten_to(300) - BigInteger(21);
-  three.degree = 3;
   const struct {
     const char* catches;
-    IntegerCubic f;
+    Polynomial<BigInteger> f;
     std::string zero;
   } cases[] = {
       {"the test modulo l taken as proof that a zero exists", eisenstein, "none"},
@@ -213,7 +208,7 @@ TEST(RationalZero, AgreesWithABruteForceOnRandomCubics) {
       if (c[3] == 0) c[3] = 1;
     }
     if (c[0] == 0) continue;
-    const IntegerCubic f = cubic(c[0], c[1], c[2], c[3]);
+    const Polynomial<BigInteger> f = cubic(c[0], c[1], c[2], c[3]);
     const std::string expected = brute_force_zero(c);
     SCOPED_TRACE(std::to_string(c[3]) + "x³ + " + std::to_string(c[2]) + "x² + " +
                  std::to_string(c[1]) + "x + " + std::to_string(c[0]));
@@ -252,12 +247,11 @@ TEST(RationalZero, FindsTheLinearFactorOfLongRandomCubics) {
     }
     const BigInteger b(digit(random) % 1000 - 500);
     const BigInteger d = b * b + BigInteger(1 + digit(random) % 7);
-    IntegerCubic f;
+    Polynomial<BigInteger> f;
     f.c[3] = q;
     f.c[2] = q * b - p;
     f.c[1] = q * d - p * b;
     f.c[0] = -(p * d);
-    f.degree = 3;
     const RationalZeroSearch s = find_rational_zero(f);
     ASSERT_TRUE(s.zero.has_value());
     EXPECT_EQ(sign_at(f, *s.zero), 0);
@@ -265,7 +259,7 @@ TEST(RationalZero, FindsTheLinearFactorOfLongRandomCubics) {
     EXPECT_TRUE(*s.zero == (Rational{p, q}));
     EXPECT_EQ(gcd(s.zero->numerator(), s.zero->denominator()), BigInteger(1));
     // One more in c0: whatever is claimed then must still be a zero.
-    IntegerCubic g = f;
+    Polynomial<BigInteger> g = f;
     g.c[0] = g.c[0] + BigInteger(1);
     const RationalZeroSearch other = find_rational_zero(g);
     if (other.zero) {

@@ -31,8 +31,8 @@ TEST(ExactReal, ScalesACubicToWholeCoefficientsByOnePositiveFactor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const IntegerCubic p = TypedCubic(c.f).whole;
-    EXPECT_EQ(p.degree, c.degree);
+    const Polynomial<BigInteger> p = TypedCubic(c.f).whole;
+    EXPECT_EQ(p.degree(), c.degree);
     const double values[4] = {c.f.a0, c.f.a1, c.f.a2, c.f.a3};
     if (c.degree < 0) {
       for (const BigInteger& coefficient : p.c) EXPECT_TRUE(coefficient.is_zero());

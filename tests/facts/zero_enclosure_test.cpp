@@ -24,7 +24,7 @@ Rational number(std::int64_t n, std::int64_t d = 1) {
 }
 
 // "f(-1) = -1, f(0) = 1; ..." or the status's name.
-std::string enclosures_text(const std::array<Rational, 4>& f, const std::vector<ExactReal>& zeros) {
+std::string enclosures_text(const ExactPolynomial& f, const std::vector<ExactReal>& zeros) {
   std::string t;
   for (const ZeroEnclosure& e : enclose_zeros(f, zeros)) {
     if (!t.empty()) t += "; ";
@@ -59,13 +59,13 @@ QuadraticSurd surd(std::int64_t a, std::int64_t b, std::int64_t v, std::int64_t 
 
 TEST(ZeroEnclosure, GivesTheSimplestNumbersWithASignChange) {
   // ((x − 1.55)² − 0.0002)(x + 3) = x³ − 0.1x² − 6.8977x + 7.2069: zeros (155 ± √2)/100, −3.
-  const std::array<Rational, 4> near = {number(72069, 10000), number(-68977, 10000), number(-1, 10),
-                                        number(1)};
+  const ExactPolynomial near = {number(72069, 10000), number(-68977, 10000), number(-1, 10),
+                                number(1)};
   const std::vector<ExactReal> near_zeros = {number(-3), surd(155, -1, 2, 100),
                                              surd(155, 1, 2, 100)};
   // x² − 2.000001x + 1.0000005² − 2·10^-14: zeros 1.0000005 ± √2·10^-7, both within one
   // millionth.
-  const std::array<Rational, 4> closest = {
+  const ExactPolynomial closest = {
       {{BigInteger(10000005) * BigInteger(10000005) - BigInteger(2), BigInteger::power_of_ten(14)},
        number(-2000001, 1000000),
        number(1),
@@ -74,7 +74,7 @@ TEST(ZeroEnclosure, GivesTheSimplestNumbersWithASignChange) {
                                                 surd(10000005, 1, 2, 10000000)};
   // x² − 2.000005x + 1.0000025² − 2·10^-12: zeros 1.0000025 ± √2·10^-6, 1.0000011 and
   // 1.0000039, in one hundred-thousandth and in two millionths.
-  const std::array<Rational, 4> millionths = {
+  const ExactPolynomial millionths = {
       {{BigInteger(10000025) * BigInteger(10000025) - BigInteger(200),
         BigInteger::power_of_ten(14)},
        number(-2000005, 1000000),
@@ -84,7 +84,7 @@ TEST(ZeroEnclosure, GivesTheSimplestNumbersWithASignChange) {
                                                    surd(10000025, 10, 2, 10000000)};
   const struct {
     const char* catches;
-    std::array<Rational, 4> f;
+    ExactPolynomial f;
     std::vector<ExactReal> zeros;
     const char* enclosures;
   } cases[] = {

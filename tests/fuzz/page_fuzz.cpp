@@ -1,6 +1,6 @@
 // The page's run on any input, as its program runs it: the report's analysis, the
 // examination, the graph and the discussion. Both must come out well-formed and keep the
-// page's contract: never an "inf" or a "nan" written, the discussion's nine steps, Sy at a0's
+// page's contract: never an "inf" or a "nan" written, the discussion's ten steps, Sy at a0's
 // digits, and every zero the graph marks named and placed as the discussion lists it.
 //
 // An input of exactly 32 bytes is four doubles, a0 to a3, 8 bytes each, little-endian: any
@@ -126,8 +126,8 @@ void check_page(const kurve::Analysis& analysis) {
   const XmlElement discussion = parsed(page.discussion);
   check(discussion.name == "section" && discussion.attribute("id") == "discussion");
   static constexpr std::string_view kSteps[] = {
-      "definitionsbereich", "symmetrie", "unendlich",  "achsen",      "ableitungen",
-      "extrempunkte",       "monotonie", "wendepunkt", "wertebereich"};
+      "definitionsbereich", "symmetrie", "unendlich",  "achsen",       "ableitungen",
+      "extrempunkte",       "monotonie", "wendepunkt", "wertebereich", "wertetabelle"};
   std::size_t step = 0;
   for (const XmlElement& child : discussion.children) {
     if (child.name != "section") continue;

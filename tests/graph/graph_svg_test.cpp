@@ -13,9 +13,11 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/number_reader.hpp"
@@ -414,6 +416,35 @@ TEST(GraphPaper, FitsASheetInWholeSquares) {
     EXPECT_NEAR(columns, std::round(columns), 1e-6);
     EXPECT_LE(columns, 32);
     if (::testing::Test::HasFailure()) break;
+  }
+}
+
+// The paper's x range, which the discussion's table of values covers: given exactly where the
+// paper is drawn, its ends and square those the paper carries (a table over another range, or
+// one where the paper is a note, fails here).
+TEST(GraphPaper, GivesItsXRangeForTheTableOfValues) {
+  std::mt19937_64 bits(44);
+  const auto uniform = [&] { return static_cast<double>(bits() >> 11) * 0x1p-53; };
+  for (int i = 0; i < 200; ++i) {
+    const double size = std::pow(10.0, std::floor(uniform() * 13) - 6);
+    const Coefficients f =
+        i == 0   ? Coefficients{1e300, 1e300, 1e300, 1e300}
+        : i == 1 ? Coefficients{2.14e-85, -7.624302979e291, 0, -1.7976931348623157e308}
+                 : Coefficients{(uniform() - 0.5) * size, (uniform() - 0.5) * 20, uniform() - 0.5,
+                                (uniform() - 0.5) * 4};
+    SCOPED_TRACE(describe(f));
+    const Analysis analysis = analyse(f);
+    std::optional<DrawingInterval> drawn;
+    const std::string svg = graph_paper_svg(analysis, examine(analysis), &drawn);
+    ASSERT_EQ(drawn.has_value(), root_attribute(svg, "id") == "graph-paper");
+    if (!drawn) continue;
+    const double square = drawn->digit * std::pow(10.0, drawn->exponent);
+    EXPECT_NEAR(std::stod(root_attribute(svg, "data-x-square")), square, square * 1e-9);
+    for (const auto& [end, line] :
+         {std::pair{"data-x-min", drawn->first}, std::pair{"data-x-max", drawn->last}}) {
+      EXPECT_NEAR(std::stod(root_attribute(svg, end)), static_cast<double>(line) * square,
+                  square * 1e-6);
+    }
   }
 }
 

@@ -134,7 +134,8 @@ TEST(Markup, MarksWhereAFormulaMayBreak) {
        Markup().open("p").text("$6x − 4 = 0 ⇔ x = 2/3$").close("p").str(),
        "<p>" + m + "6x" + s + "− 4" + r + "= 0</span> " + m + "⇔ x" + r + "= 2/3</span></p>"},
       {"a unary minus after a relation taken for a sign between terms",
-       Markup().open("p").text("$m = −3$").close("p").str(), "<p>" + m + "m" + r + "= −3</span></p>"},
+       Markup().open("p").text("$m = −3$").close("p").str(),
+       "<p>" + m + "m" + r + "= −3</span></p>"},
       {"a break between two relations, \"<\" at a line's end",
        Markup().open("p").text("$x < ≈ 0.333333$").close("p").str(),
        "<p>" + m + "x" + r + "&lt; ≈ 0.333333</span></p>"},
@@ -150,17 +151,17 @@ TEST(Markup, MarksWhereAFormulaMayBreak) {
        Markup().open("li").text({"$f′(x) ", "= ", "3x", " ", "\u2212 3"}).close("li").str(),
        "<li>" + m + "f′(x)" + r + "= 3x" + s + "− 3</span></li>"},
       {"elements inside a formula left out of its span, or a sign after one not marked",
-       Markup()
-           .open("p")
-           .text("$x = ")
-           .element("mn", {}, "2")
-           .text(" ± √3$")
-           .close("p")
-           .str(),
+       Markup().open("p").text("$x = ").element("mn", {}, "2").text(" ± √3$").close("p").str(),
        "<p>" + m + "x" + r + "= <mn>2</mn>" + s + "± √3</span></p>"},
       {"a formula not ended where its element ends, or ended inside an element in it",
-       Markup().open("li").text("$f(1) = 0 ⇒ ").open("span").text("T(1 | 0)").close("span").close(
-           "li").str(),
+       Markup()
+           .open("li")
+           .text("$f(1) = 0 ⇒ ")
+           .open("span")
+           .text("T(1 | 0)")
+           .close("span")
+           .close("li")
+           .str(),
        "<li>" + m + "f(1)" + r + "= 0</span> " + m + "⇒ <span>T(1 | 0)</span></span></li>"},
       {"text after a formula's element still read as a formula",
        Markup().open("p").text("$x = 1").close("p").text("a = b").str(),

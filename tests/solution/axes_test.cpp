@@ -67,7 +67,7 @@ std::string read(const std::optional<ShownForm>& form) {
 
 // A p-q line's branch and its numbers as the writer sets them, its words left out.
 std::string read(const PqLine& l) {
-  std::string t = "x" + std::to_string(l.first) + ": ";
+  std::string t = "x" + std::to_string(l.first) + "," + std::to_string(l.second) + ": ";
   if (l.divided) {
     t += "divided by " + read(l.divisor) + ", " +
          (l.normal ? read(*l.normal) + ", " : std::string("with letters, "));
@@ -113,44 +113,66 @@ TEST(AxesSolution, DecidesEachPqLine) {
   } cases[] = {
       {"p-q without its numbers, or a surd simplified that stands as it is",
        {1, -4, 1, 0},
-       "x1: p = −4, q = 1: 2 ± √((−2)² − 1) = 2 ± √3 = (none)"},
+       "x1,2: p = −4, q = 1: 2 ± √((−2)² − 1) = 2 ± √3 = (none)"},
       {"√12 not simplified",
        {-8, -4, 1, 0},
-       "x1: p = −4, q = −8: 2 ± √((−2)² + 8) = 2 ± √12 = 2 ± 2√3"},
+       "x1,2: p = −4, q = −8: 2 ± √((−2)² + 8) = 2 ± √12 = 2 ± 2√3"},
       {"decimals where the root does not come out, rather than fractions throughout",
        {1, -3, 1, 0},
-       "x1: p = −3, q = 1: 3/2 ± √((−3/2)² − 1) = 3/2 ± √(5/4) = (3 ± √5)/2"},
+       "x1,2: p = −3, q = 1: 3/2 ± √((−3/2)² − 1) = 3/2 ± √(5/4) = (3 ± √5)/2"},
       {"fractions where each number is a decimal and the root comes out",
        {-6, -1, 1, 0},
-       "x1: p = −1, q = −6: 0.5 ± √((−0.5)² + 6) = 0.5 ± √6.25 = 0.5 ± 2.5: −2, 3"},
+       "x1,2: p = −1, q = −6: 0.5 ± √((−0.5)² + 6) = 0.5 ± √6.25 = 0.5 ± 2.5: −2, 3"},
       {"a fraction's root written as a root, or the solutions not in fractions",
        {-2, -1, 3, 0},
-       "x1: divided by 3, x² − 1/3x − 2/3, p = −1/3, q = −2/3: 1/6 ± √((−1/6)² + 2/3) = 1/6 ± "
+       "x1,2: divided by 3, x² − 1/3x − 2/3, p = −1/3, q = −2/3: 1/6 ± √((−1/6)² + 2/3) = 1/6 ± "
        "√(25/36) = 1/6 ± 5/6: −2/3, 1"},
       {"a double solution said to be two",
        {1, -2, 1, 0},
-       "x1: p = −2, q = 1: 1 ± √((−1)² − 1) = double"},
-      {"a root of a negative number", {5, 2, 1, 0}, "x1: p = 2, q = 5: −1 ± √(1² − 5) = √−4 < 0"},
-      {"x² = c solved by the formula", {-4, 0, 1, 0}, "x1: x² = 4, ±2"},
-      {"x² = c below 0 given a root", {1, 0, 1, 0}, "x1: x² = −1 < 0"},
+       "x1,2: p = −2, q = 1: 1 ± √((−1)² − 1) = double"},
+      {"a root of a negative number", {5, 2, 1, 0}, "x1,2: p = 2, q = 5: −1 ± √(1² − 5) = √−4 < 0"},
+      {"x² = c solved by the formula", {-4, 0, 1, 0}, "x1,2: x² = 4, ±2"},
+      {"x² = c below 0 given a root", {1, 0, 1, 0}, "x1,2: x² = −1 < 0"},
       {"√(5/2) not simplified to √10/2, or without its brackets",
        {-5, 0, 2, 0},
-       "x1: divided by 2, x² − 2.5, x² = 2.5, ±√2.5 = ±√10/2"},
+       "x1,2: divided by 2, x² − 2.5, x² = 2.5, ±√2.5 = ±√10/2"},
       {"p and q rounded in the normal form, or the formula with rounded numbers",
        {1, -2, 0.9999999999999998, 0},
-       "x1: divided by 0.9999999999999998, with letters, p ≈ −2.000000, q ≈ 1.000000, with "
+       "x1,2: divided by 0.9999999999999998, with letters, p ≈ −2.000000, q ≈ 1.000000, with "
        "letters"},
       {"x² = c too long to write exactly: a root of rounded digits",
        {0, -1, 0, 1999999},
-       "x2: divided by 1999999, with letters, x² = −q with q ≈ −0.000001"},
+       "x1,3: divided by 1999999, with letters, x² = −q with q ≈ −0.000001"},
       {"(p/2)² of a power of ten without brackets",
        {-1e19, 1e10, 1, 0},
-       "x1: p = 10¹⁰, q = −10¹⁹: −5·10⁹ ± √((5·10⁹)² + 10¹⁹) = −5·10⁹ ± √(3.5·10¹⁹) = (none)"},
-      {"the quotient's solutions named x₁,₂ after the zero found, or not divided",
+       "x1,2: p = 10¹⁰, q = −10¹⁹: −5·10⁹ ± √((5·10⁹)² + 10¹⁹) = −5·10⁹ ± √(3.5·10¹⁹) = (none)"},
+      {"the quotient's solutions named otherwise than the list (−0.5, and 1 found twice), or "
+       "not divided",
        {-1, 0, 3, -2},
-       "x2: divided by −2, x² − 0.5x − 0.5, p = −0.5, q = −0.5: 0.25 ± √((−0.25)² + 0.5) = 0.25 ± "
+       "x1,2: divided by −2, x² − 0.5x − 0.5, p = −0.5, q = −0.5: 0.25 ± √((−0.25)² + 0.5) = 0.25 "
+       "± "
        "√0.5625 = 0.25 ± 0.75: −0.5, 1"},
-      {"the rest after x factored out named x₁,₂", {0, -3, 0, 1}, "x2: x² = 3, ±√3 = (none)"},
+      {"the rest after x factored out named x₁,₂ or x₂,₃, not as the list names ±√3 around 0",
+       {0, -3, 0, 1},
+       "x1,3: x² = 3, ±√3 = (none)"},
+      {"the quotient's zeros named x₂,₃ where the zero found, 1, lies between −2 and 3",
+       {6, -5, -2, 1},
+       "x1,3: p = −1, q = −6: 0.5 ± √((−0.5)² + 6) = 0.5 ± √6.25 = 0.5 ± 2.5: −2, 3"},
+      {"the quotient's zeros named apart from the list where the zero found counts twice: −2 "
+       "and 1 of x³ − 3x + 2",
+       {2, -3, 0, 1},
+       "x1,2: p = 1, q = −2: −0.5 ± √(0.5² + 2) = −0.5 ± √2.25 = −0.5 ± 1.5: −2, 1"},
+      {"the quotient's double zero named x₂,₃ where the zero found, 1, is the larger: "
+       "(x − 1)(x + 2)²",
+       {-4, 0, 3, 1},
+       "x1,3: p = 4, q = 4: −2 ± √(2² − 4) = double"},
+      {"a root left as √(a/b) where the solutions' form is too long to stand alone in the text",
+       {6, 11.7, 2, 0},
+       "x1,2: divided by 2, x² + 5.85x + 3, p = 5.85, q = 3: −117/40 ± √((117/40)² − 3) = −117/40 "
+       "± √(8889/1600) = (−117 ± √8889)/40"},
+      {"x = ±√(a/b) not simplified where √a·b/b is longer than a form in the text",
+       {-485, 0, 656, 0},
+       "x1,2: divided by 656, x² − 485/656, x² = 485/656, ±√(485/656) = ±√19885/164"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -158,6 +180,34 @@ TEST(AxesSolution, DecidesEachPqLine) {
     const PqLine* line = pq_line(s);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(read(*line), c.line);
+  }
+}
+
+// The zero found first, by trying or as the 0 of x factored out, named as the zero list names
+// it: "x₂ = 1" where N₂ is 1, never x₁ beside N₂.
+TEST(AxesSolution, NamesTheZeroFoundAsTheListDoes) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    int index;
+  } cases[] = {
+      {"the smallest of three zeros, found first, named otherwise", {-6, 11, -6, 1}, 1},
+      {"the zero found by trying named x₁ though the list names it N₂", {6, -5, -2, 1}, 2},
+      {"the largest zero, found by trying, named x₁", {4, -2, -2, 1}, 3},
+      {"a zero found that counts twice named apart from its place in the list", {2, -3, 0, 1}, 2},
+      {"the only zero, N, given an index of its place", {1, -3, 3, -1}, 1},
+      {"0 factored out named x₁ though −√3 comes first", {0, -3, 0, 1}, 2},
+      {"0 factored out named by its place where the rest has no zero", {0, 1, 0, 1}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const AxesSolution s = axes(c.f);
+    if (s.division) {
+      EXPECT_EQ(s.division->index, c.index);
+    } else {
+      ASSERT_TRUE(s.factored.has_value());
+      EXPECT_EQ(s.factored->index, c.index);
+    }
   }
 }
 
@@ -563,6 +613,45 @@ TEST(AxesSolution, EnclosesTheZerosOfACubicWithoutARationalOne) {
   }
 }
 
+// The bisection's rows as "a b m f(m)", then the interval left and whether f has more zeros.
+TEST(AxesSolution, HalvesTheFirstZeroEnclosed) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* rows;
+  } cases[] = {
+      {"the half kept whose ends have the same sign, or f(m) written with all its digits",
+       {1, -1, -2, 1},
+       "−1 0 −0.5 0.875; −1 −0.5 −0.75 0.203125; −1 −0.75 −0.875 ≈ −0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ −0.044189; left −0.8125 −0.75, others"},
+      {"a falling cubic's halves kept by a rising one's signs",
+       {-1, 1, 2, -1},
+       "−1 0 −0.5 −0.875; −1 −0.5 −0.75 −0.203125; −1 −0.75 −0.875 ≈ 0.326172; −0.875 −0.75 "
+       "−0.8125 ≈ 0.044189; left −0.8125 −0.75, others"},
+      {"other zeros said where f has one",
+       {1, 1, 0, 1},
+       "−1 0 −0.5 0.375; −1 −0.5 −0.75 −0.171875; −0.75 −0.5 −0.625 ≈ 0.130859; −0.75 −0.625 "
+       "−0.6875 ≈ −0.012451; left −0.6875 −0.625"},
+      {"a bisection where no zero is enclosed", {-1, 0, -1e9, 1}, "none"},
+      {"a bisection where a rational zero was found", {6, -5, -2, 1}, "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const AxesSolution s = axes(c.f);
+    std::string rows;
+    const Bisection& b = s.bisection;
+    for (std::size_t i = 0; i < b.a.size(); ++i) {
+      rows += read(b.a[i]) + " " + read(b.b[i]) + " " + read(b.middle[i]) + " " + read(b.value[i]) +
+              "; ";
+      EXPECT_FALSE(b.value[i].zero);
+    }
+    if (!b.a.empty()) {
+      rows += "left " + read(b.low) + " " + read(b.high) + (b.others ? ", others" : "");
+    }
+    EXPECT_EQ(rows.empty() ? "none" : rows, c.rows);
+  }
+}
+
 // The list as "name/data-name x multiplicity", then what is said of the rounded digits.
 TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
   const struct {
@@ -571,7 +660,23 @@ TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
     const char* zeros;
     const char* checks;
   } cases[] = {
-      {"the only zero numbered, or its multiplicity's kind lost", {1, -3, 3, -1}, "N/N1 1 ×3", ""},
+      {"the only zero numbered, or its multiplicity's kind lost, or the saddle called an "
+       "extreme point",
+       {1, -3, 3, -1},
+       "N/N1 1 ×3",
+       ""},
+      {"a double zero not said to be the minimum it is",
+       {2, -3, 0, 1},
+       "N₁/N1 −2, N₂/N2 1 ×2 minimum T",
+       ""},
+      {"a falling cubic's double zero said to be its minimum",
+       {-4, 0, 3, -1},
+       "N₁/N1 −1, N₂/N2 2 ×2 maximum H",
+       ""},
+      {"a parabola's double zero not said to be its vertex",
+       {1, -2, 1, 0},
+       "N/N1 1 ×2 minimum T",
+       ""},
       {"the rounded zeros' check left out, or said in words where they have six decimals",
        {0, -3, 0, 1},
        "N₁/N1 −√3, N₂/N2 0, N₃/N3 √3",
@@ -614,6 +719,10 @@ TEST(AxesSolution, NamesTheZerosAndChecksTheirDigits) {
       zeros += z.point.name + "/" + z.point.data_name + " " + read(z.point.x);
       if (z.multiplicity != Multiplicity::Simple) {
         zeros += z.multiplicity == Multiplicity::Double ? " ×2" : " ×3";
+      }
+      if (z.extreme != ListedZero::Extreme::None) {
+        zeros += (z.extreme == ListedZero::Extreme::Minimum ? " minimum " : " maximum ") +
+                 z.extreme_name;
       }
     }
     EXPECT_EQ(zeros, c.zeros);

@@ -37,6 +37,16 @@ std::string read(const TestValue& t) {
   return read(t.x) + " " + read(t.slope) + (t.positive ? " +" : " -");
 }
 
+// A saddle point's f′ as the square: "−3·(x − 1)² ≤ 0"; "" where it is not written.
+std::string read(const SquaredSlope& s) {
+  if (!s.written) return "";
+  std::string t = s.negative ? "\u2212" : "";
+  t += read(s.magnitude) + (s.root || s.magnitude.scientific ? "\u00b7" : "");
+  t += s.root ? std::string(s.at.plus ? "(x + " : "(x \u2212 ") + read(s.at.magnitude) + ")"
+              : std::string("x");
+  return t + (s.negative ? "\u00b2 \u2264 0" : "\u00b2 \u2265 0");
+}
+
 struct PointRow {
   StationaryKind kind;
   const char* letter;
@@ -45,6 +55,8 @@ struct PointRow {
   const char* x;
   const char* y;
   std::vector<std::string> around;  // a saddle point's test values
+  const char* square = "";          // a saddle point's f′ as the square, "" for none
+  const char* zero = "";            // the double zero an extreme point is, "" for none
 };
 
 struct ExtremaCase {
@@ -55,6 +67,7 @@ struct ExtremaCase {
   bool cubic;      // "keine Extrempunkte und keine Sattelpunkte" where there is none
   bool no_saddle;  // "Sattelpunkte: keine."
   std::vector<PointRow> points;
+  bool saddle_only = false;  // "f hat keine Extrempunkte." after the saddle point
 };
 
 const ExtremaCase kCases[] = {
@@ -72,7 +85,7 @@ const ExtremaCase kCases[] = {
      false,
      true,
      true,
-     {{StationaryKind::Maximum, "H", "H2", "x\u2081", "0", "0", {}},
+     {{StationaryKind::Maximum, "H", "H2", "x\u2081", "0", "0", {}, "", "N\u2081"},
       {StationaryKind::Minimum, "T", "T1", "x\u2082", "2", "\u22124", {}}}},
     {"a falling cubic's minimum named by place, not by the report's number: −x³ + 3x²",
      {0, 0, 3, -1},
@@ -80,7 +93,7 @@ const ExtremaCase kCases[] = {
      false,
      true,
      true,
-     {{StationaryKind::Minimum, "T", "T1", "x\u2081", "0", "0", {}},
+     {{StationaryKind::Minimum, "T", "T1", "x\u2081", "0", "0", {}, "", "N\u2081"},
       {StationaryKind::Maximum, "H", "H2", "x\u2082", "2", "4", {}}}},
     {"surd points rounded rather than written exactly: x³ − 2x² − 3x",
      {0, -3, -2, 1},
@@ -102,20 +115,82 @@ const ExtremaCase kCases[] = {
        "(2 + \u221a13)/3",
        "\u2212(70 + 26\u221a13)/27",
        {}}}},
-    {"a saddle point numbered, or its test values left out: (x − 1)³",
+    {"a saddle point numbered, its test values left out, or f′ not the square that has no "
+     "other zero: (x − 1)³",
      {-1, 3, -3, 1},
      Method::Pq,
      false,
      true,
      false,
-     {{StationaryKind::Saddle, "S", "S", "x_S", "1", "0", {"0 3 +", "2 3 +"}}}},
-    {"the only saddle point of x³ at 0, its test values either side",
+     {{StationaryKind::Saddle,
+       "S",
+       "S",
+       "x_S",
+       "1",
+       "0",
+       {"0 3 +", "2 3 +"},
+       "3\u00b7(x \u2212 1)\u00b2 \u2265 0"}},
+     true},
+    {"the only saddle point of x³ at 0, its test values either side, f′ as (x − 0)²",
      {0, 0, 0, 1},
      Method::Pq,
      false,
      true,
      false,
-     {{StationaryKind::Saddle, "S", "S", "x_S", "0", "0", {"\u22121 3 +", "1 3 +"}}}},
+     {{StationaryKind::Saddle,
+       "S",
+       "S",
+       "x_S",
+       "0",
+       "0",
+       {"\u22121 3 +", "1 3 +"},
+       "3x\u00b2 \u2265 0"}},
+     true},
+    {"a falling saddle's square said to be at least 0, or its factor 1 written: −(x + 0.3)³ "
+     "+ 0.027 read as −x³ − 0.9x² − 0.27x",
+     {0, -0.27, -0.9, -1},
+     Method::Pq,
+     false,
+     true,
+     false,
+     {{StationaryKind::Saddle,
+       "S",
+       "S",
+       "x_S",
+       "\u22120.3",
+       "0.027",
+       {"\u22121 \u22121.47 -", "0 \u22120.27 -"},
+       "\u22123\u00b7(x + 0.3)\u00b2 \u2264 0"}},
+     true},
+    {"f′ as a square with x_S after \"=\" where x_S = 1/2999997 is too long to write exactly",
+     {0, 1, -2999997, 2999994000003},
+     Method::Listed,
+     true,
+     true,
+     false,
+     {{StationaryKind::Saddle,
+       "S",
+       "S",
+       "x_S",
+       "\u2248 3.3\u00b710\u207b\u2077",
+       "\u2248 1.1\u00b710\u207b\u2077",
+       {"0 1 +", "1 8.999976000016\u00b710\u00b9\u00b2 +"}}},
+     true},
+    {"a parabola's vertex on the x-axis not said to be its double zero: (x − 1)²",
+     {1, -2, 1, 0},
+     Method::Linear,
+     false,
+     false,
+     false,
+     {{StationaryKind::Minimum, "T", "T", "x_T", "1", "0", {}, "", "N"}}},
+    {"a double zero at a maximum said to be the other zero: −x³ + 3x² − 4 = −(x + 1)(x − 2)²",
+     {-4, 0, 3, -1},
+     Method::Factored,
+     false,
+     true,
+     true,
+     {{StationaryKind::Minimum, "T", "T1", "x\u2081", "0", "\u22124", {}},
+      {StationaryKind::Maximum, "H", "H2", "x\u2082", "2", "0", {}, "", "N\u2082"}}},
     {"a parabola's vertex by a linear equation, named T without a number: x² − 2x",
      {0, -2, 1, 0},
      Method::Linear,
@@ -218,7 +293,10 @@ TEST(ExtremaSolution, DecidesTheMethodThePointsAndTheirNames) {
       std::vector<std::string> around;
       for (const TestValue& t : p.around) around.push_back(read(t));
       EXPECT_EQ(around, expected.around);
+      EXPECT_EQ(read(s.square), expected.square);
+      EXPECT_EQ(p.zero, expected.zero);
     }
+    EXPECT_EQ(s.saddle_only, c.saddle_only);
   }
 }
 
@@ -282,6 +360,39 @@ TEST(ExtremaSolution, WorksOutEachPointWhereItsNumbersAreShort) {
     EXPECT_TRUE(linear.linear.isolated);
     EXPECT_EQ(read(linear.linear.minus_constant), "2");
     EXPECT_EQ(read(linear.linear.x), "1");
+  }
+}
+
+// f′'s x² = c solved: the solutions as one form, ±x, or ±√c, then simplified where that is no
+// longer than a working line's numbers.
+TEST(ExtremaSolution, SolvesXSquaredIsCAsFarAsItSimplifies) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* solved;
+  } cases[] = {
+      {"a whole root written as a root", {0, -3, 0, 1}, "±1"},
+      {"√(7/9) not simplified to √7/3", {0, -7, 0, 3}, "±√7/3"},
+      {"√(4097/3) left as it is, as √12291/3 is longer than a form in the text",
+       {0, -4097, 0, 1},
+       "±√(4097/3) = ±√12291/3"},
+      {"√(10⁻¹⁹) simplified into parts beyond a working line's", {0, -3e-19, 0, 1}, "±√(10⁻¹⁹)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const PqLine& line = extrema_of_f(c.f).pq;
+    ASSERT_TRUE(line.square);
+    std::string solved;
+    if (line.square_form) {
+      solved = exact_form_text(*line.square_form, RootSign::PlusMinus);
+    } else if (line.square_value) {
+      solved = "\u00b1" + read(*line.square_value);
+    } else {
+      solved = std::string("\u00b1") + (line.radicand_bracketed ? "\u221a(" : "\u221a") +
+               read(line.radicand) + (line.radicand_bracketed ? ")" : "");
+      if (line.simplified) solved += " = " + exact_form_text(*line.simplified, RootSign::PlusMinus);
+    }
+    EXPECT_EQ(solved, c.solved);
   }
 }
 

@@ -41,8 +41,11 @@ struct Difference {
   True point;
 };
 
+// Read through std::optional, which cppcheck does not follow.
 struct Inflection {
+  // cppcheck-suppress unusedStructMember
   Printed report;
+  // cppcheck-suppress unusedStructMember
   True point;
 };
 

@@ -246,6 +246,28 @@ TEST(NumberText, WritesAWholeNumberWithAllItsDigits) {
   }
 }
 
+TEST(NumberText, WritesATablesValueAsShortAsTheSheetsDecimals) {
+  const struct {
+    const char* catches;
+    Rational r;
+    const char* text;  // after its relation
+  } cases[] = {
+      {"a finite decimal of six decimals given ≈", fraction(1, 8), "= 0.125"},
+      {"a decimal of nine decimals written with all its digits", fraction(333333, 8000000),
+       "≈ 0.041667"},
+      {"a fraction written as its form in a table", fraction(1, 3), "≈ 0.333333"},
+      {"a tiny exact decimal written 0.000000", fraction(1, 1000000000), "= 10⁻⁹"},
+      {"ten digits from 10⁹ on written in full", fraction(1234567891, 1), "≈ 1.23457·10⁹"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const ShownValue v = table_value(c.r);
+    EXPECT_EQ(relation(v.number), c.text);
+    EXPECT_FALSE(v.shows_form);
+    EXPECT_EQ(v.writes_exactly, v.number.exact);
+  }
+}
+
 Term term(double value, int power) {
   return {coefficient_number(value), value == 0, power};
 }

@@ -14,6 +14,7 @@ namespace {
 using test_support::examined;
 using test_support::written;
 using Symmetry = SymmetrySolution::Kind;
+using Also = SymmetrySolution::Also;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -27,7 +28,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
     const char* function;  // the discussion's first line, "" where there is none
     const char* leading;   // the ends' term, "" where there is none
     Symmetry symmetry;
-    const char* w;  // the symmetry's W, its x as data: "" where it names none
+    Also also;  // what the symmetry adds: W, the axis, or nothing
     bool report_note;
     const char* bound;  // the range's bound, as data: "" where there is none
   } cases[] = {
@@ -39,7 +40,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "",
        "",
        Symmetry::None,
-       "",
+       Also::Nothing,
        false,
        ""},
       {"f's coefficients other than typed; a cubic's W left out of the symmetry",
@@ -50,7 +51,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= 0.125x\u00b3 \u2212 2.25x\u00b2 + 1.5",
        "= 0.125x\u00b3",
        Symmetry::None,
-       "6.000000",
+       Also::W,
        false,
        ""},
       {"the note on the report left out",
@@ -61,7 +62,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b3 + 0.9x\u00b2 + 0.27x",
        "= x\u00b3",
        Symmetry::None,
-       "-0.300000",
+       Also::W,
        true,
        ""},
       {"a parabola's range left out",
@@ -72,7 +73,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b2 \u2212 2x",
        "= x\u00b2",
        Symmetry::None,
-       "",
+       Also::Axis,
        false,
        "-1.000000"},
       {"f, the symmetry and the ends lost where the exact work was spent",
@@ -83,7 +84,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
        "= x\u00b3 \u2212 3x",
        "= x\u00b3",
        Symmetry::Origin,
-       "",
+       Also::Nothing,
        false,
        ""},
   };
@@ -97,7 +98,7 @@ TEST(Solve, BuildsTheRecordsThatTheWorkDoneAllows) {
     EXPECT_EQ(s.limits.leading.coefficient.digits.empty() ? "" : written({s.limits.leading}),
               c.leading);
     EXPECT_EQ(s.symmetry.kind, c.symmetry);
-    EXPECT_EQ(s.symmetry.w.x.data, c.w);
+    EXPECT_EQ(s.symmetry.also, c.also);
     EXPECT_EQ(s.report_note.shown, c.report_note);
     EXPECT_EQ(s.range.bound.data, c.bound);
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "solution/examined.hpp"
-#include "solution/inflection_of.hpp"
 
 namespace kurve {
 namespace {
@@ -23,8 +22,7 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
     Kind kind;
     const char* mirrored;
     Also also;
-    const char* x;  // W's x or the axis' x, as the text says it
-    const char* y;  // W's y
+    const char* x;  // the axis' x, as the text says it
   } cases[] = {
       {"f = 0 taken for one symmetry alone",
        {0, 0, 0, 0},
@@ -32,7 +30,6 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::Both,
        "= 0",
        Also::Nothing,
-       "",
        ""},
       {"a constant's symmetry taken for none",
        {5, 0, 0, 0},
@@ -40,7 +37,6 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::YAxis,
        "= 5",
        Also::Nothing,
-       "",
        ""},
       {"a line through the origin given a W",
        {0, 2, 0, 0},
@@ -48,7 +44,6 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::Origin,
        "= \u22122x",
        Also::Nothing,
-       "",
        ""},
       {"an odd cubic's W said apart from the origin",
        {0, -3, 0, 1},
@@ -56,7 +51,6 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::Origin,
        "= \u2212x\u00b3 + 3x",
        Also::OriginIsW,
-       "",
        ""},
       {"the odd powers' signs left as they are",
        {1, 2, 3, 4},
@@ -64,47 +58,34 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::None,
        "= \u22124x\u00b3 + 3x\u00b2 \u2212 2x + 1",
        Also::W,
-       "= \u22120.25",
-       "= 0.625"},
-      {"W's fraction not shown",
-       {0, 0, 1, 3},
-       true,
-       Kind::None,
-       "= \u22123x\u00b3 + x\u00b2",
-       Also::W,
-       "-1/9",
-       "2/243"},
+       ""},
       {"an even parabola's axis x = 0 left out",
        {4, 0, -1, 0},
        true,
        Kind::YAxis,
        "= \u2212x\u00b2 + 4",
        Also::Axis,
-       "= 0",
-       ""},
+       "= 0"},
       {"a parabola's axis at 0, not at its vertex",
        {0, -2, 1, 0},
        true,
        Kind::None,
        "= x\u00b2 + 2x",
        Also::Axis,
-       "= 1",
-       ""},
+       "= 1"},
       {"a parabola's axis rounded where its fraction is short",
        {0, 1, 3, 0},
        true,
        Kind::None,
        "= 3x\u00b2 \u2212 x",
        Also::Axis,
-       "-1/6",
-       ""},
+       "-1/6"},
       {"W said where the exact work was spent",
        {1, -3, 3, -1},
        false,
        Kind::None,
        "= x\u00b3 + 3x\u00b2 + 3x + 1",
        Also::Nothing,
-       "",
        ""},
       {"a vertex said where the exact work was spent",
        {4, 0, -1, 0},
@@ -112,25 +93,16 @@ TEST(SymmetrySolution, DecidesTheKindAndWhatTheCubicOrParabolaAdds) {
        Kind::YAxis,
        "= \u2212x\u00b2 + 4",
        Also::Nothing,
-       "",
        ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const Examination e = examined(c.f, c.exact_work).examination;
-    // W from the Wendepunkt's record, as solve passes it, where the exact work was done.
-    const SymmetrySolution s = symmetry_of(e, c.exact_work ? inflection_of(e).w : NamedPoint{});
+    const SymmetrySolution s = symmetry_of(e);
     EXPECT_EQ(s.kind, c.kind);
     EXPECT_EQ(written(s.mirrored), c.mirrored);
     EXPECT_EQ(s.also, c.also);
-    if (s.also == Also::W) {
-      EXPECT_EQ(s.w.name, "W");
-      EXPECT_EQ(said(s.w.x), c.x);
-      EXPECT_EQ(said(s.w.y), c.y);
-    }
-    if (s.also == Also::Axis) {
-      EXPECT_EQ(said(s.axis), c.x);
-    }
+    EXPECT_EQ(s.also == Also::Axis ? said(s.axis) : "", c.x);
   }
 }
 

@@ -215,10 +215,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
 
     // Opens url, runs body(page), then checks that the page reported no error (but those
     // that `expected` matches, where the engine itself logs what the test makes it meet).
+    // Where body fails first (a wait that runs out), its error names the page's errors too.
     async function session(url, body, viewport, expected = null) {
       const page = await browser.open(url, viewport);
       try {
-        await body(page);
+        try {
+          await body(page);
+        } catch (error) {
+          const reported = await page.errors().catch(() => []);
+          if (reported.length > 0) error.message += `; the page reported: ${reported.join('; ')}`;
+          throw error;
+        }
         const errors = (await page.errors()).filter((error) => !expected?.test(error));
         assert.deepEqual(errors, [], 'the page reported errors');
       } finally {
@@ -915,10 +922,12 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           stops.length > 0 && faded(stops[0]), stops.length > 0 && faded(stops[stops.length - 1])];
       }));
       const cases = [
-        { input: '6 -2 -1.5 0.5', shown: [['division', false, false, false], ['sign-chart', true, false, true]],
+        { input: '6 -2 -1.5 0.5', shown: [['division', false, false, false], ['sign-chart', true, false, true], ['value-table', false, false, false]],
           catches: 'a sign chart of 412 px in a box of 344 that scrolls without a cue' },
-        { input: '0 -3 0 1', shown: [['sign-chart', false, false, false]],
+        { input: '0 -3 0 1', shown: [['sign-chart', false, false, false], ['value-table', false, false, false]],
           catches: 'a fading edge on a table that fits' },
+        { input: '1 -1 -2 1', shown: [['bisection', false, false, false], ['sign-chart', true, false, true], ['value-table', true, false, true]],
+          catches: 'a Wertetabelle of twelve columns that scrolls without a cue' },
       ];
       await session(fileUrl, async (page) => {
         for (const { input, shown, catches } of cases) {
@@ -1051,11 +1060,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           ], graph);
           assert.equal(shownGraph, goldenGraph, name);
           // The discussion as the page holds it, without the spans that keep formulas on one
-          // line, against the golden file read the same way.
+          // line and the fading edges of a table wider than its box, against the golden file
+          // read the same way.
           const [shown, golden] = await page.evaluate((text) => [
             (() => {
               const copy = document.getElementById('discussion').cloneNode(true);
               for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+              for (const table of copy.querySelectorAll('table')) table.classList.remove('more-left', 'more-right');
               copy.normalize();
               return copy.outerHTML;
             })(),
@@ -1181,7 +1192,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           below: true,
           heading: 'Kurvendiskussion',
           steps: discussionSteps(),
-          partHeadings: 9,
+          partHeadings: discussionSteps().length,
           symmetry: ['ursprung'],
           limits: ['+inf', '-inf'],
           intercept: ['0.000000'],

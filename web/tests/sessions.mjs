@@ -16,7 +16,7 @@ export function discussionSteps() {
   // step_id returns the lower-case names; step_title's headings begin with a capital.
   const ids = new Map([...source.matchAll(/case (Step::\w+):\s*return "([a-z]+)";/g)]
     .map((match) => [match[1], match[2]]));
-  assert.equal(order.length, 9, 'the nine steps of the exercise book');
+  assert.equal(order.length, 10, 'the ten steps of the exercise book');
   return order.map((step) => ids.get(step));
 }
 

@@ -1,7 +1,7 @@
 // node bench/print-survey.mjs PAGE: the solution sheet printed as a teacher prints it, for
 // every golden case (tests/cases/*.in) and 200 school cubics (a fixed seed), from a window
-// 360 px and 1280 px wide, in Chromium and Firefox (ENGINES=chromium for one, COUNT=20 for
-// fewer cubics, VERBOSE=1 for every fault with its f): the pages of each sheet, the squares
+// 360 px and 1280 px wide, in Chromium and Firefox (ENGINES=chromium for one, WIDTHS=360 for one
+// window, COUNT=20 for fewer cubics, VERBOSE=1 for every fault with its f): the pages of each sheet, the squares
 // of the graph on squared paper as measured in the PDF, and what runs out of its column or
 // the printable area or lies over something else (web/tests/print-geometry.mjs), the worst
 // by how many mm. Not a test: a survey, its figures go into docs/checks.md.
@@ -20,7 +20,7 @@ const golden = readdirSync(resolve(root, 'tests/cases')).filter((f) => f.endsWit
 const cubics = schoolCubics(Number(process.env.COUNT ?? 200), randomSequence(4401));
 const functions = [...golden, ...cubics];
 const engines = (process.env.ENGINES ?? 'chromium,firefox').split(',');
-const widths = [360, 1280];
+const widths = (process.env.WIDTHS ?? '360,1280').split(',').map(Number);
 
 const url = pathToFileURL(resolve(pagePath)).href;
 for (const engine of engines) {

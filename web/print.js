@@ -55,14 +55,48 @@ function printedParts() {
   return parts;
 }
 
+// A value table wider than the sheet, as parts one below the other, each with the row heads
+// x and f(x) and as many of its columns as fit: the table as printed (the original is hidden
+// while it prints, class split).
+function splitTable(table, width) {
+  const rows = [...table.rows];
+  const heads = rows.map((row) => row.cells[0]);
+  const widths = [...rows[0].cells].map((cell) => cell.getBoundingClientRect().width);
+  const parts = [];
+  for (let column = 1, used = Infinity; column < widths.length; column += 1) {
+    if (used + widths[column] > width) {
+      parts.push([]);
+      used = widths[0];
+    }
+    parts.at(-1).push(column);
+    used += widths[column];
+  }
+  if (parts.length < 2) return;
+  table.classList.add('split');
+  table.after(...parts.map((columns) => {
+    const part = table.cloneNode(false);
+    part.classList.replace('split', 'part');
+    part.removeAttribute('id');
+    rows.forEach((row, i) => part.append(Object.assign(row.cloneNode(false), {
+      innerHTML: heads[i].outerHTML + columns.map((column) => row.cells[column].outerHTML).join(''),
+    })));
+    return part;
+  }));
+}
+
+// The type sizes the discussion prints in: the first in which it fits two pages.
+const SIZES = ['9pt', '8.5pt', '8pt'];
+
 // The discussion shown, prepared for print, or back for the screen: the parts that print
 // only put in under the function, or taken away.
 function prepare(printing) {
   const section = discussionArea.querySelector('#discussion');
   const prepared = document.body.classList.contains('solution');
   document.body.classList.remove('solution');
-  section?.querySelectorAll('.printed-graph, .report-points').forEach((part) => part.remove());
+  section?.querySelectorAll('.printed-graph, .report-points, table.part').forEach((part) => part.remove());
+  section?.querySelectorAll('table.split').forEach((table) => table.classList.remove('split'));
   section?.querySelectorAll('.columns').forEach((columns) => columns.replaceWith(...columns.childNodes));
+  section?.style.removeProperty('font-size');
   if (section === null || discussionArea.hidden) return;
   if (!printing) {
     if (prepared) measureFormulas(section);
@@ -71,23 +105,35 @@ function prepare(printing) {
   if (document.body.classList.contains('worksheet')) return;
   document.body.classList.add('solution');
   (section.querySelector('.function') ?? section.firstChild).after(...printedParts());
-  // Laid out as printed: first which steps span both columns, then each formula's line.
+  // Laid out as printed, in each size until it fits: first the value tables as wide as the
+  // sheet, then which steps span both columns, then each formula's line.
   discussionArea.classList.add('whole', 'as-printed');
   const steps = [...section.querySelectorAll('.step')];
-  steps.forEach((step) => step.classList.remove('wide'));
-  steps.filter((step) => step.dataset.step === 'wertetabelle' || [...step.querySelectorAll('table')]
-    .some((table) => table.getBoundingClientRect().width > step.clientWidth - SLACK))
-    .forEach((step) => step.classList.add('wide'));
-  measureFormulas(section, SLACK);
+  let ends = [];
+  let room = 0;
+  for (const size of SIZES) {
+    section.style.fontSize = size;
+    section.querySelectorAll('table.part').forEach((part) => part.remove());
+    section.querySelectorAll('table.split').forEach((table) => table.classList.remove('split'));
+    for (const table of section.querySelectorAll('table.value-table')) {
+      if (table.getBoundingClientRect().width > section.clientWidth - SLACK) splitTable(table, section.clientWidth - SLACK);
+    }
+    steps.forEach((step) => step.classList.remove('wide'));
+    steps.filter((step) => step.dataset.step === 'wertetabelle' || [...step.querySelectorAll('table')]
+      .some((table) => table.getBoundingClientRect().width > step.clientWidth - SLACK))
+      .forEach((step) => step.classList.add('wide'));
+    measureFormulas(section, SLACK);
+    // Page 1 holds the head (the function, the graph, the legend) and as many steps as fill
+    // its columns, taken with room to spare; a step across both columns fills both.
+    const head = steps[0].getBoundingClientRect().top - section.getBoundingClientRect().top;
+    room = 2 * (PAGE - head) - SPARE;
+    let end = 0;
+    ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
+    if (end <= room + 2 * PAGE - SPARE) break;
+  }
   // The steps in columns, those of page 2 in columns of their own where page 2 would
   // otherwise begin fewer than two steps: where it would hold the end of the last step alone,
-  // or the end of one and the last, it begins with the last two steps whole. Page 1 holds
-  // the head (the function, the graph, the legend) and as many steps as fill its columns,
-  // taken with room to spare; a step with a wide table fills both.
-  const head = steps[0].getBoundingClientRect().top - section.getBoundingClientRect().top;
-  const room = 2 * (PAGE - head) - SPARE;
-  let end = 0;
-  const ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
+  // or the end of one and the last, it begins with the last two steps whole.
   let first = steps.length;
   if (ends.findIndex((at) => at > room) >= steps.length - 2) {
     for (first = steps.length - 2; first > 1 && ends[first - 1] > room;) first -= 1;

@@ -94,6 +94,17 @@ export function readSheet(pdf, { dpi = 100, squares = true } = {}) {
       }
       if (gap !== -1) gapInk.push({ y, x: gap });
     }
+    // A run of rows of columns shorter than 2.5 mm between two rows that span is no column's:
+    // it is the margin between two spanning parts, or a line across the sheet's whole width
+    // (a wide table's border), where no pale background shows.
+    for (let y = 0, start = -1; y < height; y += 1) {
+      if (kind[y] !== 'columns') {
+        if (start > 0 && (y - start) * mmPerDot < 2.5) kind.fill(kind[y] === 'graph' ? kind[start - 1] : kind[y], start, y);
+        start = -1;
+      } else if (start === -1) {
+        start = y;
+      }
+    }
     const margins = ink.right === -1 ? null : {
       left: ink.left * mmPerDot, top: ink.top * mmPerDot,
       right: (width - 1 - ink.right) * mmPerDot, bottom: (height - 1 - ink.bottom) * mmPerDot,

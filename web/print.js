@@ -129,7 +129,7 @@ function prepare(printing) {
     room = 2 * (PAGE - head) - SPARE;
     let end = 0;
     ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
-    if (end <= room + 2 * PAGE - SPARE) break;
+    if (end <= room + 2 * PAGE - 2 * SPARE) break;
   }
   // The steps in columns, those of page 2 in columns of their own where page 2 would
   // otherwise begin fewer than two steps: where it would hold the end of the last step alone,

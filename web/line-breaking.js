@@ -40,12 +40,17 @@ export function measureReport(span, lineWidth) {
 // The formulas of the discussion in `root` that are wider than their line, let break where
 // they may, as little as that line needs: before their relations (class parts); where a side
 // between two relations is still wider, before its signs too (class on on them); where a
-// piece between those is still wider, anywhere (class any). A formula that fits stays on one
-// line. In a table a formula may always break before a relation (CSS), and is not measured:
-// a table is as wide as its cells. Every formula is measured in one layout, unbroken, before
-// any changes: what a layout before set is taken back first. A line is taken `slack` px
-// narrower than it is laid out.
+// piece between those is still wider, anywhere (class any). A formula let break at its
+// places is cut into span.side, each on one line, between them the marks whose spaces may
+// break (Firefox breaks a line at most once inside an element kept on one line, whatever
+// the spaces inside it allow); the places are the formula's own marks, not those inside a
+// point or a root in it. A formula that fits stays on one line. In a table a formula may
+// always break before a relation (CSS), and is not measured: a table is as wide as its
+// cells. Every formula is measured in one layout, unbroken, before any changes: what a
+// layout before set is taken back first. A line is taken `slack` px narrower than it is
+// laid out.
 export function measureFormulas(root, slack = 0) {
+  for (const side of root.querySelectorAll('.side')) side.replaceWith(...side.childNodes);
   for (const mark of root.querySelectorAll('.parts, .any, .on')) mark.classList.remove('parts', 'any', 'on');
   const changes = [];
   for (const formula of root.querySelectorAll('.m')) {
@@ -56,7 +61,7 @@ export function measureFormulas(root, slack = 0) {
     // Its sides between relations and the signs in each, where each stands on its one line:
     // a line broken at a place ends before its space and goes on after it.
     const sides = [{ left: box.left, signs: [] }];
-    for (const mark of formula.querySelectorAll('.r, .s')) {
+    for (const mark of formula.querySelectorAll(':scope > :is(.r, .s)')) {
       const edge = mark.getBoundingClientRect();
       if (mark.classList.contains('r')) {
         sides.at(-1).right = edge.left;
@@ -77,7 +82,22 @@ export function measureFormulas(root, slack = 0) {
     changes.push({ formula, on, any });
   }
   for (const { formula, on, any } of changes) {
-    formula.classList.add(any ? 'any' : 'parts');
     for (const sign of on) sign.classList.add('on');
+    if (any) {
+      formula.classList.add('any');
+      continue;
+    }
+    formula.classList.add('parts');
+    const pieces = [[]];
+    for (const node of [...formula.childNodes]) {
+      if (node.classList?.contains('r') || node.classList?.contains('on')) pieces.push([]);
+      else pieces.at(-1).push(node);
+    }
+    for (const nodes of pieces.filter((piece) => piece.length > 0)) {
+      const side = document.createElement('span');
+      side.className = 'side';
+      nodes[0].before(side);
+      side.append(...nodes);
+    }
   }
 }

@@ -16,7 +16,7 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { squareSizes } from './print-geometry.mjs';
+import { markSpanning, readSheet, squareSizes } from './print-geometry.mjs';
 import { decode125, encode125 } from '../text125.js';
 import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
@@ -1212,30 +1212,82 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    // The printed functions: x³ − 3x, −x³ + 3x² − 4 with its double zero, and a function
-    // whose zeros are found by bisection, which takes the discussion's longest working.
-    const printed = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4'];
-    test('printed, the report and the graph fill one A4 page, the discussion at most one more, within 15 mm margins, without the input', async (t) => {
-      await session(fileUrl, async (page) => {
-        for (const input of printed) {
-          await typeLines(page, [input, '']);
-          await graphShown(page);
-          await discussionShown(page);
-          const pdf = await page.pdf();
-          if (pdf === null) {
-            t.skip(`${engine}'s driver cannot print`);
-            return;
+    // The solution sheets a teacher prints, each printed as a teacher prints it and read from
+    // the PDF (web/tests/print-geometry.mjs): at most two A4 pages, every page after the
+    // first beginning a step and the last two, nothing out of its column or the printable
+    // area, nothing over something else, the squares of the graph on squared paper 5 mm
+    // (±0.05), and no word of the console's transcript. The first from a screen's window too:
+    // the layout of the print must not depend on the window it is printed from.
+    const sheets = [
+      { input: '6 -5 -2 1', catches: 'the p-q line of the zeros measured at the screen\'s width, written over the other column' },
+      { input: '0 -12 3 2', catches: 'a line of a step in the right column cut at the paper\'s edge (the Wendetangente, the root of 105)' },
+      { input: '-1 3 -3 1', catches: 'the saddle\'s sign chart and square, a step\'s tail alone on page 2' },
+      { input: '6 -2 -1.5 0.5', catches: 'a sign chart wider than a column, cut at the column\'s edge' },
+      { input: '8.62 -3.6 66.9 0.5', catches: 'a value table wider than the sheet, for which Chromium shrinks the squares (3.9 mm)' },
+      { input: '-10 3 11 3', catches: 'a discussion of trials and halvings too long for two pages at 9 pt' },
+      { input: '0 1 0 1', catches: 'page 2 begun by the end of a step, with the Wertetabelle alone after it' },
+    ];
+    test('printed, the solution sheet is the function, the graph on squared paper and the discussion, two pages at most, nothing cut, crossed or shrunk', async (t) => {
+      for (const viewport of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+        await session(fileUrl, async (page) => {
+          for (const { input, catches } of viewport.width === 360 ? sheets : sheets.slice(0, 1)) {
+            await typeLines(page, [input], { toTheEnd: false });
+            await discussionShown(page);
+            await markSpanning(page);
+            const pdf = await page.pdf();
+            if (pdf === null) {
+              t.skip(`${engine}'s driver cannot print`);
+              return;
+            }
+            const sheet = readSheet(pdf);
+            const where = `${input} from ${viewport.width} px (catches ${catches})`;
+            assert.ok(sheet.pages <= 2, `${sheet.pages} pages: ${where}`);
+            assert.deepEqual(sheet.faults, [], where);
+            assert.ok(sheet.squares.length > 10 && sheet.squares.every((mm) => Math.abs(mm - 5) <= 0.05),
+              `squares of ${Math.min(...sheet.squares)}–${Math.max(...sheet.squares)} mm: ${where}`);
+            const tails = sheet.sheet.slice(1).filter((page) => page.headings.length < (page.number === sheet.pages ? 2 : 1));
+            assert.deepEqual(tails.map((page) => page.number), [], `a page with a step's tail alone: ${where}`);
+            const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
+            assert.ok(text.includes('Notwendige Bedingung') && !/Bitte geben Sie|Die Parabel|gilt::|Bitte Programm beenden/.test(text),
+              `the discussion without the console's transcript: ${where}`);
+            await page.press('Enter');
+            await ended(page);
+            await page.click('#restart');
           }
-          assert.equal(pdfPages(pdf), 2, `pages of ${input}`);
-          assert.deepEqual(printedMargins(pdf, 2).filter((side) => side.mm < 13.5), [], `margins of ${input}`);
-          await page.click('#restart');
+        }, viewport);
+      }
+    });
+
+    test('"Bericht mitdrucken" adds the report\'s points to the printed sheet as a short box, and only them', async (t) => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await discussionShown(page);
+        assert.equal(await page.evaluate(() => document.getElementById('report-choice').hidden), false, 'the choice is offered');
+        await page.click('#report-print');
+        await markSpanning(page);
+        const pdf = await page.pdf();
+        if (pdf === null) {
+          t.skip(`${engine}'s driver cannot print`);
+          return;
         }
-        const hidden = await page.evaluate(() => {
-          const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-            .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
-          return ['#line', '#restart', '#download', '#link', '#help'].every((id) => printed.includes(id));
-        });
-        assert.ok(hidden, 'the print style sheet leaves the input, the buttons, the link and the help out');
+        const sheet = readSheet(pdf);
+        assert.ok(sheet.pages <= 2 && sheet.faults.length === 0, JSON.stringify(sheet.faults));
+        const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString().replace(/\s+/g, ' ');
+        assert.ok(text.includes('Bericht des Programms (Gleitkommazahlen): Tiefpunkt T1(1.000000 | -2.000000); '
+          + 'Hochpunkt H2(-1.000000 | 2.000000); Wendepunkt W(0.000000 | 0.000000)'), text.slice(0, 400));
+        assert.ok(!/Bitte geben Sie|Die Parabel|gilt::|Bitte Programm beenden/.test(text), 'only the points');
+        // Printed and done with, the screen shows no part that only prints.
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.report-points, .printed-graph, .columns, table.part').length), 0);
+      });
+    });
+
+    const hiddenInPrint = ['#line', '#restart', '#download', '#link', '#help'];
+    test('the print style sheet leaves the input, the buttons, the link and the help out', async () => {
+      await session(fileUrl, async (page) => {
+        const printed = await page.evaluate(() => [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+          .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' '));
+        assert.deepEqual(hiddenInPrint.filter((id) => !printed.includes(id)), []);
       });
     });
 
@@ -1393,13 +1445,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           t.skip(`${engine}'s driver cannot print`);
           return;
         }
-        assert.equal(pdfPages(pdf), 2, 'the report and the graph, then the discussion');
+        assert.ok(pdfPages(pdf) <= 2, 'the function, the graph and the discussion');
         const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
-        assert.ok(text.includes('Bitte Programm beenden') && text.includes('Notwendige Bedingung') && !text.includes('Aufgabenblatt'), 'the solution alone');
+        assert.ok(!text.includes('Bitte Programm beenden') && text.includes('Notwendige Bedingung') && !text.includes('Aufgabenblatt'), 'the solution alone');
         // A task sheet printed and done with: printed otherwise, the page is the solution.
         await printTaskSheet(page);
         await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
-        assert.equal(pdfPages(await page.pdf()), 2, 'the page after a task sheet');
+        assert.ok(pdfPages(await page.pdf()) <= 2, 'the page after a task sheet');
       });
     });
 

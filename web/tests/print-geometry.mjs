@@ -96,7 +96,7 @@ export function readSheet(pdf, { dpi = 100, squares = true } = {}) {
     }
     // A run of rows of columns shorter than 2.5 mm between two rows that span is no column's:
     // it is the margin between two spanning parts, or a line across the sheet's whole width
-    // (a wide table's border), where no pale background shows.
+    // (a wide table's border, where no pale background shows beside it).
     for (let y = 0, start = -1; y < height; y += 1) {
       if (kind[y] !== 'columns') {
         if (start > 0 && (y - start) * mmPerDot < 2.5) kind.fill(kind[y] === 'graph' ? kind[start - 1] : kind[y], start, y);
@@ -104,6 +104,11 @@ export function readSheet(pdf, { dpi = 100, squares = true } = {}) {
       } else if (start === -1) {
         start = y;
       }
+    }
+    // The row on either edge of a spanning part is its own too: a border drawn at its edge.
+    const kinds = [...kind];
+    for (let y = 0; y < height; y += 1) {
+      if (kinds[y] === 'columns') kind[y] = [kinds[y - 1], kinds[y + 1]].find((k) => k !== undefined && k !== 'columns') ?? 'columns';
     }
     const margins = ink.right === -1 ? null : {
       left: ink.left * mmPerDot, top: ink.top * mmPerDot,

@@ -876,7 +876,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         return width <= line;
       };
       const broken = [];
-      for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
+      for (const block of [document.getElementById('output')]) {
         // The block's text with each MathML formula one character: one word, as the page
         // reads it (a fraction's digits are no words of their own).
         const { text, pieces } = wordsOf(block);
@@ -909,6 +909,60 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       }
       return broken;
     }
+
+    // The discussion's formulas (span.m) broken where an exercise book does not break one: a
+    // formula that fits its line on more than one, or one that does not broken elsewhere than
+    // at a space its marks let break (before a relation, span.r, or a sign, span.s), which
+    // would leave "… =" at a line's end, cut a point, an interval or a bracket. Each character
+    // is placed by its own box, a MathML formula as one; a formula let break anywhere (class
+    // any, a number longer than the line) is left out.
+    const brokenDiscussion = (page) => page.evaluate(() => {
+      const broken = [];
+      for (const formula of document.querySelectorAll('#discussion .m')) {
+        if (formula.closest('table') !== null || formula.classList.contains('any')) continue;
+        const block = formula.closest('p, li');
+        const probe = formula.cloneNode(true);
+        probe.className = 'm';
+        probe.querySelectorAll('.side').forEach((side) => side.replaceWith(...side.childNodes));
+        block.append(probe);
+        const fits = probe.getBoundingClientRect().width <= block.clientWidth;
+        probe.remove();
+        let last = null;
+        let space = null;
+        const range = document.createRange();
+        const visit = (node) => {
+          for (const child of node.childNodes) {
+            let box = null;
+            if (child.localName === 'math') {
+              box = child.getBoundingClientRect();
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+              visit(child);
+              continue;
+            }
+            for (let i = 0; box !== null ? i < 1 : i < child.data.length; i += 1) {
+              if (box === null && child.data[i] === ' ') {
+                space ??= child.parentElement.matches('.r, .s') && child.parentElement.parentElement.closest('.m') === formula
+                  ? 'mark' : 'plain';
+                continue;
+              }
+              let here = box;
+              if (here === null) {
+                range.setStart(child, i);
+                range.setEnd(child, i + 1);
+                here = range.getBoundingClientRect();
+              }
+              if (here.width > 0 && last !== null && here.top >= last.bottom - 1) {
+                if (fits || space !== 'mark') broken.push(`${formula.textContent}: ${fits ? 'fits one line' : 'broken at a plain space'}`);
+              }
+              if (here.width > 0) last = here;
+              space = null;
+            }
+          }
+        };
+        visit(formula);
+      }
+      return [...new Set(broken)];
+    });
 
     test('on a phone a table wider than its box fades out where more of it lies; one that fits does not', async () => {
       // Each table of the discussion: its class, whether it is wider than its box, and the
@@ -974,6 +1028,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await discussionShown(page);
           await waitsForInput(page);
           for (const formula of await brokenFormulas(page)) problems.push(`${input}: ${formula}`);
+          for (const formula of await brokenDiscussion(page)) problems.push(`${input}: ${formula}`);
           await typeLines(page, ['']);
           await page.click('#restart');
         }
@@ -1065,7 +1120,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const [shown, golden] = await page.evaluate((text) => [
             (() => {
               const copy = document.getElementById('discussion').cloneNode(true);
-              for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+              for (const span of copy.querySelectorAll('span.side')) span.replaceWith(...span.childNodes);
+              for (const span of copy.querySelectorAll('.m, .s')) span.classList.remove('parts', 'any', 'on');
               for (const table of copy.querySelectorAll('table')) table.classList.remove('more-left', 'more-right');
               copy.normalize();
               return copy.outerHTML;

@@ -95,7 +95,7 @@ function prepare(printing) {
   document.body.classList.remove('solution');
   section?.querySelectorAll('.printed-graph, .report-points, table.part').forEach((part) => part.remove());
   section?.querySelectorAll('table.split').forEach((table) => table.classList.remove('split'));
-  section?.querySelectorAll('.columns').forEach((columns) => columns.replaceWith(...columns.childNodes));
+  section?.querySelectorAll('.columns, .keep').forEach((part) => part.replaceWith(...part.childNodes));
   section?.style.removeProperty('font-size');
   if (section === null || discussionArea.hidden) return;
   if (!printing) {
@@ -109,6 +109,16 @@ function prepare(printing) {
   // sheet, then which steps span both columns, then each formula's line.
   discussionArea.classList.add('whole', 'as-printed');
   const steps = [...section.querySelectorAll('.step')];
+  // A step's last two blocks are kept together (div.keep), so that a column or a page never
+  // begins with a step's last line alone ("Sattelpunkte: keine.").
+  for (const step of steps) {
+    const blocks = [...step.children].slice(1).slice(-2);
+    if (blocks.length < 2 || blocks.some((block) => block.localName === 'table')) continue;
+    const keep = document.createElement('div');
+    keep.className = 'keep';
+    blocks[0].before(keep);
+    keep.append(...blocks);
+  }
   let ends = [];
   let room = 0;
   for (const size of SIZES) {

@@ -20,13 +20,14 @@ const reportChoice = document.getElementById('report-print');
 // may come out a fraction of a pixel wider than its screen did.
 const SLACK = 2;
 
-// The height of an A4 page within its margins of 15 mm, in px; what a page's two columns may
-// leave empty where their steps' lists and tables are kept whole, 30 mm.
+// The height of an A4 page within its margins of 15 mm, in px; what a column may leave empty
+// where the steps' lists, tables and last blocks are kept whole and the columns balanced,
+// 30 mm: page 1's two columns together that, the four columns of two pages four times that.
 const PAGE = 267 / 25.4 * 96;
 const SPARE = 30 / 25.4 * 96;
 
 // The sheet's parts that print only: the graph as it prints, the graph on squared paper or,
-// where that is a note, the screen's graph, a copy without its id; and where chosen, the
+// where that is a note, the screen's graph, a copy with ids of its own; and where chosen, the
 // report's points in one paragraph, as the console program printed them, each line of them
 // without its number ("2.Hochpunkt H2(…)" is "Hochpunkt H2(…)"), or its sentences where it
 // has none ("Es gibt keine Extrempunkte"): the lines of the report after the function it
@@ -37,8 +38,16 @@ function printedParts() {
   if (svg !== null && !graphArea.hidden) {
     const figure = document.createElement('figure');
     figure.className = 'printed-graph';
-    figure.append(svg.cloneNode(true));
-    figure.firstChild.removeAttribute('id');
+    const copy = svg.cloneNode(true);
+    copy.removeAttribute('id');
+    // Its ids its own, and what refers to them (the curve's clip path): an id the document
+    // holds twice is the first one's, in the graph that does not print, which clips nothing.
+    for (const element of copy.querySelectorAll('[id]')) {
+      const id = element.id;
+      element.id = `printed-${id}`;
+      for (const user of copy.querySelectorAll(`[clip-path="url(#${id})"]`)) user.setAttribute('clip-path', `url(#printed-${id})`);
+    }
+    figure.append(copy);
     parts.push(figure);
   }
   const lines = [...output.childNodes].filter((node) => node.className !== 'echo')
@@ -139,13 +148,16 @@ function prepare(printing) {
     room = 2 * (PAGE - head) - SPARE;
     let end = 0;
     ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
-    if (end <= room + 2 * PAGE - 2 * SPARE) break;
+    if (end <= room + 2 * PAGE - 3 * SPARE) break;
   }
   // The steps in columns, those of page 2 in columns of their own where page 2 would
   // otherwise begin fewer than two steps: where it would hold the end of the last step alone,
   // or the end of one and the last, it begins with the last two steps whole.
+  // Page 1 is taken as full where less than SPARE of its columns would stay empty: Firefox
+  // balances them otherwise than the steps' heights say.
   let first = steps.length;
-  if (ends.findIndex((at) => at > room) >= steps.length - 2) {
+  const over = ends.findIndex((at) => at > room - SPARE);
+  if (over !== -1 && over >= steps.length - 2) {
     for (first = steps.length - 2; first > 1 && ends[first - 1] > room;) first -= 1;
   }
   for (const part of [steps.slice(0, first), steps.slice(first)].filter((part) => part.length > 0)) {

@@ -1332,6 +1332,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         assert.ok(text.includes('Bericht des Programms (Gleitkommazahlen): Tiefpunkt T1(1.000000 | -2.000000); '
           + 'Hochpunkt H2(-1.000000 | 2.000000); Wendepunkt W(0.000000 | 0.000000)'), text.slice(0, 400));
         assert.ok(!/Bitte geben Sie|Die Parabel|gilt::|Bitte Programm beenden/.test(text), 'only the points');
+        // While it prints, every id is the document's once, and the printed graph's clip path
+        // is its own (the curve clipped to the squares, not by the graph that does not print).
+        const ids = await page.evaluate(() => {
+          dispatchEvent(new Event('beforeprint'));
+          const all = [...document.querySelectorAll('[id]')].map((element) => element.id);
+          const figure = document.querySelector('.printed-graph');
+          const clipped = [...figure.querySelectorAll('[clip-path]')].map((element) => element.getAttribute('clip-path'))
+            .filter((url) => figure.querySelector(url.slice(4, -1)) === null);
+          return { twice: all.filter((id, i) => all.indexOf(id) !== i), clipped };
+        });
+        assert.deepEqual(ids, { twice: [], clipped: [] });
         // Printed and done with, the screen shows no part that only prints.
         await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
         assert.equal(await page.evaluate(() => document.querySelectorAll('.report-points, .printed-graph, .columns, table.part').length), 0);

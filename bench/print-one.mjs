@@ -20,6 +20,6 @@ const pdf = await page.pdf();
 writeFileSync(`${out}.pdf`, pdf);
 const sheet = readSheet(pdf);
 console.log(JSON.stringify({ pages: sheet.pages, squares: [Math.min(...sheet.squares ?? []), Math.max(...sheet.squares ?? [])],
-  faults: sheet.faults, headings: sheet.sheet.map((p) => p.headings) }));
+  faults: sheet.faults, headings: sheet.sheet.map((p) => p.headings), steps: sheet.sheet.map((p) => [p.steps, p.tail]) }));
 await page.close();
 await browser.close();

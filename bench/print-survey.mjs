@@ -9,7 +9,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from '../web/tests/browsers.mjs';
-import { markSpanning, readSheet } from '../web/tests/print-geometry.mjs';
+import { markSpanning, readSheet, tailsAlone } from '../web/tests/print-geometry.mjs';
 import { randomSequence } from '../web/tests/sessions.mjs';
 import { schoolCubics } from '../web/tests/print-geometry.mjs';
 
@@ -48,12 +48,8 @@ for (const engine of engines) {
       const faults = [...sheet.faults];
       if (shrunk.length > 0) faults.push({ fault: `squares of ${Math.min(...shrunk)}–${Math.max(...shrunk)} mm`, mm: 0 });
       if (sheet.pages > 2) faults.push({ fault: `${sheet.pages} pages`, mm: 0 });
-      // A page that begins no step holds only the end of one, a last page that begins one only
-      // the end of one and the last; and how full the last page is.
-      for (const page of sheet.sheet.slice(1)) {
-        const least = page.number === sheet.pages ? 2 : 1;
-        if (page.headings.length < least) faults.push({ page: page.number, fault: `a page that begins ${page.headings.length} steps`, mm: 0 });
-      }
+      // A page with a step's tail alone (tailsAlone); and how full the last page is.
+      for (const number of tailsAlone(sheet)) faults.push({ page: number, fault: 'a page with a step\'s tail alone', mm: 0 });
       if (sheet.pages > 1) {
         const last = sheet.sheet.at(-1).used;
         if (last < tally.least.mm) tally.least = { mm: last, input };

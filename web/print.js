@@ -118,15 +118,18 @@ function prepare(printing) {
   // sheet, then which steps span both columns, then each formula's line.
   discussionArea.classList.add('whole', 'as-printed');
   const steps = [...section.querySelectorAll('.step')];
-  // A step's last two blocks are kept together (div.keep), so that a column or a page never
-  // begins with a step's last line alone ("Sattelpunkte: keine.").
+  // A step's heading and first block, and its last two blocks, are kept together (div.keep;
+  // a step of three blocks or fewer whole), so that a column or a page never ends with a
+  // heading or begins with a step's last line alone ("Sattelpunkte: keine."): Firefox keeps
+  // neither a heading with what follows nor two lines of a paragraph together otherwise.
   for (const step of steps) {
-    const blocks = [...step.children].slice(1).slice(-2);
-    if (blocks.length < 2 || blocks.some((block) => block.localName === 'table')) continue;
-    const keep = document.createElement('div');
-    keep.className = 'keep';
-    blocks[0].before(keep);
-    keep.append(...blocks);
+    const blocks = [...step.children];
+    for (const kept of blocks.length <= 3 ? [blocks] : [blocks.slice(0, 2), blocks.slice(-2)]) {
+      const keep = document.createElement('div');
+      keep.className = 'keep';
+      kept[0].before(keep);
+      keep.append(...kept);
+    }
   }
   let ends = [];
   let room = 0;

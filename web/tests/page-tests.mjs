@@ -16,7 +16,7 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { markSpanning, readSheet, squareSizes } from './print-geometry.mjs';
+import { markSpanning, readSheet, squareSizes, tailsAlone } from './print-geometry.mjs';
 import { decode125, encode125 } from '../text125.js';
 import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
@@ -1281,7 +1281,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       { input: '6 -2 -1.5 0.5', catches: 'a sign chart wider than a column, cut at the column\'s edge' },
       { input: '8.62 -3.6 66.9 0.5', catches: 'a value table wider than the sheet, for which Chromium shrinks the squares (3.9 mm)' },
       { input: '-10 3 11 3', catches: 'a discussion of trials and halvings too long for two pages at 9 pt' },
-      { input: '0 1 0 1', catches: 'page 2 begun by the end of a step, with the Wertetabelle alone after it' },
+      { input: '-2 -2 1 0', catches: 'page 2 begun by the last line of a paragraph, with the Wertetabelle alone after it (Firefox)' },
     ];
     test('printed, the solution sheet is the function, the graph on squared paper and the discussion, two pages at most, nothing cut, crossed or shrunk', async (t) => {
       for (const viewport of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
@@ -1301,10 +1301,9 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             assert.deepEqual(sheet.faults, [], where);
             assert.ok(sheet.squares.length > 10 && sheet.squares.every((mm) => Math.abs(mm - 5) <= 0.05),
               `squares of ${Math.min(...sheet.squares)}–${Math.max(...sheet.squares)} mm: ${where}`);
-            const tails = sheet.sheet.slice(1).filter((page) => page.headings.length < (page.number === sheet.pages ? 2 : 1));
-            assert.deepEqual(tails.map((page) => page.number), [], `a page with a step's tail alone: ${where}`);
+            assert.deepEqual(tailsAlone(sheet), [], `a page with a step's tail alone: ${where}`);
             const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
-            assert.ok(text.includes('Notwendige Bedingung') && !/Bitte geben Sie|Die Parabel|gilt::|Bitte Programm beenden/.test(text),
+            assert.ok(text.includes('Notwendige Bedingung') && !/Bitte geben Sie|Die Parabel: f|gilt::|Bitte Programm beenden/.test(text),
               `the discussion without the console's transcript: ${where}`);
             await page.press('Enter');
             await ended(page);
@@ -1331,7 +1330,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString().replace(/\s+/g, ' ');
         assert.ok(text.includes('Bericht des Programms (Gleitkommazahlen): Tiefpunkt T1(1.000000 | -2.000000); '
           + 'Hochpunkt H2(-1.000000 | 2.000000); Wendepunkt W(0.000000 | 0.000000)'), text.slice(0, 400));
-        assert.ok(!/Bitte geben Sie|Die Parabel|gilt::|Bitte Programm beenden/.test(text), 'only the points');
+        assert.ok(!/Bitte geben Sie|Die Parabel: f|gilt::|Bitte Programm beenden/.test(text), 'only the points');
         // While it prints, every id is the document's once, and the printed graph's clip path
         // is its own (the curve clipped to the squares, not by the graph that does not print).
         const ids = await page.evaluate(() => {

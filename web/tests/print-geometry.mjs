@@ -156,10 +156,15 @@ export function readSheet(pdf, { dpi = 100, squares = true } = {}) {
     }
     // The steps that begin on the page, by their headings (set larger than the text), and how
     // far down it its ink reaches below the top margin.
-    const headings = pageWordsHere.filter((word) => word.bottom - word.top > 4.4 && rowOf(word) !== 'graph'
-      && word.text !== 'Kurvendiskussion').map((word) => word.text);
+    // far down it its ink reaches below the top margin; whether its first line, the highest
+    // word's, goes on with a step begun before (a tail).
+    const heading = (word) => word.bottom - word.top > 4.4 && rowOf(word) !== 'graph' && word.text !== 'Kurvendiskussion';
+    const headings = pageWordsHere.filter(heading).map((word) => word.text);
+    const steps = new Set(pageWordsHere.filter(heading).map((word) => Math.round(word.top))).size;
+    const first = pageWordsHere.reduce((highest, word) => (highest === null || word.top < highest.top ? word : highest), null);
+    const tail = first !== null && !heading(first);
     const used = margins === null ? 0 : paper.height - paper.margin - margins.bottom;
-    return { number, margins, kinds: kind, words: pageWordsHere, headings, used };
+    return { number, margins, kinds: kind, words: pageWordsHere, headings, steps, tail, used };
   });
   // The squares of the graph on squared paper, on the page that holds the graph's rows.
   let squareSizesMm = null;
@@ -177,6 +182,14 @@ export function readSheet(pdf, { dpi = 100, squares = true } = {}) {
     }
   }
   return { pages: pages.length, sheet: pages, faults, squares: squareSizesMm };
+}
+
+// The pages of a sheet read by readSheet that hold a step's tail alone: a page after the
+// first that begins no step, or a last page that holds the end of one step and, besides it,
+// only the last.
+export function tailsAlone(sheet) {
+  return sheet.sheet.slice(1).filter((page) => page.steps === 0 || (page.number === sheet.pages && page.tail && page.steps < 2))
+    .map((page) => page.number);
 }
 
 // School cubics as exercise books set them: a3 ≠ 0, the other coefficients small whole

@@ -136,7 +136,7 @@ check-web:
 check-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_number_reader fuzz_fixed_format fuzz_dialogue \
-	  fuzz_page page_seed
+	  fuzz_page fuzz_answers page_seed
 	tests/fuzz/run $(FUZZ_SECONDS)
 
 # The Debian package built from debian/ as Debian builds it (pbuilder in a clean Debian 12

@@ -19,6 +19,10 @@
 //    together, placing the graph and the discussion, scrolling the graph into view, and the
 //    rest until the frame; and, after that frame, measuring what the discussion keeps
 //    together near the screen;
+//  - a change of the panel "Darstellung" (the p-q formula to the Mitternachtsformel and back):
+//    from the change until the discussion, graph and paper written anew are placed (the
+//    marks kurve-rewrite and kurve-rewritten, web/run.js), median of the fourteen changes
+//    (no limit: the student has asked for it, not typed a line);
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';
@@ -112,6 +116,23 @@ async function graph(page, numbers) {
   });
   return times.graph - times.enter;
 }
+// The panel's quadratic choice changed, and back: the time of each rewrite.
+async function rewrites(page) {
+  const times = [];
+  for (let change = 0; change < 2; change++) {
+    const count = await page.evaluate(() => performance.getEntriesByName('kurve-rewritten').length);
+    await page.evaluate(() => {
+      const select = document.querySelector('#notation select[name="quadratic"]');
+      select.value = select.value === 'pq' ? 'abc' : 'pq';
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    await page.waitFor((before) => performance.getEntriesByName('kurve-rewritten').length > before, count);
+    times.push(await page.evaluate(() => performance.getEntriesByName('kurve-rewritten').pop().startTime
+      - performance.getEntriesByName('kurve-rewrite').pop().startTime));
+  }
+  return times;
+}
+
 // Where the time of each call of graph went.
 let parts = [];
 const partsText = () => Object.keys(parts[0])
@@ -175,8 +196,12 @@ try {
     const graphs = [];
     for (const [name, numbers] of functions) {
       const fast = [];
+      const rewritten = [];
       parts = [];
-      for (let run = 0; run < runs; run++) fast.push(await graph(page, numbers));
+      for (let run = 0; run < runs; run++) {
+        fast.push(await graph(page, numbers));
+        rewritten.push(...await rewrites(page));
+      }
       const fastParts = partsText();
       const slow = [];
       if (page.throttle) {
@@ -184,7 +209,7 @@ try {
         for (let run = 0; run < runs; run++) slow.push(await graph(page, numbers));
         await page.throttle(1);
       }
-      graphs.push([name, fast, slow, fastParts]);
+      graphs.push([name, fast, slow, fastParts, rewritten]);
     }
     const digits = readDigits(engine);
     const readMs = [];
@@ -202,11 +227,13 @@ try {
     console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
       `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
     if (ratio > firstPromptLimit) status = 1;
-    for (const [name, fast, slow, fastParts] of graphs) {
+    for (const [name, fast, slow, fastParts, rewritten] of graphs) {
       const graphMs = median(fast);
       console.log(`${engine}: ${name}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +
         `last ENTER (limit ${graphLimitMs}); ${list(fast)}`);
       console.log(`${engine}: ${name}: medians of its parts in ms: ${fastParts}`);
+      console.log(`${engine}: ${name}: written anew in another choice ${median(rewritten).toFixed(1)} ms ` +
+        `after the change; ${list(rewritten)}`);
       if (graphMs > graphLimitMs) status = 1;
       if (slow.length > 0) {
         const slowMs = median(slow);

@@ -1,7 +1,8 @@
 // The console the program reads and writes through WASI: standard output goes to a function
 // of the page, standard input comes from the lines the page sends, and what the program
 // writes on one of the page's channels (channels.js) goes to the page's function of that
-// name. Only the six calls the program makes are here (wasm-dis shows its imports).
+// name; its arguments are the page's request (src/dialogue/page_request.hpp). Only the eight
+// calls the program makes are here (wasm-dis shows its imports).
 
 import { CHANNELS } from './channels.js';
 import { Suspender } from './asyncify.js';
@@ -19,9 +20,12 @@ const SLICE_MS = 40;
 
 export class Console {
   // write(text): shows what the program wrote; channels[name](text): takes what it wrote on
-  // the channel of that name; waiting(): the program waits for a line.
-  constructor({ write, channels, waiting }) {
+  // the channel of that name; waiting(): the program waits for a line; args: the program's
+  // arguments after its name ("--darstellung=komma,2").
+  constructor({ write, channels, waiting, args = [] }) {
     this.write = write;
+    // Each argument with its NUL, as the program's argv holds them.
+    this.args = ['kurvendiskussion', ...args].map((arg) => new TextEncoder().encode(`${arg}\0`));
     this.waiting = waiting;
     // Where each descriptor's text goes: standard output and error to write, each channel
     // to the function of its name.
@@ -41,6 +45,12 @@ export class Console {
     this.readSinceYield = 0;
     // One decoder a descriptor: a character may be split between two writes.
     this.decoders = Object.fromEntries(Object.keys(this.takers).map((fd) => [fd, new TextDecoder()]));
+  }
+
+  // The end of the input once the lines sent are read: a read then gets nothing, as from a
+  // closed pipe (the self-check's run, src/dialogue/page_check.hpp).
+  close() {
+    this.closed = true;
   }
 
   // Makes line, and a line end, the next input.
@@ -95,6 +105,7 @@ export class Console {
           this.work.yields += 1;
           return this.readQueued(iovecs(iovs, count), read);
         };
+        if (this.lines.length === 0 && this.closed) return this.readQueued([], read);
         if (this.lines.length === 0) {
           this.waiting();
           // Wait for a line: the program's stack is saved meanwhile, and this very call
@@ -113,6 +124,19 @@ export class Console {
         if (fd > 2) return ERRNO_BADF;
         new Uint8Array(this.memory.buffer, stat, 24).fill(0);
         view().setUint8(stat, FILETYPE_CHARACTER_DEVICE);
+        return ERRNO_SUCCESS;
+      },
+      args_sizes_get: (count, size) => {
+        view().setUint32(count, this.args.length, true);
+        view().setUint32(size, this.args.reduce((sum, arg) => sum + arg.length, 0), true);
+        return ERRNO_SUCCESS;
+      },
+      args_get: (argv, buffer) => {
+        this.args.forEach((arg, i) => {
+          view().setUint32(argv + 4 * i, buffer, true);
+          new Uint8Array(this.memory.buffer, buffer, arg.length).set(arg);
+          buffer += arg.length;
+        });
         return ERRNO_SUCCESS;
       },
       fd_seek: () => ERRNO_SPIPE,

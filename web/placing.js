@@ -134,6 +134,12 @@ export const receivers = Object.fromEntries(Object.keys(placers).map((name) => [
   received[name] += text;
 }]));
 
+// Takes what a run unseen sent on each channel (run.js, rewrite), to be placed as the
+// run's own.
+export function receiveAll(sent) {
+  received = { ...sent };
+}
+
 // Places what arrived on each channel since it was last placed. Returns what was placed, the
 // graph (true) and the discussion (its section), and `unplaced`, a sentence for each channel
 // that came and could not be placed.

@@ -7,6 +7,7 @@
 
 import { Console } from './console.js';
 import { measureFormulas } from './line-breaking.js';
+import { programArguments } from './notation.js';
 import { fillDiscussion } from './placing.js';
 
 const REHEARSED = '3 -2.5 -1 0.5';
@@ -26,6 +27,8 @@ export function rehearse(program) {
     } },
     // The closing ENTER, once the program waits for it.
     waiting: () => setTimeout(() => rehearsal.send('')),
+    // In the panel's choice: its code is what the student's run will take.
+    args: programArguments(),
   });
   rehearsal.send(REHEARSED);
   rehearsal.run(program).then(() => {

@@ -8,7 +8,8 @@ import { Console } from './console.js';
 import { decode125 } from './text125.js';
 import { unpack } from './unpack.js';
 import { linkTypes, noteLink, readLink, showLink, takeLinkedLine } from './link.js';
-import { bringGraphIntoView, clearPlaced, placeReceived, receivers } from './placing.js';
+import { programArguments } from './notation.js';
+import { bringGraphIntoView, clearPlaced, placeReceived, receiveAll, receivers } from './placing.js';
 import { rehearse } from './rehearsal.js';
 import { clearOutput, closeInput, dropAhead, echo, focusInput, focusReport, keepPointsTogether, openInput, showWritten } from './terminal.js';
 import { offerWorksheet } from './worksheet.js';
@@ -31,6 +32,8 @@ let program = null;
 
 // Whether this browser could compile the program.
 export const canRun = () => program !== null;
+// The program compiled, for a run of its own (the self-check's); null before or where none.
+export const compiled = () => program;
 
 // The console of the run in progress; null when no program runs.
 let terminal = null;
@@ -54,18 +57,56 @@ export function send(line) {
   return true;
 }
 
+// The panel's choice the run in progress was started with, and that of what is placed.
+let runChoice = '';
+let placedChoice = '';
+let rewriting = 0;  // counts rewrites and runs: a rewrite whose count has passed is dropped
+let runIgnored;  // why the run's link's suffix is ignored
+
 // Places what came on the channels; whether a graph came and was placed. A discussion placed
-// brings the worksheet and the link to its function.
-function placeChannels() {
+// brings the worksheet and the link to its function, and one of another choice than the
+// panel's now is written anew.
+function placeChannels(choice = runChoice) {
   const placed = placeReceived();
   for (const sentence of placed.unplaced) unplaced += `${sentence} `;
   if (placed.discussion !== null) {
+    placedChoice = choice;
     offerWorksheet(true);
     showLink(placed.discussion.getAttribute('data-coefficients'));
-    // The run the student typed is discussed: a refused link's note has had its time.
-    noteLink(undefined);
+    // The run the student typed is discussed: a refused link's note has had its time; an
+    // ignored suffix's stays for the run.
+    noteLink({ ignored: runIgnored });
+    if (choice !== String(programArguments())) rewrite();
   }
   return placed.graph;
+}
+
+// The discussion shown, its graph and its paper written anew in the panel's choice: the
+// program runs for its coefficients on a console of its own, unseen, as the rehearsal does,
+// and what it sends replaces them (the marks kurve-rewrite and kurve-rewritten).
+export function rewrite() {
+  const coefficients = document.getElementById('discussion')?.getAttribute('data-coefficients');
+  const args = programArguments();
+  if (!coefficients || program === null || placedChoice === String(args)) return;
+  const count = ++rewriting;
+  const sent = { graph: '', discussion: '', paper: '' };
+  const take = (name) => (text) => {
+    sent[name] += text;
+  };
+  const unseen = new Console({
+    write: () => {},
+    channels: { graph: take('graph'), discussion: take('discussion'), paper: take('paper') },
+    waiting: () => setTimeout(() => unseen.send('')),
+    args,
+  });
+  performance.mark('kurve-rewrite');
+  unseen.send(coefficients.replaceAll(',', ' '));
+  unseen.run(program).then(() => {
+    if (count !== rewriting) return;
+    receiveAll(sent);
+    placeChannels(String(args));
+    performance.mark('kurve-rewritten');
+  }, () => {});
 }
 
 // A trap while it runs, or a program that could not be compiled or started.
@@ -90,14 +131,17 @@ function end(text) {
   focusReport();
 }
 
-// A new run; `refused` is why the address's link typed nothing for it, if it did not.
-export async function run(refused) {
+// A new run; `note` what readLink says of the link that starts it, if one does.
+export async function run(note = {}) {
   clearOutput();
-  noteLink(refused);
+  noteLink(note);
+  runIgnored = note.ignored;
   clearPlaced();
   showLink(undefined);
   offerWorksheet(false);
   unplaced = '';
+  rewriting += 1;
+  runChoice = String(programArguments());
   say('Das Programm läuft.');
   restart.hidden = true;
   openInput();
@@ -106,6 +150,7 @@ export async function run(refused) {
     terminal = new Console({
       write: showWritten,
       channels: receivers,
+      args: programArguments(),
       waiting: () => {
         // Marks of where the time after a line goes, for bench/page-timings.mjs.
         performance.mark('kurve-waits');

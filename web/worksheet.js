@@ -7,6 +7,8 @@
 // in the discussion, and for the graph a coordinate system of the graph on squared paper: its
 // window, scale, axes and numbers, without the curve and the points.
 
+import { separator } from './notation.js';
+
 const worksheet = document.getElementById('worksheet');
 const solution = document.getElementById('solution');
 const reportChoice = document.getElementById('report-choice');
@@ -70,7 +72,7 @@ function numberText(digits) {
     const [mantissa, exponent] = Number(value.toPrecision(6)).toExponential().split('e+');
     text = `${mantissa}·10${[...exponent].map((digit) => SUPERSCRIPTS[digit]).join('')}`;
   }
-  return text.replace('-', '−');
+  return text.replace('-', '−').replace('.', separator());
 }
 
 // The coordinate system: the graph on squared paper without its curve, points and names, and

@@ -9,7 +9,9 @@
 
 #include "dialogue/dialogue.hpp"
 #include "dialogue/page_channels.hpp"
+#include "dialogue/page_check.hpp"
 #include "dialogue/page_output.hpp"
+#include "dialogue/page_request.hpp"
 
 namespace {
 
@@ -28,12 +30,20 @@ void send(kurve::PageChannel channel, std::string_view text) {
 
 }  // namespace
 
-// Arguments and environment are ignored, as in the console program.
-int main() {
+// The arguments are the page's request (page_request.hpp: the class's choices); the
+// environment is ignored, as in the console program, which ignores its arguments too.
+int main(int argc, char** argv) {
+  const kurve::PageRequest request = kurve::page_request(argc, argv);
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
+  if (request.check) {
+    kurve::InputStream in{stdin};
+    send(kurve::PageChannel::Verdicts, kurve::check_answers(in));
+    return 0;
+  }
   kurve::Console console{{stdin}, stdout};
   const kurve::Analysis analysis = kurve::run_report(console);
-  const kurve::PageOutput page = kurve::page_output(analysis);
+  const kurve::PageOutput page =
+      kurve::page_output(analysis, kurve::kPageExactWork, request.settings);
   send(kurve::PageChannel::Graph, page.graph);
   send(kurve::PageChannel::Discussion, page.discussion);
   send(kurve::PageChannel::Paper, page.paper);

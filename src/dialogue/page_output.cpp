@@ -9,21 +9,23 @@
 #include "discussion/discussion.hpp"
 #include "exact/exact_work.hpp"
 #include "graph/graph_svg.hpp"
+#include "solution/notation.hpp"
 #include "solution/solve.hpp"
 
 namespace kurve {
 
-PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
+PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Settings& settings) {
   begin_exact_work(budget);
   Examination examination = examine(analysis);
   if (!exact_work_spent()) {
+    const NotationScope notation(shown_settings(examination, settings));
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
     // The paper first: its x range is the one the discussion's table of values covers.
     std::optional<DrawingInterval> drawn;
     if (!exact_work_spent()) page.paper = graph_paper_svg(analysis, examination, &drawn);
     if (!exact_work_spent()) {
-      const Solution solution = solve(analysis, examination, {}, drawn);
+      const Solution solution = solve(analysis, examination, settings, drawn);
       if (!exact_work_spent()) page.discussion = discussion_html(solution);
     }
     page.exact_work = exact_work_done();
@@ -36,8 +38,9 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget) {
   begin_exact_work(budget);
   PageOutput page;
   page.examination = examine_without_exact_work(analysis);
+  const NotationScope notation(settings);
   page.graph = graph_svg(analysis, page.examination);
-  page.discussion = discussion_html(solve(analysis, page.examination));
+  page.discussion = discussion_html(solve(analysis, page.examination, settings));
   page.paper = graph_paper_svg(analysis, page.examination);
   page.cut = true;
   page.exact_work = spent + exact_work_done();

@@ -7,6 +7,7 @@
 
 #include "facts/examination.hpp"
 #include "report/analysis.hpp"
+#include "solution/settings.hpp"
 
 namespace kurve {
 
@@ -27,8 +28,10 @@ struct PageOutput {
 inline constexpr std::uint64_t kPageExactWork = 3000000;
 
 // The three, from the examination of f within `budget`; where that is spent, the three of
-// what needs no exact work (examine_without_exact_work), which say so.
+// what needs no exact work (examine_without_exact_work), which say so. All three are written
+// with the class's choices (settings: the separator and digits of every number they show).
 //   x^3 - 3x -> the whole discussion
-PageOutput page_output(const Analysis& analysis, std::uint64_t budget = kPageExactWork);
+PageOutput page_output(const Analysis& analysis, std::uint64_t budget = kPageExactWork,
+                       const Settings& settings = {});
 
 }  // namespace kurve

@@ -304,7 +304,8 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
   write_formula(out, t.equation.equation);
   out.text("$ l\u00e4sst sich ohne Rest durch $");
   linear_factor(out, d.factor);
-  out.text("$ teilen (Polynomdivision):").close("p").line();
+  out.text(d.table.horner ? "$ teilen (Horner-Schema):" : "$ teilen (Polynomdivision):");
+  out.close("p").line();
   write_polynomial_division(out, d.table);
   out.open("p").text({"$", name, "(x) = 0", kIff});
   linear_factor(out, d.factor);
@@ -504,7 +505,8 @@ void zero_list(Markup& out, const AxesSolution& s) {
   if (s.check) {
     const std::string where = check_place(*s.check);
     if (s.check->decimals) {
-      paragraph(out, {"Kontrolle: $f(x \u2212 0.0000005)$ und $f(x + 0.0000005)$ haben ", where,
+      const std::string half = s.check->half.text();
+      paragraph(out, {"Kontrolle: $f(x \u2212 ", half, ")$ und $f(x + ", half, ")$ haben ", where,
                       " verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."});
     } else {
       paragraph(out,

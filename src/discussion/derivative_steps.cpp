@@ -23,8 +23,28 @@ void squared_slope(Markup& out, const SquaredSlope& square, const ShownValue& x)
   out.text("$; ");
 }
 
-void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlope& square) {
-  out.open("li").text("$");
+// "x₁ ≈ −0.79: f′(−1) = 2 > 0, f′(1) = −6 < 0: Vorzeichenwechsel von + nach − ⇒ Hochpunkt; ",
+// the next formula begun
+void sign_change_test(Markup& out, const StationarySolution& p) {
+  out.text({"$", p.place, " ", relation_sign(p.x.number.exact), p.x.number.text(), "$: $"});
+  write_test_value(out, p.around[0]);
+  out.text("$, $");
+  write_test_value(out, p.around[1]);
+  switch (p.kind) {
+    case StationaryKind::Saddle:
+      out.text("$: kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; $");
+      return;
+    case StationaryKind::Minimum:
+      out.text("$: Vorzeichenwechsel von \u2212 nach + \u21d2 Tiefpunkt; $");
+      return;
+    case StationaryKind::Maximum:
+      out.text("$: Vorzeichenwechsel von + nach \u2212 \u21d2 Hochpunkt; $");
+      return;
+  }
+}
+
+void sufficient_by_second(Markup& out, const StationarySolution& p, const SquaredSlope& square) {
+  out.text("$");
   write_worked_value(out, p.second);
   switch (p.kind) {
     case StationaryKind::Saddle:
@@ -47,6 +67,17 @@ void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlop
     case StationaryKind::Maximum:
       out.text(" < 0$ \u21d2 Hochpunkt; $");
       break;
+  }
+}
+
+void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlope& square) {
+  out.open("li");
+  if (p.by_sign_change) {
+    // f′ has no other zero and keeps its sign: the square says it before the test values.
+    if (p.kind == StationaryKind::Saddle && square.written) squared_slope(out, square, p.x);
+    sign_change_test(out, p);
+  } else {
+    sufficient_by_second(out, p, square);
   }
   write_worked_value(out, p.y);
   out.text(" \u21d2 ");
@@ -141,7 +172,10 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s) {
     close_step(out);
     return;
   }
-  paragraph(out, {"Hinreichende Bedingung: $f\u2032(x) = 0$ und $f\u2033(x) \u2260 0$."});
+  paragraph(
+      out, {s.sign_change ? "Hinreichende Bedingung: $f\u2032(x) = 0$ und f\u2032 wechselt "
+                            "dort das Vorzeichen (Vorzeichenwechselkriterium)."
+                          : "Hinreichende Bedingung: $f\u2032(x) = 0$ und $f\u2033(x) \u2260 0$."});
   out.open("ul").line();
   for (const StationarySolution& p : s.points) sufficient_line(out, p, s.square);
   out.close("ul").line();

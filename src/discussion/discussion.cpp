@@ -82,6 +82,26 @@ void not_finite(Markup& out) {
   }
 }
 
+// What "=" and "≈" say in the solution's digits, and where the solution writes a comma, that
+// the input takes a point.
+void legend(Markup& out, const Solution& solution) {
+  static constexpr const char* kWords[] = {"zwei", "drei", "vier", "f\u00fcnf", "sechs"};
+  const int digits = solution.settings.digits;
+  out.open("p", {{"class", "legend"}})
+      .text({"Gerechnet wird exakt mit den eingegebenen Zahlen. Nach \u201e=\u201c stehen "
+             "exakte Zahlen, nach \u201e\u2248\u201c gerundete: auf ",
+             kWords[digits - 2], " Nachkommastellen"});
+  if (solution.more_digits) out.text(" (auf zwei stimmten zwei verschiedene Punkte \u00fcberein)");
+  out.text({", ab 10\u2079 auf ", kWords[(digits < 6 ? digits + 1 : 6) - 2],
+            " g\u00fcltige Ziffern, sehr kleine mit zwei g\u00fcltigen Ziffern."});
+  if (solution.settings.separator == Settings::Separator::Comma) {
+    out.text(
+        " Eingegeben werden Dezimalzahlen mit Punkt, wie das Programm sie liest (4.5); die "
+        "L\u00f6sung schreibt sie mit Komma, wie das Heft (4,5).");
+  }
+  out.close("p").line();
+}
+
 }  // namespace
 
 std::string discussion_html(const Solution& solution) {
@@ -105,12 +125,7 @@ std::string discussion_html(const Solution& solution) {
       .text({"$f(x) ", relation_sign(f.exact), f.text, "$"})
       .close("p")
       .line();
-  out.element("p", {{"class", "legend"}},
-              "Gerechnet wird exakt mit den eingegebenen Zahlen. Nach \u201e=\u201c stehen "
-              "exakte Zahlen, nach \u201e\u2248\u201c gerundete: auf sechs "
-              "Nachkommastellen, ab 10\u2079 auf sechs g\u00fcltige Ziffern, sehr kleine "
-              "mit zwei g\u00fcltigen Ziffern.")
-      .line();
+  legend(out, solution);
   if (solution.cut) {
     out.element("p", {{"class", "note"}, {"data-exact", "zu-aufwendig"}},
                 "Die Koeffizienten liegen so weit auseinander, dass die exakte Rechnung hier "

@@ -30,11 +30,16 @@ std::string quotient_text(const DivisionTable& table) {
 
 // Empty cells up to each cell's column of its power, then its text; the dividend's row ends
 // with the quotient.
-void write_row(Markup& out, const DivisionRow& row, const DivisionTable* quotient) {
+// Horner's scheme has a column of its own before them: the zero, in the products' row.
+void write_row(Markup& out, const DivisionRow& row, const DivisionTable* quotient,
+               const DivisionTable& table) {
   if (row.product) {
     out.open("tr", {{"class", "product"}});
   } else {
     out.open("tr");
+  }
+  if (table.horner) {
+    out.element("td", {}, row.product ? (table.plus ? std::string(kMinus) : "") + table.zero : "");
   }
   int column = 0;
   for (const DivisionCell& cell : row.cells) {
@@ -52,9 +57,9 @@ void write_row(Markup& out, const DivisionRow& row, const DivisionTable* quotien
 }  // namespace
 
 void write_polynomial_division(Markup& out, const DivisionTable& table) {
-  out.open("table", {{"class", "division"}});
+  out.open("table", {{"class", table.horner ? "division horner" : "division"}});
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    write_row(out, table.rows[i], i == 0 ? &table : nullptr);
+    write_row(out, table.rows[i], i == 0 && !table.horner ? &table : nullptr, table);
   }
   out.close("table");
 }

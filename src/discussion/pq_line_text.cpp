@@ -24,6 +24,85 @@ void radicand_numbers(Markup& out, const PqLine& line) {
   value(out, line.q_magnitude);
 }
 
+// "−6", "(−6)": a number as a factor or squared, bracketed where the record says.
+void factor(Markup& out, const ShownValue& v, bool bracketed) {
+  if (bracketed) out.text("(");
+  value(out, v);
+  if (bracketed) out.text(")");
+}
+
+// "mit a = 1, b = −1 und c = −6", each a formula.
+void abc_names(Markup& out, const AbcNumbers& n) {
+  out.text("mit $a = ");
+  value(out, n.a);
+  out.text("$, $b = ");
+  value(out, n.b);
+  out.text("$ und $c = ");
+  value(out, n.c);
+  out.text("$");
+}
+
+// "(−1)² − 4·1·(−6)": b² − 4ac with its numbers.
+void discriminant_numbers(Markup& out, const AbcNumbers& n) {
+  factor(out, n.b, n.b_bracketed);
+  out.text("\u00b2 \u2212 4\u00b7");
+  factor(out, n.a, n.a_bracketed);
+  out.text("\u00b7");
+  factor(out, n.c, n.c_bracketed);
+}
+
+// The Mitternachtsformel's line after its names, to its solutions' form, a formula left open
+// for the caller to go on with; false where it ends with no real solution, said.
+bool abc_formula(Markup& out, const PqLine& line, std::string_view low, std::string_view high) {
+  const AbcNumbers& n = *line.abc;
+  const std::string_view formula = "(\u2212b \u00b1 \u221a(b\u00b2 \u2212 4ac))/(2a)";
+  if (!line.written) {
+    out.text({"$x", low, ",", high, " = ", formula, "$",
+              line.sign < 0 ? ", aber $b\u00b2 \u2212 4ac < 0$: keine reelle L\u00f6sung."
+                            : "; die Zahlen sind zu lang, um sie auszuschreiben."});
+    return false;
+  }
+  if (line.sign < 0) {
+    out.text("$b\u00b2 \u2212 4ac = ");
+    discriminant_numbers(out, n);
+    out.text(" = ");
+    value(out, n.discriminant);
+    out.text(" < 0$: keine reelle L\u00f6sung.");
+    return false;
+  }
+  out.text({"$x", low, ",", high, " = ", formula, " = ("});
+  value(out, n.minus_b);
+  out.text(" \u00b1 \u221a(");
+  discriminant_numbers(out, n);
+  out.text("))/(2\u00b7");
+  factor(out, n.a, n.a_bracketed);
+  out.text(") = (");
+  value(out, n.minus_b);
+  out.text(" \u00b1 ");
+  if (line.sign == 0) {
+    out.text("\u221a0)/");
+    factor(out, n.two_a, n.two_a_bracketed);
+    out.text(" = ");
+    value(out, line.half);
+    return true;
+  }
+  root_of(out, n.discriminant, n.discriminant_bracketed);
+  out.text(")/");
+  factor(out, n.two_a, n.two_a_bracketed);
+  if (n.root) {
+    out.text(" = (");
+    value(out, n.minus_b);
+    out.text(" \u00b1 ");
+    value(out, *n.root);
+    out.text(")/");
+    factor(out, n.two_a, n.two_a_bracketed);
+  } else if (line.simplified) {
+    out.text(" = ");
+    write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
+  }
+  return true;
+}
+
 void square(Markup& out, const PqLine& line) {
   if (line.sign == 0) {
     out.text({kIff, "x = 0$ (doppelte L\u00f6sung)."}).close("p").line();
@@ -65,6 +144,27 @@ void square(Markup& out, const PqLine& line) {
 void formula(Markup& out, const PqLine& line) {
   const std::string_view low = kSubscripts[line.first - 1];
   const std::string_view high = kSubscripts[line.second - 1];
+  if (line.abc) {
+    out.text("$ ");
+    abc_names(out, *line.abc);
+    out.text(" (Mitternachtsformel):").close("p").line();
+    out.open("p");
+    if (abc_formula(out, line, low, high)) {
+      out.text("$");
+      if (line.sign == 0) {
+        out.text(", eine doppelte L\u00f6sung");
+      } else if (line.abc->root) {
+        out.text({", also $x", low, " = "});
+        value(out, line.solutions[0]);
+        out.text({"$ und $x", high, " = "});
+        value(out, line.solutions[1]);
+        out.text("$");
+      }
+      out.text(".");
+    }
+    out.close("p").line();
+    return;
+  }
   out.text("$ mit $p ");
   is_or_about(out, line.p);
   out.text("$ und $q ");
@@ -160,6 +260,17 @@ void slope_line(Markup& out, const PqLine& line) {
         out.text(" = ");
         write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
       }
+    }
+    out.close("p").line();
+    return;
+  }
+  if (line.abc) {
+    out.text("Mitternachtsformel ");
+    abc_names(out, *line.abc);
+    out.text(": ");
+    if (abc_formula(out, line, "\u2081", "\u2082")) {
+      out.text("$");
+      if (line.sign == 0) out.text(" (doppelte L\u00f6sung)");
     }
     out.close("p").line();
     return;

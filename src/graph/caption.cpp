@@ -7,6 +7,7 @@
 #include "graph/layout.hpp"
 #include "graph/text_width.hpp"
 #include "markup/formula_text.hpp"
+#include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -56,7 +57,9 @@ void outside_line(Markup& out, const MarkedPoints& marked, const PlotWindow& win
   for (std::size_t i = 0; i < marked.count; ++i) {
     if (!window.left_out[i]) continue;
     const MarkedPoint& p = marked.points[i];
-    text.append(separator).append(p.name).append(" bei ").append(p.where);
+    // Named as the discussion writes it, "N₁".
+    text.append(separator).append(written_name(p.letter, p.index));
+    text.append(" bei ").append(p.where);
     separator = ", ";
   }
   centred_line(out, kImageWidth, "outside", baseline, text, 12.0);

@@ -23,7 +23,8 @@ std::string caption_text(Coefficients f);
 void centred_line(Markup& out, double image_width, std::string_view name, double baseline,
                   std::string_view text, double size);
 
-// Under the caption, what the window leaves out: "Außerhalb des Bildes: N1 bei x ≈ 20.1".
+// Under the caption, what the window leaves out, named as the discussion names it:
+// "Außerhalb des Bildes: N₁ bei x ≈ 20.1".
 void outside_line(Markup& out, const MarkedPoints& marked, const PlotWindow& window,
                   double baseline);
 

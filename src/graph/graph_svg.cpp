@@ -33,12 +33,12 @@ constexpr double kTop = 26.0;        // room for the y-axis' arrow and name
 constexpr double kTitledTop = 40.0;  // and for what the y labels count from or in
 
 // What both pictures draw over their axes: the curve, clipped to the frame by the clip path
-// `clip`, then the marks, whose boxes join `taken`, and the names, clear of all of them.
+// `clip`, then the marks and the names.
 void curve_and_points(Markup& out, const Mapping& map, Coefficients f, const MarkedPoints& marked,
-                      std::string_view clip, std::vector<Box> taken) {
+                      std::string_view clip, const std::vector<PlacedName>& names) {
   draw_curve(out, map, f, marked, clip);
-  draw_marks(out, map, marked, taken);
-  draw_names(out, map, marked, f, std::move(taken));
+  draw_marks(out, map, marked);
+  draw_names(out, names);
 }
 
 std::string screen_picture(Coefficients f, const MarkedPoints& marked, const PlotWindow& window) {
@@ -63,7 +63,9 @@ std::string screen_picture(Coefficients f, const MarkedPoints& marked, const Plo
   picture_head(out, "graph-frame", map, marked, f, caption, std::nullopt);
   draw_frame(out, map);
   draw_screen_axes(out, map, xs, ys);
-  curve_and_points(out, map, f, marked, "graph-frame", {});
+  curve_and_points(
+      out, map, f, marked, "graph-frame",
+      place_names(map, marked, f, {curve_samples(map, f), mark_boxes(map, marked), {}}));
   centred_line(out, kImageWidth, "caption", caption_baseline, caption, kFontSize);
   if (any_left_out) outside_line(out, marked, window, caption_baseline + 18);
   return finish_picture(out);
@@ -93,9 +95,26 @@ std::string paper_picture(Coefficients f, const MarkedPoints& marked, const Plot
   out.number(height).close_attribute();
   picture_head(out, "paper-frame", map, marked, f, caption,
                Squares{paper->x.square.value, paper->y.square.value});
-  std::vector<Box> taken;
-  draw_paper_axes(out, map, *paper, taken);
-  curve_and_points(out, map, f, marked, "paper-frame", std::move(taken));
+  // The numbers that the curve and the marks leave free at their places; the names, clear of
+  // them where they find room so; then the numbers covered at their places, by the curve, a
+  // mark or a name, where they find room elsewhere.
+  const std::vector<Point> curve = curve_samples(map, f);
+  std::vector<Box> clear = mark_boxes(map, marked);
+  std::vector<PaperNumber> numbers = paper_numbers(map, *paper);
+  uncover_numbers(numbers, map, curve, clear);
+  std::vector<Box> free_numbers;
+  for (const PaperNumber& number : numbers) {
+    if (number.at == 0) free_numbers.push_back(number.places[0].box);
+  }
+  const std::vector<PlacedName> names = place_names(map, marked, f, {curve, clear, free_numbers});
+  // A number moved beside a name keeps a blank's width from it, so that the two do not read
+  // as one ("3T = N₂").
+  for (const PlacedName& name : names) {
+    clear.push_back({name.box.left - 5, name.box.top - 2, name.box.right + 5, name.box.bottom + 2});
+  }
+  move_numbers(numbers, map, curve, clear);
+  draw_paper_axes(out, map, *paper, numbers);
+  curve_and_points(out, map, f, marked, "paper-frame", names);
   centred_line(out, width, "caption", caption_baseline, caption, kFontSize);
   centred_line(out, width, "scale", caption_baseline + 18, scale_text(*paper), 12);
   if (drawn != nullptr && out.whole()) {

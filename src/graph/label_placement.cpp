@@ -1,9 +1,11 @@
-// Trying the places around a point in order: a box is clear when it is inside the frame and
-// touches no other box and no piece of the curve.
+// Trying the places around a point in order: a box is clear when it is inside the frame,
+// touches no other box and no piece of the curve, and is no nearer to another point than to
+// its own.
 #include "graph/label_placement.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kurve {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 // Names keep this far from what they must not touch.
 constexpr double kClearance = 2.0;
 constexpr double kGap = 3.0;
+constexpr int kCurveSamples = 240;  // where the curve is sampled to keep names off it
 
 Box widened(const Box& b, double by) {
   return {b.left - by, b.top - by, b.right + by, b.bottom + by};
@@ -18,6 +21,11 @@ Box widened(const Box& b, double by) {
 
 // Whether the line from a to b passes through the box (Liang and Barsky's clipping).
 bool crosses(Point a, Point b, const Box& box) {
+  // Apart where the line's own box is: most of the curve, at once.
+  if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right ||
+      std::max(a.y, b.y) < box.top || std::min(a.y, b.y) > box.bottom) {
+    return false;
+  }
   double t0 = 0;
   double t1 = 1;
   const double dx = b.x - a.x;
@@ -41,7 +49,17 @@ bool crosses(Point a, Point b, const Box& box) {
   return true;
 }
 
-bool clear(const Box& box, const Obstacles& obstacles) {
+// How far the point is from the box, squared; 0 inside it.
+double distance(Point p, const Box& box) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+  return dx * dx + dy * dy;
+}
+
+bool clear(const Box& box, Point at, const Obstacles& obstacles) {
+  for (const Point other : obstacles.others) {
+    if (distance(other, box) < distance(at, box)) return false;
+  }
   const Box inner = widened(obstacles.frame, -kClearance);
   if (box.left < inner.left || box.right > inner.right || box.top < inner.top ||
       box.bottom > inner.bottom) {
@@ -54,10 +72,7 @@ bool clear(const Box& box, const Obstacles& obstacles) {
   for (const Box& line : obstacles.lines) {
     if (overlaps(wide, line)) return false;
   }
-  for (std::size_t i = 1; i < obstacles.curve.size(); ++i) {
-    if (crosses(obstacles.curve[i - 1], obstacles.curve[i], wide)) return false;
-  }
-  return true;
+  return !crosses_curve(obstacles.curve, wide);
 }
 
 // The box at `side` of the point, `distance` beyond its mark.
@@ -124,6 +139,25 @@ bool overlaps(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+std::vector<Point> curve_samples(const Mapping& map, Coefficients f) {
+  std::vector<Point> samples;
+  const double span = map.window.x_max - map.window.x_min;
+  for (int i = 0; i <= kCurveSamples; ++i) {
+    const double x = map.window.x_min + span * i / kCurveSamples;
+    // Far above or below the frame the curve is only as far as needed.
+    const double y = std::clamp(map.y(evaluate_cubic(f, x)), map.top - 100, map.bottom() + 100);
+    samples.push_back({map.x(x), std::isnan(y) ? map.top - 100 : y});
+  }
+  return samples;
+}
+
+bool crosses_curve(const std::vector<Point>& curve, const Box& box) {
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    if (crosses(curve[i - 1], curve[i], box)) return true;
+  }
+  return false;
+}
+
 std::optional<Box> place_name(Point at, double radius, Size size, Side first,
                               const Obstacles& obstacles) {
   const std::optional<Placed> placed =
@@ -141,7 +175,7 @@ std::optional<Placed> place_name(Point at, double radius, const std::vector<Size
       const Size size = shapes[shape];
       for (const Side side : order_of(first)) {
         const Box box = at_side(side, at, distance, size);
-        if (clear(box, obstacles)) return Placed{box, shape};
+        if (clear(box, at, obstacles)) return Placed{box, shape};
       }
       // Far above or below, the box beginning or ending beside the mark rather than as far
       // off sideways as it is up or down.
@@ -153,7 +187,7 @@ std::optional<Placed> place_name(Point at, double radius, const std::vector<Size
             right ? at.x + radius + kGap - box.left : at.x - radius - kGap - box.right;
         box.left += shift;
         box.right += shift;
-        if (clear(box, obstacles)) return Placed{box, shape};
+        if (clear(box, at, obstacles)) return Placed{box, shape};
       }
     }
   }

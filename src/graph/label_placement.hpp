@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "graph/image_mapping.hpp"
 #include "report/cubic.hpp"
 
 namespace kurve {
@@ -18,6 +19,13 @@ struct Box {
 
 bool overlaps(const Box& a, const Box& b);
 
+// The curve of f as many short lines in the image's units, for keeping names and numbers off
+// it; far above or below the frame only as far as needed.
+std::vector<Point> curve_samples(const Mapping& map, Coefficients f);
+
+// Whether the curve, a line through its samples, passes through the box.
+bool crosses_curve(const std::vector<Point>& curve, const Box& box);
+
 struct Size {
   double width;
   double height;
@@ -29,6 +37,9 @@ struct Obstacles {
   std::vector<Box> boxes;    // the points' marks and the names placed so far
   Box frame;                 // names stay inside it, clear of its edges
   std::vector<Box> lines;    // the axes, thin boxes
+  // The other points, whose names these are not: a name stands no nearer to one of them
+  // than to its own point, so that it cannot be read as theirs.
+  std::vector<Point> others;
 };
 
 // Where around a point its name goes: tried in an order that starts with the side a kind

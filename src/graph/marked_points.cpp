@@ -1,35 +1,15 @@
-// The report's points as the graph marks them: the same slots, names and order as the report.
+// f's points as the graph marks them: the report's order, the names the discussion gives them,
+// and which of them are one point.
 #include "graph/marked_points.hpp"
 
 #include <cassert>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "solution/showing.hpp"
 
 namespace kurve {
 namespace {
-
-// The report's names of its stationary points, by number (0 for the only one): "T1", "H2".
-constexpr std::string_view kMinimumNames[] = {"T", "T1", "T2"};
-constexpr std::string_view kMaximumNames[] = {"H", "H1", "H2"};
-
-// As the report prints one stationary point: undecided is not marked, a minimum is, and the
-// maximum is the fallback for any other kind.
-void add_stationary(MarkedPoints& marked, const ReportPoint& p) {
-  const auto number = static_cast<std::size_t>(p.number);
-  switch (p.kind) {
-    case PointKind::Undecided:
-      return;
-    case PointKind::Minimum:
-      add_point(marked, {MarkKind::Minimum, kMinimumNames[number], p.point, {}, {}, {}, p.number});
-      return;
-    case PointKind::Maximum:
-      break;
-  }
-  add_point(marked, {MarkKind::Maximum, kMaximumNames[number], p.point, {}, {}, {}, p.number});
-}
 
 // Where to draw a zero: its floating-point guess where that rounds to the proven digits (it
 // is closer than they are, and a steep curve shows the difference), else the digits.
@@ -44,6 +24,51 @@ double zero_position(const Zero& zero) {
   return shown;
 }
 
+MarkKind stationary_kind(PointKind kind) {
+  switch (kind) {
+    case PointKind::Minimum:
+      return MarkKind::Minimum;
+    case PointKind::Maximum:
+      return MarkKind::Maximum;
+    case PointKind::Undecided:
+      break;
+  }
+  return MarkKind::Saddle;
+}
+
+// A point's exact place, for telling which points are one: its x and y, and a zero's
+// multiplicity.
+struct ExactPlace {
+  const ExactReal* x = nullptr;
+  const ExactReal* y = nullptr;
+  int multiplicity = 0;
+};
+
+// Whether the point b, later in the list than a, is the same point exactly. In the list's
+// order (stationary points, W, zeros, Sy) a cubic's points are one only thus: a point on the
+// y-axis is Sy; a stationary point on the x-axis is the zero that f' shares, the double or
+// triple one; W on the x-axis is the zero at its x; a saddle point is W. Zeros are apart, and
+// so are two stationary points.
+bool one_point(const MarkedPoint& a, const ExactPlace& at_a, const MarkedPoint& b,
+               const ExactPlace& at_b, const Rational& inflection_x) {
+  const Rational zero;
+  switch (b.kind) {
+    case MarkKind::Intercept:
+      return compare(*at_a.x, zero) == 0;
+    case MarkKind::Zero:
+      if (a.kind == MarkKind::Zero || compare(*at_a.y, zero) != 0) return false;
+      return a.kind == MarkKind::Inflection ? compare(*at_b.x, inflection_x) == 0
+                                            : at_b.multiplicity >= 2;
+    case MarkKind::Inflection:
+      return a.kind == MarkKind::Saddle;
+    case MarkKind::Minimum:
+    case MarkKind::Maximum:
+    case MarkKind::Saddle:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view kind_words(MarkKind kind) {
@@ -52,6 +77,8 @@ std::string_view kind_words(MarkKind kind) {
       return "Tiefpunkt";
     case MarkKind::Maximum:
       return "Hochpunkt";
+    case MarkKind::Saddle:
+      return "Sattelpunkt";
     case MarkKind::Inflection:
       return "Wendepunkt";
     case MarkKind::Zero:
@@ -68,30 +95,31 @@ void add_point(MarkedPoints& marked, MarkedPoint point) {
   marked.points[marked.count++] = point;
 }
 
-MarkedPoints marked_points(const Analysis& analysis) {
-  MarkedPoints marked;
-  for (const ReportPoint& p : report_points(analysis.extrema)) add_stationary(marked, p);
-  if (analysis.inflection.count == RootCount::One) {
-    add_point(marked, {MarkKind::Inflection, "W", analysis.inflection.w});
-  }
-  return marked;
-}
-
 MarkedPoints marked_points(const Analysis& analysis, const Examination& examination,
                            MarkTexts& texts) {
-  if (!examination.finite) return marked_points(analysis);
+  // Where a coefficient is not finite no picture is drawn (choose_window): no point.
   MarkedPoints marked;
+  if (!examination.finite) return marked;
   const Rational& a0 = examination.derivatives[0].c[0];
-  // A point with its digits and words, kept in the texts of its place.
-  const auto add = [&](MarkedPoint point, const RoundedReal& x, const RoundedReal& y) {
+  const ExactReal origin{Rational{}};
+  const ExactReal intercept{a0};
+  ExactPlace places[kMostMarkedPoints];
+  // A point with its names, digits and words, kept in the texts of its place.
+  const auto add = [&](MarkedPoint point, PointName name, const RoundedReal& x,
+                       const RoundedReal& y, ExactPlace place) {
     if (marked.count < kMostMarkedPoints) {
       const std::size_t i = marked.count;
+      texts.names[i] = std::move(name);
       texts.x_digits[i] = exact_data(x);
       texts.y_digits[i] = exact_data(y);
       texts.where[i] = "x " + relation(exact_number(x)) + " und y " + relation(exact_number(y));
+      point.name = texts.names[i].data_name;
+      point.letter = texts.names[i].letter;
+      point.index = texts.names[i].index;
       point.x_digits = texts.x_digits[i];
       point.y_digits = texts.y_digits[i];
       point.where = texts.where[i];
+      places[i] = place;
     }
     add_point(marked, point);
   };
@@ -100,34 +128,43 @@ MarkedPoints marked_points(const Analysis& analysis, const Examination& examinat
     const double at = approximate(x.value);
     return Point{at, evaluate_cubic(analysis.coefficients, at)};
   };
+  const PointName intercept_name{"S", "y", "Sy", ""};
   // Without exact work only Sy is known: a0 itself.
   if (examination.cut) {
-    add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, RoundedReal{},
-        round_shown(a0));
+    add({MarkKind::Intercept, {}, {0.0, analysis.coefficients.a0}}, intercept_name, RoundedReal{},
+        round_shown(a0), {});
     return marked;
   }
-  for (const ExaminedPoint& p : examination.points) {
-    const auto number = static_cast<std::size_t>(p.number);
-    const Point at = on_curve(p.x);
-    if (p.kind == PointKind::Minimum) {
-      add({MarkKind::Minimum, kMinimumNames[number], at, {}, {}, {}, p.number}, p.x, p.y);
-    } else if (p.kind == PointKind::Maximum) {
-      add({MarkKind::Maximum, kMaximumNames[number], at, {}, {}, {}, p.number}, p.x, p.y);
-    }
+  const std::vector<ExaminedPoint>& points = examination.points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const ExaminedPoint& p = points[i];
+    add({stationary_kind(p.kind), {}, on_curve(p.x)},
+        stationary_point_name(p.kind, p.number, i, points.size()), p.x, p.y,
+        {&p.x.value, &p.y.value});
   }
   const Curvature& c = examination.curvature;
   if (c.turns) {
-    add({MarkKind::Inflection, "W", on_curve(examination.inflection_x)}, examination.inflection_x,
-        examination.inflection_y);
+    add({MarkKind::Inflection, {}, on_curve(examination.inflection_x)}, {"W", "", "W", ""},
+        examination.inflection_x, examination.inflection_y,
+        {&examination.inflection_x.value, &examination.inflection_y.value});
   }
-  static constexpr std::string_view kZeroNames[] = {"N1", "N2", "N3"};
-  static_assert(std::size(kZeroNames) == most_marked(MarkKind::Zero));
   const std::vector<Zero>& zeros = examination.zeros.zeros;
-  for (std::size_t i = 0; i < zeros.size() && i < std::size(kZeroNames); ++i) {
-    add({MarkKind::Zero, kZeroNames[i], {zero_position(zeros[i]), 0.0}}, round_shown(zeros[i].x),
-        RoundedReal{});
+  for (std::size_t i = 0; i < zeros.size() && i < most_marked(MarkKind::Zero); ++i) {
+    add({MarkKind::Zero, {}, {zero_position(zeros[i]), 0.0}}, zero_point_name(i, zeros.size()),
+        round_shown(zeros[i].x), RoundedReal{}, {&zeros[i].x, &origin, zeros[i].multiplicity});
   }
-  add({MarkKind::Intercept, "Sy", {0.0, analysis.coefficients.a0}}, RoundedReal{}, round_shown(a0));
+  add({MarkKind::Intercept, {}, {0.0, analysis.coefficients.a0}}, intercept_name, RoundedReal{},
+      round_shown(a0), {&origin, &intercept});
+  // One point has one set of digits: only points whose digits agree are compared exactly,
+  // which for coefficients near the ends of the doubles takes thousands of bits.
+  for (std::size_t j = 1; j < marked.count; ++j) {
+    for (std::size_t i = 0; i < j && marked.points[j].same_as < 0; ++i) {
+      if (texts.x_digits[i] == texts.x_digits[j] && texts.y_digits[i] == texts.y_digits[j] &&
+          one_point(marked.points[i], places[i], marked.points[j], places[j], c.x)) {
+        marked.points[j].same_as = static_cast<int>(i);
+      }
+    }
+  }
   return marked;
 }
 

@@ -19,6 +19,7 @@ constexpr MarkStyle mark_style(MarkKind kind) {
   switch (kind) {
     case MarkKind::Minimum:
     case MarkKind::Maximum:
+    case MarkKind::Saddle:
     case MarkKind::Inflection:
       return {"point", kPoints, ""};
     case MarkKind::Zero:
@@ -31,8 +32,7 @@ constexpr MarkStyle mark_style(MarkKind kind) {
 
 }  // namespace
 
-void draw_marks(Markup& out, const Mapping& map, const MarkedPoints& marked,
-                std::vector<Box>& boxes) {
+void draw_marks(Markup& out, const Mapping& map, const MarkedPoints& marked) {
   const PlotWindow& w = map.window;
   // The zeros and Sy first, the report's points over them where they meet, in its order.
   out.start("g").attribute("class", "points").finish().line();
@@ -43,8 +43,6 @@ void draw_marks(Markup& out, const Mapping& map, const MarkedPoints& marked,
     const MarkedPoint& p = marked.points[i];
     const double x = map.x(p.point.x);
     const double y = map.y(p.point.y);
-    boxes.push_back(
-        {x - kMarkRadius - 1, y - kMarkRadius - 1, x + kMarkRadius + 1, y + kMarkRadius + 1});
     const MarkStyle style = mark_style(p.kind);
     out.start("circle").attribute("class", style.class_name).attribute("data-name", p.name);
     if (p.x_digits.empty()) {
@@ -59,6 +57,18 @@ void draw_marks(Markup& out, const Mapping& map, const MarkedPoints& marked,
     out.line();
   }
   out.close("g").line();
+}
+
+std::vector<Box> mark_boxes(const Mapping& map, const MarkedPoints& marked) {
+  std::vector<Box> boxes;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    if (map.window.left_out[i]) continue;
+    const double x = map.x(marked.points[i].point.x);
+    const double y = map.y(marked.points[i].point.y);
+    boxes.push_back(
+        {x - kMarkRadius - 1, y - kMarkRadius - 1, x + kMarkRadius + 1, y + kMarkRadius + 1});
+  }
+  return boxes;
 }
 
 }  // namespace kurve

@@ -15,9 +15,17 @@ inline constexpr double kRaise = 6.0;  // how far an exponent is raised
 // the axis titles' do.
 void label_text(Markup& out, const TickLabel& label);
 
-// The label as a text of its own at (x, y), anchored at its "middle" or "end":
+// Where a squared paper's number stands: at its place, elsewhere (text.moved), or written at
+// its place but not displayed (text.covered, display="none").
+enum class NumberState {
+  Shown,
+  Covered,
+  Moved,
+};
+
+// The label as a text of its own at (x, y), anchored at its "middle", "end" or "start":
 //   <text data-axis="x" x="200.000000" y="281.000000" text-anchor="middle">−2</text>
 void axis_label(Markup& out, std::string_view axis, const TickLabel& label, double x, double y,
-                std::string_view anchor);
+                std::string_view anchor, NumberState state = NumberState::Shown);
 
 }  // namespace kurve

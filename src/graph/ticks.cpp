@@ -8,6 +8,7 @@
 #include "console/decimal_digits.hpp"
 #include "graph/text_width.hpp"
 #include "markup/number_text.hpp"
+#include "solution/notation.hpp"
 
 namespace kurve {
 namespace {
@@ -92,7 +93,7 @@ TickLabel label_of(std::int64_t n, int exponent, bool powers) {
     // m·10^k with one digit before the point.
     const int k = exponent + count - 1;
     label.text += digits.substr(0, 1);
-    if (count > 1) label.text += "." + digits.substr(1);
+    if (count > 1) label.text += decimal_separator() + digits.substr(1);
     if (k == 0) return label;
     label.text += "\u00b710";
     // Full-size digits, raised by the image: superscript glyphs are too small to read.
@@ -103,11 +104,12 @@ TickLabel label_of(std::int64_t n, int exponent, bool powers) {
   if (exponent >= 0) {
     label.text += digits + std::string(static_cast<std::size_t>(exponent), '0');
   } else if (count <= -exponent) {
-    label.text += "0." + std::string(static_cast<std::size_t>(-exponent - count), '0') + digits;
+    label.text += std::string{'0', decimal_separator()} +
+                  std::string(static_cast<std::size_t>(-exponent - count), '0') + digits;
   } else {
     const int before_point = count + exponent;
     const std::size_t point = static_cast<std::size_t>(before_point);
-    label.text += digits.substr(0, point) + "." + digits.substr(point);
+    label.text += digits.substr(0, point) + decimal_separator() + digits.substr(point);
   }
   return label;
 }

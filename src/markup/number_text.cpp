@@ -14,6 +14,9 @@ std::string trimmed(std::string digits) {
 
 std::string ShownNumber::magnitude() const {
   std::string written = exact ? trimmed(digits) : digits;
+  if (comma) {
+    for (char& c : written) c = c == '.' ? ',' : c;
+  }
   // 10¹⁴ rather than 1·10¹⁴, as a textbook writes a power of ten.
   if (scientific && written == "1") return "10" + superscript(power);
   if (scientific) written += "\u00b710" + superscript(power);

@@ -20,8 +20,9 @@ struct ShownNumber {
   int power = 0;            // of ten, written when scientific
   bool scientific = false;  // from 10^9 on, and for the tiny: 1.23457·10²⁰⁰, 2.2·10⁻¹⁶
   bool exact = false;       // the digits are the whole value
+  bool comma = false;       // the text writes a decimal comma; data keep the point
 
-  // "−1.5", "0.333333", "1.23457·10²⁰⁰"
+  // "−1.5", "0.333333", "1.23457·10²⁰⁰"; with comma "−1,5"
   std::string text() const;
   // The text without its sign.
   std::string magnitude() const;

@@ -8,6 +8,7 @@
 #include "exact/exact_work.hpp"
 #include "solution/axes_of.hpp"
 #include "solution/axes_parts.hpp"
+#include "solution/point_names.hpp"
 #include "solution/pq_line_of.hpp"
 #include "solution/showing.hpp"
 
@@ -134,7 +135,8 @@ std::string zero_name(std::size_t i) {
 }
 
 std::string listed_zero_name(std::size_t i, std::size_t count) {
-  return count == 1 ? "N" : zero_name(i);
+  const PointName name = zero_point_name(i, count);
+  return written_name(name.letter, name.index);
 }
 
 std::optional<std::size_t> double_zero_index(const Examination& e) {

@@ -210,7 +210,9 @@ struct DigitCheck {
   };
   Where where = Where::Every;
   std::vector<std::string> names;  // Named: the zeros checked
-  bool decimals = true;  // every rounded zero has six decimals: f(x ± 0.0000005); else in words
+  bool decimals =
+      true;          // every rounded zero has the same decimals: f(x ± 0.0000005); else in words
+  ShownNumber half;  // decimals: half a unit of their last place, 0.0000005 (0,005 for two)
 };
 
 // A rounded zero whose cell ends at another zero, where f is 0 at the half of its last place,

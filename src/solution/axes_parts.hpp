@@ -37,7 +37,8 @@ LinearFactor linear_factor_of(const Rational& r);
 // The name of the zero at index i among several: "N₁".
 std::string zero_name(std::size_t i);
 
-// The name of the zero at index i of count in the text: N where it is the only one, else N₁….
+// The name of the zero at index i of count in the text: N where it is the only one, else N₁…
+// (zero_point_name, as the graph names it).
 std::string listed_zero_name(std::size_t i, std::size_t count);
 
 // The index of f's double zero among e.zeros.zeros, the extreme point on the x-axis; none

@@ -103,4 +103,23 @@ DivisionTable division_table_of(const PolynomialDivision& division) {
   return table;
 }
 
+DivisionTable horner_table_of(const PolynomialDivision& division) {
+  DivisionTable table;
+  table.horner = true;
+  table.plus = division.zero.sign() <= 0;
+  table.zero = magnitude_of(division.zero).text;
+  DivisionRow coefficients;
+  DivisionRow products{true, {}};
+  DivisionRow sums;
+  for (int power = 3; power >= 0; --power) {
+    coefficients.cells.push_back({power, term(division.dividend.c[power], 0, true)});
+    if (power < 3) {
+      products.cells.push_back({power, term(division.zero * division.quotient.c[power], 0, true)});
+    }
+    sums.cells.push_back({power, power > 0 ? term(division.quotient.c[power - 1], 0, true) : "0"});
+  }
+  table.rows = {std::move(coefficients), std::move(products), std::move(sums)};
+  return table;
+}
+
 }  // namespace kurve

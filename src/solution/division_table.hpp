@@ -28,6 +28,10 @@ struct DivisionTable {
   bool plus = false;                  // (x + 2) for the zero −2
   std::string zero;                   // |r|: "1", "0.5", "1/3", "10¹⁹"
   std::vector<std::string> quotient;  // its terms, those of 0 left out: "x²", "− x", "− 6"
+  // Horner's scheme instead (Settings::Division::Horner): three rows of numbers in the columns
+  // of their powers, the dividend's coefficients, the products (the zero r left of them, with
+  // its sign) and the sums, the quotient's coefficients and the remainder 0; no quotient beside.
+  bool horner = false;
 };
 
 }  // namespace kurve

@@ -15,4 +15,8 @@ namespace kurve {
 //     quotient "x²", "− x", "− 6"
 DivisionTable division_table_of(const PolynomialDivision& division);
 
+// The same division as Horner's scheme, its numbers written as the division's.
+//   x³ − 2x² − 5x + 6 : (x − 1) -> "1|−2|−5|6", r 1 and "1|−1|−6", "1|−1|−6|0"
+DivisionTable horner_table_of(const PolynomialDivision& division);
+
 }  // namespace kurve

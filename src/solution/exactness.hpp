@@ -16,5 +16,8 @@ inline constexpr int kLongestWorkingFormBits = 24;
 // A decimal put into a function as it is has at most 8 characters: f(0.015625), not
 // f(0.0078125).
 inline constexpr int kLongestArgumentCharacters = 8;
+// A table's value stands with all its decimals where they are at most the sheet's or three:
+// 0,125 and −3,375 in a Wertetabelle of two decimals, ≈ 0,20 for 0,203125.
+inline constexpr int kTableDecimals = 3;
 
 }  // namespace kurve

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "solution/axes_parts.hpp"
+#include "solution/notation.hpp"
 #include "solution/point_names.hpp"
 #include "solution/showing.hpp"
 #include "solution/working.hpp"
@@ -54,15 +55,20 @@ StationarySolution stationary_of(const Examination& e, std::size_t i) {
   s.kind = kind_of(p.kind);
   s.place = name.place;
   s.x = shown_value(p.x);
-  s.second = worked_value_of("f\u2033", e.derivatives[2], p.x, name.place, p.curvature);
-  if (s.kind == StationaryKind::Saddle) {
-    // f′ keeps its sign on both sides: the chart's two intervals around its double zero.
-    const std::vector<SignInterval>& around = e.sign_chart.intervals;
-    if (around.size() == 2 && around[0].test && around[1].test) {
-      for (const SignInterval& side : around) {
-        s.around.push_back(test_value_of(shown_value(round_shown(*side.test)), side.slope));
-      }
+  // The chart's two intervals around it: a saddle's f′ keeps its sign on both sides; where
+  // the class decides every point so, its sign changes or not.
+  const bool by_sign = notation().sufficient == Settings::Sufficient::SignChange;
+  const std::vector<SignInterval>& chart = e.sign_chart.intervals;
+  if ((by_sign || s.kind == StationaryKind::Saddle) &&
+      e.sign_chart.zeros.size() == e.points.size() && i + 1 < chart.size() && chart[i].test &&
+      chart[i + 1].test) {
+    for (const SignInterval& side : {chart[i], chart[i + 1]}) {
+      s.around.push_back(test_value_of(shown_value(round_shown(*side.test)), side.slope));
     }
+  }
+  s.by_sign_change = by_sign && !s.around.empty();
+  if (!s.by_sign_change) {
+    s.second = worked_value_of("f\u2033", e.derivatives[2], p.x, name.place, p.curvature);
   }
   s.y = worked_value_of("f", e.derivatives[0], p.x, name.place, p.y);
   s.point = {name.data_name, name.letter, s.x, shown_value(p.y)};
@@ -115,6 +121,7 @@ ExtremaSolution extrema_of(const Examination& e, const DerivativesSolution& deri
   s.cubic = e.ends.degree == 3;
   s.no_saddle = s.cubic && e.points.size() == 2;
   s.saddle_only = e.points.size() == 1 && e.points.front().kind == PointKind::Undecided;
+  s.sign_change = notation().sufficient == Settings::Sufficient::SignChange;
   for (std::size_t i = 0; i < e.points.size(); ++i) s.points.push_back(stationary_of(e, i));
   if (s.saddle_only) s.square = squared_slope_of(e.derivatives[1]);
   if (factored(e, s.factored)) {

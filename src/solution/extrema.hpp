@@ -37,6 +37,9 @@ struct StationarySolution {
   // A saddle point's test values left and right of it, f′ keeping its sign: the sign
   // chart's two intervals around it; none where one of them has no test value.
   std::vector<TestValue> around;
+  // Decided by f′'s sign change around it, its test values `around` (Settings::Sufficient::
+  // SignChange), not by f″ (second unset); by f″ where a side has no test value.
+  bool by_sign_change = false;
   WorkedValue y;     // f there, worked out
   NamedPoint point;  // T₁(…), its data name T1
   // The double zero it is, as the zero list names it ("zugleich die doppelte Nullstelle N₂"):
@@ -80,6 +83,7 @@ struct ExtremaSolution {
   SquaredSlope square;
   // "Sattelpunkte: keine." after a cubic's minimum and maximum.
   bool no_saddle = false;
+  bool sign_change = false;  // the sufficient condition is f′'s sign change (Settings)
   std::vector<StationarySolution> points;  // ascending in x
 };
 

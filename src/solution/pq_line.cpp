@@ -4,6 +4,7 @@
 
 #include "exact/exact_form.hpp"
 #include "solution/exactness.hpp"
+#include "solution/notation.hpp"
 #include "solution/pq_line_of.hpp"
 #include "solution/showing.hpp"
 
@@ -77,6 +78,54 @@ void square_of(const PqFormula& pq, PqLine& line) {
   if (!plain) line.simplified = short_form(Rational{}, c);
 }
 
+// A number raised or multiplied, bracketed: negative, a fraction shown, a power of ten.
+bool bracketed(const ShownValue& v) {
+  return v.negative || v.shows_form || v.number.scientific;
+}
+
+// x₁,₂ = (−b ± √(b² − 4ac))/(2a) with a x² + b x + c = a(x² + p x + q) as it stands.
+void abc_of(const PqFormula& pq, const Rational& leading, PqLine& line) {
+  const Rational b = pq.p * leading;
+  const Rational c = pq.q * leading;
+  const Rational two_a = leading + leading;
+  const Rational discriminant = b * b - Rational(BigInteger(4), BigInteger(1)) * leading * c;
+  AbcNumbers n;
+  n.a = shown(leading);
+  n.b = shown(b);
+  n.c = shown(c);
+  n.a_bracketed = bracketed(n.a);
+  n.b_bracketed = bracketed(n.b);
+  n.c_bracketed = bracketed(n.c);
+  n.minus_b = shown(-b);
+  n.two_a = shown(two_a);
+  n.two_a_bracketed = bracketed(n.two_a);
+  n.discriminant = shown(discriminant);
+  n.discriminant_bracketed = n.discriminant.shows_form || n.discriminant.number.scientific;
+  line.sign = discriminant.sign();
+  line.written = n.a.writes_exactly && n.b.writes_exactly && n.c.writes_exactly &&
+                 n.discriminant.writes_exactly && n.two_a.writes_exactly;
+  line.half = shown(pq.half);
+  if (line.written && line.sign > 0) {
+    const ExactForm root = form_of_sum(Rational{}, discriminant);
+    if (!root.has_root()) {
+      n.root = shown(Rational(root.whole, root.denominator));
+      const Rational r(root.whole, root.denominator);
+      Rational low = (-b - r) / two_a;
+      Rational high = (-b + r) / two_a;
+      if ((low - high).sign() > 0) std::swap(low, high);
+      line.solutions = {shown(low), shown(high)};
+    } else {
+      const ExactForm sum = form_of_sum(pq.half, pq.radicand);
+      const bool as_it_is = b.is_whole() && discriminant.is_whole() && two_a.is_whole() &&
+                            sum.radicand == discriminant.numerator() &&
+                            sum.root_factor == BigInteger(1) &&
+                            sum.denominator == two_a.numerator() && sum.whole == (-b).numerator();
+      if (!as_it_is) line.simplified = short_form(pq.half, pq.radicand);
+    }
+  }
+  line.abc = std::move(n);
+}
+
 // x₁,₂ = −p/2 ± √((p/2)² − q) with the numbers filled in.
 void formula_of(const PqFormula& pq, PqLine& line) {
   line.p = shown(pq.p);
@@ -127,6 +176,10 @@ PqLine pq_line_of(const PqFormula& pq, const Rational& leading, int first) {
   }
   if (pq.p.sign() == 0) {
     square_of(pq, line);
+  } else if (notation().quadratic == Settings::Quadratic::Abc) {
+    line.divided = false;
+    line.normal.reset();
+    abc_of(pq, leading, line);
   } else {
     formula_of(pq, line);
   }
@@ -148,6 +201,11 @@ std::optional<PqLine> slope_pq_line_of(const QuadraticWorking& w,
   line.normal = std::vector<ShownTerm>{{shown(one()), 2}, {shown(w.p), 1}, {shown(w.q), 0}};
   line.p = shown(w.p);
   line.q = shown(w.q);
+  if (w.p.sign() != 0 && notation().quadratic == Settings::Quadratic::Abc) {
+    line.divided = false;
+    abc_of(pq, w.divisor, line);
+    return line;
+  }
   if (w.p.sign() != 0) {
     formula_of(pq, line);
     return line;

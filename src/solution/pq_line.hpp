@@ -13,6 +13,24 @@
 
 namespace kurve {
 
+// The Mitternachtsformel's numbers, where the class solves by it (Settings::Quadratic::Abc)
+// and b ≠ 0: a x² + b x + c = 0 as it stands, x₁,₂ = (−b ± √(b² − 4ac))/(2a), the numbers
+// filled in, bracketed where a product or a square needs it: (−1)² − 4·1·(−6).
+struct AbcNumbers {
+  ShownValue a;
+  ShownValue b;
+  ShownValue c;
+  bool a_bracketed = false;  // negative, a fraction or a power of ten
+  bool b_bracketed = false;
+  bool c_bracketed = false;
+  ShownValue minus_b;                   // −b
+  ShownValue two_a;                     // 2a, the fraction's denominator
+  bool two_a_bracketed = false;         // /(−2), /(2/3)
+  ShownValue discriminant;              // b² − 4ac
+  bool discriminant_bracketed = false;  // √(25/4), not √25
+  std::optional<ShownValue> root;       // √(b² − 4ac) where it comes out: (1 ± 5)/2
+};
+
 struct PqLine {
   // Whose line it is: the zeros' (f(x) = 0, and what is left after a zero or x is factored
   // out), or f′'s, which says its equation and the division in one paragraph, the formula with
@@ -59,6 +77,10 @@ struct PqLine {
   // 1 ± √(45/4) = (2 ± 3√5)/2; not −2 ± √10 a second time. f′'s x² = c: where square_form is
   // too long to stand, ±√(4097/3) = ±√12291/3.
   std::optional<ShownForm> simplified;
+  // The Mitternachtsformel instead of the p-q formula, undivided (divided and normal unset); its
+  // solutions, their form (simplified, where it reads otherwise than the line) and −b/(2a) for
+  // a double one (half) are the fields above.
+  std::optional<AbcNumbers> abc;
 };
 
 }  // namespace kurve

@@ -1,6 +1,7 @@
 // The choices a class makes for how its solutions are written, one record the solution is
 // built from: adding a choice is one field here and the cases that read it. Its default is
-// the page's own way.
+// the report's notation, a point and six decimals, with the page's methods; the page's own
+// way, the comma and two decimals, is kPageSettings (dialogue/page_request.hpp).
 #pragma once
 
 namespace kurve {

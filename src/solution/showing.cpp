@@ -1,11 +1,15 @@
 // Exact numbers rounded and written as the page shows them.
 #include "solution/showing.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
+#include "console/fixed_format.hpp"
+#include "exact/enclosure.hpp"
 #include "exact/typed_decimal.hpp"
 #include "solution/exactness.hpp"
+#include "solution/notation.hpp"
 
 namespace kurve {
 
@@ -35,6 +39,7 @@ std::string coefficient_data(double value) {
 
 ShownNumber rounded_number(const RoundedDecimal& rounded) {
   ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
   shown.negative = rounded.negative;
   shown.exact = rounded.exact;
   shown.digits = std::to_string(rounded.digits);
@@ -68,6 +73,7 @@ ShownNumber decimal_number(RoundedDecimal all) {
     ++all.exponent;
   }
   ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
   shown.negative = all.negative;
   shown.exact = true;
   shown.digits = std::to_string(all.digits);
@@ -91,12 +97,81 @@ ShownNumber decimal_number(RoundedDecimal all) {
   return shown;
 }
 
+std::uint64_t power_of_ten(int n) {
+  std::uint64_t p = 1;
+  for (; n > 0; --n) p *= 10;
+  return p;
+}
+
 }  // namespace
+
+RoundedDecimal fewer_digits(const RoundedDecimal& fixed, const ExactReal& x, int decimals) {
+  const bool plain = fixed.exponent == -kFixedDecimals;
+  const int kept = plain ? decimals : std::min(decimals + 1, kFixedDecimals);
+  const std::uint64_t unit = power_of_ten(kFixedDecimals - kept);
+  std::uint64_t digits = fixed.digits / unit;
+  const std::uint64_t rest = fixed.digits % unit;
+  bool up = rest > unit / 2;
+  if (rest == unit / 2) {
+    // Where the six digits are not exact, x lies on one side of them.
+    const int side =
+        compare(BoundedReal(x), decimal_value(fixed.negative, fixed.digits, fixed.exponent));
+    // Where the six digits are x itself, a half: away from zero.
+    up = fixed.negative ? side <= 0 : side >= 0;
+  }
+  if (up) ++digits;
+  int exponent = fixed.exponent + kFixedDecimals - kept;
+  if (!plain && digits == power_of_ten(kept)) {  // 9.996·10⁹ -> 1.00·10¹⁰
+    digits /= 10;
+    ++exponent;
+  }
+  return {fixed.negative, digits, exponent, false};
+}
+
+namespace {
+
+// digits·10^−places rounded, with all its places as a rounded number stands: 0,20.
+ShownNumber with_places(const RoundedDecimal& digits, int decimals) {
+  ShownNumber shown;
+  shown.comma = decimal_separator() == ',';
+  shown.negative = digits.negative;
+  shown.digits = std::to_string(digits.digits);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (shown.digits.size() <= places) shown.digits.insert(0, places + 1 - shown.digits.size(), '0');
+  shown.digits.insert(shown.digits.size() - places, ".");
+  return shown;
+}
+
+// Whether the notation in force writes value with fewer digits than six: a rounded number
+// with a digit in its six decimals (the tiny ones keep their two significant digits).
+bool fewer(const RoundedReal& value) {
+  return notation().digits < kFixedDecimals && !value.fixed.exact && !value.all_digits &&
+         value.fixed.digits != 0;
+}
+
+}  // namespace
+
+RoundedDecimal shown_digits(const RoundedReal& value) {
+  if (!fewer(value)) return value.text;
+  const RoundedDecimal digits = fewer_digits(value.fixed, value.value, notation().digits);
+  if (digits.digits == 0) return round_significant(value.value, 2);
+  return digits;
+}
 
 ShownNumber exact_number(const RoundedReal& value) {
   if (value.fixed.exact && value.fixed.digits == 0) return zero_number();
   if (value.all_digits) return decimal_number(value.text);
-  return rounded_number(value.text);
+  if (!fewer(value)) return rounded_number(value.text);
+  const int decimals = notation().digits;
+  const RoundedDecimal digits = shown_digits(value);
+  ShownNumber shown;
+  if (digits.exponent < -decimals) {  // two significant digits, plainly: 0.0012
+    shown = decimal_number(digits);
+    shown.exact = false;
+    return shown;
+  }
+  if (digits.exponent != -decimals) return rounded_number(digits);  // from 10^9 on
+  return with_places(digits, decimals);
 }
 
 ShownNumber exact_number(const ExactReal& value) {
@@ -139,13 +214,35 @@ ShownValue shown_value(const ExactReal& x) {
   return shown_value(round_shown(x));
 }
 
+namespace {
+
+// How many of the six decimals an exact fixed number needs: 0.125000 -> 3.
+int places_of(const RoundedDecimal& fixed) {
+  int places = kFixedDecimals;
+  for (std::uint64_t d = fixed.digits; places > 0 && d % 10 == 0; d /= 10) --places;
+  return places;
+}
+
+}  // namespace
+
 ShownValue table_value(const Rational& r) {
   const RoundedReal rounded = round_shown(r);
   ShownValue v = shown_value(rounded);
   v.shows_form = false;
-  // All the digits of a finite decimal, longer than six decimals: rounded to those.
-  if (rounded.all_digits && !rounded.fixed.exact && rounded.fixed.digits != 0) {
-    v.number = rounded_number(rounded.fixed);
+  const RoundedDecimal& fixed = rounded.fixed;
+  const int decimals = notation().digits;
+  if (fixed.digits != 0 && fixed.exponent == -kFixedDecimals && decimals < kFixedDecimals &&
+      (fixed.exact || rounded.all_digits) &&
+      (!fixed.exact || places_of(fixed) > std::max(decimals, kTableDecimals))) {
+    // A finite decimal longer than the sheet's decimals (a quarter's or an eighth's stay):
+    // rounded to those, or to two significant digits where they would show 0.
+    const RoundedDecimal digits = fewer_digits(fixed, rounded.value, decimals);
+    v.number = digits.digits != 0 ? with_places(digits, decimals)
+                                  : decimal_number(round_significant(rounded.value, 2));
+    v.number.exact = false;
+  } else if (rounded.all_digits && !fixed.exact && fixed.digits != 0) {
+    // All the digits of a finite decimal, longer than six decimals: rounded to those.
+    v.number = rounded_number(fixed);
   }
   v.whole_digits = v.writes_exactly = v.works_exactly = v.number.exact;
   return v;

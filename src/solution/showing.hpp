@@ -29,11 +29,27 @@ std::string coefficient_data(double value);
 // A number the report does not print, rounded as the report rounds.
 ShownNumber rounded_number(const RoundedDecimal& rounded);
 
+// fixed, x rounded to six decimals (or from 10^9 on to six significant digits) and not exact,
+// rounded again to `decimals` decimals (fewer than six; from 10^9 on to decimals + 1
+// significant digits), halves away from zero as x itself rounds: the six digits decide, and
+// where they lie on a halfway of the fewer, one exact comparison with x.
+//   0.004999996 (fixed 0.005000) and 2 -> 0.00     2/3 (fixed 0.666667) and 2 -> 0.67
+RoundedDecimal fewer_digits(const RoundedDecimal& fixed, const ExactReal& x, int decimals);
+
+// The digits of a rounded number's text in the notation in force, as a decimal: its text, or
+// where the notation asks for fewer, fewer_digits or, where those are all 0, two significant
+// digits. The cell of these digits is what a check of a rounded zero checks.
+//   2/3 and two digits -> 67·10⁻²     1/1000 and two digits -> 10·10⁻⁴
+RoundedDecimal shown_digits(const RoundedReal& value);
+
 // An exact number as the discussion writes it: "= " digits where they are its whole value
 // (six decimals, or a finite decimal of up to 17 significant digits: 0.0234375,
 // 1.234567891·10⁹, plainly up to 17 decimals), else rounded as the report rounds, six decimals
 // below 10^9 and six significant digits from it on; a number that is not 0 but too small for six
 // decimals gets two significant digits, so nothing but 0 is written 0.000000.
+// The notation in force (notation.hpp) gives the separator and the digits of a rounded number:
+// with two, 1/3 -> ≈ 0,33, and a number that is not 0 but rounds to 0,00 has two significant
+// digits, ≈ 0,0012; exact digits stay whole, 3/128 -> = 0,0234375.
 //   1/3 -> ≈ 0.333333     -1/1000000000 -> ≈ −1.0·10⁻⁹     3/2 -> = 1.5
 ShownNumber exact_number(const ExactReal& value);
 ShownNumber exact_number(const RoundedReal& value);
@@ -51,10 +67,11 @@ std::string data_digits(const RoundedDecimal& rounded);
 ShownValue shown_value(const RoundedReal& r);
 ShownValue shown_value(const ExactReal& x);
 
-// A number in a table, no longer than the sheet's other decimals: its digits where six decimals
-// (from 10⁹ on six significant digits) are its whole value, else rounded to them after "≈";
-// never its fraction.
+// A number in a table, no longer than the sheet's other decimals: its digits where the sheet's
+// decimals, or three, are its whole value (from 10⁹ on six significant digits), else rounded to
+// the sheet's after "≈"; never its fraction.
 //   0.125 -> = 0.125     0.041666625 -> ≈ 0.041667     1/3 -> ≈ 0.333333
+//   two decimals: 0.125 -> = 0,125     0.203125 -> ≈ 0,20     1/3 -> ≈ 0,33
 ShownValue table_value(const Rational& r);
 
 // A whole number with all its digits, however many: the numbers of an equation a student

@@ -32,9 +32,10 @@ struct Solution {
   Solution& operator=(Solution&&) = default;
   ~Solution();
 
-  Settings settings;
-  bool finite = false;  // every coefficient is a finite double
-  bool cut = false;     // the exact work was spent: only what needs none
+  Settings settings;         // as the solution is written: its digits are those of shown_settings
+  bool more_digits = false;  // the class's digits would show two points alike: settings' are more
+  bool finite = false;       // every coefficient is a finite double
+  bool cut = false;          // the exact work was spent: only what needs none
   // The four coefficients read, each its shortest decimal as the page's link spells it; empty
   // where one is not finite.
   std::string coefficients;

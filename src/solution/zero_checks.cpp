@@ -1,6 +1,7 @@
 // What proves the zeros that are not exact: the sign changes that enclose them, and f's
 // signs at the ends of the cell that rounds to each zero's digits ("Kontrolle").
 #include <cassert>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,12 +84,14 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
   std::vector<std::size_t> checked;
   std::size_t rounded_count = 0;
   bool decimals = true;
+  std::optional<Rational> half_unit;  // of the plain decimals' last place, where they share one
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     const ShownNumber& digits = s.zeros[i].point.x.number;
     if (digits.exact) continue;
     ++rounded_count;
-    const auto [middle, half] = cell_of(rounded[i].text);
-    decimals = decimals && !digits.scientific;
+    const auto [middle, half] = cell_of(shown_digits(rounded[i]));
+    decimals = decimals && !digits.scientific && (!half_unit || *half_unit == half);
+    half_unit = half;
     const Rational left = middle - half;
     const Rational right = middle + half;
     const int left_sign = value_at(f, left).sign();
@@ -106,6 +109,7 @@ void digit_checks_of(const ExactPolynomial& f, const std::vector<Zero>& zeros,
   if (checked.empty()) return;
   DigitCheck check;
   check.decimals = decimals;
+  if (decimals) check.half = exact_number(*half_unit);
   if (checked.size() != rounded_count) {
     check.where = DigitCheck::Where::Named;
     for (const std::size_t i : checked) check.names.push_back(zero_name(i));

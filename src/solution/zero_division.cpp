@@ -8,6 +8,7 @@
 #include "exact/exact_form.hpp"
 #include "solution/axes_parts.hpp"
 #include "solution/division_table_of.hpp"
+#include "solution/notation.hpp"
 #include "solution/pq_line_of.hpp"
 #include "solution/showing.hpp"
 
@@ -73,7 +74,8 @@ DivisionWorking division_of(const ZeroWorking& w) {
   const Rational& zero = w.division->zero;
   d.zero = division_value(zero);
   d.factor = linear_factor_of(zero);
-  d.table = division_table_of(*w.division);
+  d.table = notation().division == Settings::Division::Horner ? horner_table_of(*w.division)
+                                                              : division_table_of(*w.division);
   // Whole, as the equation's numbers are (Gauss's lemma).
   d.quotient = whole_terms(w.division->quotient.c, 2);
   d.quotient_line = pq_line_of(*w.quotient_pq, w.quotient_leading, 2);

@@ -86,8 +86,8 @@ void zero_list_of(const Examination& e, AxesSolution& s) {
   for (std::size_t i = 0; i < zeros.size(); ++i) {
     rounded.push_back(round_shown(zeros[i].x));
     ListedZero zero;
-    // The only zero is N, as a textbook names it; its data name stays N1.
-    zero.point = {"N" + std::to_string(i + 1), listed_zero_name(i, zeros.size()),
+    const PointName name = zero_point_name(i, zeros.size());
+    zero.point = {name.data_name, written_name(name.letter, name.index),
                   shown_value(rounded.back()), zero_y};
     zero.multiplicity = multiplicity_of(zeros[i].multiplicity);
     if (zero.multiplicity == Multiplicity::Double) extreme_on_the_axis(e, zero);

@@ -22,6 +22,7 @@
 
 #include "console/number_reader.hpp"
 #include "graph/plot_window.hpp"
+#include "graph/text_width.hpp"
 #include "support/memory_files.hpp"
 #include "support/random_runs.hpp"
 #include "support/xml_reader.hpp"
@@ -71,15 +72,17 @@ std::map<std::string, std::pair<std::string, std::string>> report_points(Coeffic
 }
 
 // The points of f as typed that the graph marks, as the discussion names them, with their
-// exact digits: the report's points where the report is right, and otherwise f's own.
+// exact digits: the report's points where the report is right, and otherwise f's own; a
+// saddle point, which the report leaves undecided, as S.
 std::map<std::string, std::pair<std::string, std::string>> typed_points(Coefficients f) {
   const Analysis analysis = analyse(f);
   const Examination e = examine(analysis);
   std::map<std::string, std::pair<std::string, std::string>> points;
   for (const ExaminedPoint& p : e.points) {
-    if (p.kind == PointKind::Undecided) continue;
-    const std::string name = std::string(p.kind == PointKind::Minimum ? "T" : "H") +
-                             (p.number == 0 ? "" : std::to_string(p.number));
+    const std::string name = p.kind == PointKind::Undecided
+                                 ? "S"
+                                 : std::string(p.kind == PointKind::Minimum ? "T" : "H") +
+                                       (p.number == 0 ? "" : std::to_string(p.number));
     points[name] = {exact_data(p.x), exact_data(p.y)};
   }
   if (e.curvature.turns) points["W"] = {exact_data(e.curvature.x), exact_data(e.curvature.y)};
@@ -270,7 +273,9 @@ void expect_exact_graph(Coefficients f, const Drawn& drawn) {
     EXPECT_LE(nearest, 0.01) << name << " is not on the curve";
   }
   EXPECT_EQ(marked, typed_points(f));
-  // Where the report is right its lines print the same digits: the marks are its points.
+  // Where the report is right its lines print the same digits: the marks are its points, and
+  // the saddle point it leaves undecided.
+  marked.erase("S");
   if (examine(analyse(f)).report.right() && below_a_billion(marked)) {
     EXPECT_EQ(marked, report_points(f));
   }
@@ -313,8 +318,8 @@ TEST(GraphSvg, DrawsTheHardCasesOrSaysWhyNot) {
   }
 }
 
-// Points whose marks touch share one name that lists them all: "=" between those that are
-// one point, the equal ones first, "," before those only close.
+// Points that are one point exactly share one name that lists them all, joined by "=", each
+// as the discussion names it; points only close have names of their own.
 TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
   const struct {
     const char* catches;
@@ -326,9 +331,25 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
       {"T = Sᵧ and H = N₂ named by their report point alone, as a textbook names them",
        {-4, 0, 3, -1},
        {"T1 Sy: T = Sy", "H2 N2: H = N2"}},
-      {"a zero beside W = Sᵧ written as equal to them",
+      {"a zero beside W = Sᵧ joined to them in one name",
        {0.45, 6.35, 0, -3.42},
-       {"W Sy N2: W = Sy, / N2"}},
+       {"W Sy: W = Sy", "N2: N2"}},
+      {"T = N₂ exactly, at (3 | 0), where f in doubles is not 0: named apart (\"T, N₂\")",
+       {0, 0.9, -0.6, 0.1},
+       {"T1 N2: T = N2", "N1 Sy: N1 = Sy"}},
+      {"N₂ = Sᵧ after a close H, named apart from it: \"H, N₂, N₃, Sᵧ\" had Sᵧ after a comma",
+       {0, 1.5, -2.5, -1},
+       {"H2: H", "N2 Sy: N2 = Sy", "N3: N3"}},
+      {"a saddle point without its S, which the discussion names (\"W = N₁\"); the only zero "
+       "named N1 where the discussion writes N",
+       {-1, 3, -3, 1},
+       {"S W N1: S = W = N"}},
+      {"T at x = −5·10⁻³⁰¹, which is 0 in doubles, joined to Sᵧ by \"=\": they are apart",
+       {1, 1e-300, 1e300, 0},
+       {"T: T", "Sy: Sy"}},
+      {"N₂ at 10⁹ + 1 joined to H = N₁ at 10⁹ because their six digits agree",
+       {-1.000000001e27, 3.000000002e18, -3000000001, 1},
+       {"H2 N1: H = N1", "N2: N2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
@@ -348,6 +369,82 @@ TEST(GraphSvg, NamesEveryPointOfAPlaceInOneName) {
       }
       EXPECT_EQ(std::string(listed).append(": ").append(shown), name);
     }
+  }
+}
+
+std::string paper_of(Coefficients f);
+
+// The names of a graph that stand nearer to a mark they do not name than to their own, by
+// more than the 3 units a name keeps from its mark, where that mark is apart from their own
+// (a mark's width): "Sy near W". A name's box is taken from its start, its letters' widths
+// and its lines.
+std::vector<std::string> names_near_other_points(const std::string& svg) {
+  const std::optional<XmlElement> root = XmlReader::parse(svg);
+  EXPECT_TRUE(root.has_value());
+  if (!root) return {};
+  struct Mark {
+    std::string name;
+    double x;
+    double y;
+  };
+  std::vector<Mark> marks;
+  for (const XmlElement* circle : elements_named(*root, "circle")) {
+    marks.push_back({circle->attribute("data-name"), number(*circle, "cx"), number(*circle, "cy")});
+  }
+  std::vector<std::string> found;
+  for (const XmlElement* text : elements_named(*root, "text")) {
+    if (text->attribute("class") != "point-name") continue;
+    std::string letters = text->text;
+    double lines = 1;
+    for (const XmlElement& part : text->children) {
+      letters += part.text;
+      if (!part.attribute("x").empty()) lines += 1;
+    }
+    const double left = number(*text, "x");
+    const double top = number(*text, "y") - 16;
+    const double right = left + text_width(letters, 16, true) / lines;
+    const double bottom = top + 24 * lines;
+    const auto distance = [&](const Mark& m) {
+      const double dx = std::max({left - m.x, 0.0, m.x - right});
+      const double dy = std::max({top - m.y, 0.0, m.y - bottom});
+      return std::sqrt(dx * dx + dy * dy);
+    };
+    std::istringstream listed(text->attribute("data-for"));
+    std::vector<std::string> own_names{std::istream_iterator<std::string>(listed), {}};
+    double own = std::numeric_limits<double>::infinity();
+    std::vector<const Mark*> own_marks;
+    for (const Mark& m : marks) {
+      if (std::find(own_names.begin(), own_names.end(), m.name) == own_names.end()) continue;
+      own = std::min(own, distance(m));
+      own_marks.push_back(&m);
+    }
+    for (const Mark& m : marks) {
+      if (std::find(own_names.begin(), own_names.end(), m.name) != own_names.end()) continue;
+      const bool apart = std::all_of(own_marks.begin(), own_marks.end(), [&](const Mark* o) {
+        return std::hypot(o->x - m.x, o->y - m.y) > 9;
+      });
+      if (apart && distance(m) < own - 3) {
+        found.push_back(text->attribute("data-for") + " near " + m.name);
+      }
+    }
+  }
+  return found;
+}
+
+// A name stands nearer to its own point than to any other that lies apart from it, where the
+// marks leave such a place: else it reads as that point's.
+TEST(GraphSvg, SetsEachNameNearerItsPointThanAnyOther) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+  } cases[] = {
+      {"\"W = N₂ = Sᵧ\" beside N₁ on paper (−x³ + 3x)", {0, 3, 0, -1}},
+      {"N₃'s name beside N₂ and T on paper (x³ − 2x² − 2x + 4)", {4, -2, -2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    const std::string svg = paper_of(c.f);
+    EXPECT_EQ(names_near_other_points(svg), std::vector<std::string>{}) << svg;
   }
 }
 
@@ -392,6 +489,71 @@ TEST(GraphPaper, TakesOneValueASquareOnBothAxesWhereThePictureAllowsIt) {
     const std::string svg = paper_of(c.f);
     EXPECT_EQ(root_attribute(svg, "data-x-square"), c.x_square);
     EXPECT_EQ(root_attribute(svg, "data-y-square"), c.y_square);
+  }
+}
+
+// The numbers of squared paper in their order, as "−1" at its place, "2>" a little farther
+// from its axis, "6|" across it, "(−2)" left out; each written at its place all the same, for
+// the worksheet's axes without the curve.
+std::string paper_numbers_of(Coefficients f) {
+  const std::optional<XmlElement> root = XmlReader::parse(paper_of(f));
+  EXPECT_TRUE(root.has_value());
+  if (!root) return "";
+  std::string numbers;
+  const XmlElement* own = nullptr;
+  for (const XmlElement* text : elements_named(*root, "text")) {
+    if (text->attribute("data-axis").empty()) continue;
+    const std::string state = text->attribute("class");
+    std::string written = text->text;
+    if (state == "moved") {
+      // Along the same side of its axis it keeps its anchor, 4 units farther.
+      const bool farther = text->attribute("text-anchor") == own->attribute("text-anchor") &&
+                           std::fabs(number(*text, "x") - number(*own, "x")) +
+                                   std::fabs(number(*text, "y") - number(*own, "y")) ==
+                               4;
+      // "(2)" becomes "2>".
+      numbers.erase(numbers.rfind('('), 1);
+      numbers.back() = farther ? '>' : '|';
+      continue;
+    }
+    EXPECT_EQ(text->attribute("display"), state == "covered" ? "none" : "") << written;
+    numbers += (numbers.empty() ? "" : " ") + (state == "covered" ? "(" + written + ")" : written);
+    own = text;
+  }
+  return numbers;
+}
+
+// A number that the curve or a mark covers at its place stands a little farther from its
+// axis or across it, where that is free, else is left out, as a textbook's drawing does; the
+// rest stand at their places.
+TEST(GraphPaper, MovesOrLeavesOutTheNumbersTheCurveOrAMarkCovers) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* numbers;  // the x-axis', the y-axis', then 0 at the origin
+  } cases[] = {
+      {"−2 and 6 under the curve, 2 and 3 under N₂ and N₃, 1 beside N₂'s name "
+       "(0.5x³ − 1.5x² − 2x + 6): 1, 2 and 3 over the axis, not \"1 N₂ 2 T 3 N₃\" in a row",
+       {6, -2, -1.5, 0.5},
+       "(−2) −1 1| 2| 3| −4 −2 2 4 (6) 0"},
+      {"10 under the curve, beside N₂ = Sᵧ; −3 and 2 under N₁ and N₃ (2x³ + 3x² − 12x)",
+       {0, -12, 3, 2},
+       "−5 −4 (−3) −2 −1 1 (2) 3 −20 −10 (10) 20 30 0"},
+      {"−2 beside N₁, whose curve crosses it under the axis: over it; 1 under the curve",
+       {0, -3, 0, 1},
+       "−2| −1 1 2 −4 −3 −2 −1 (1) 2 3 4 0"},
+      {"7 on the line y = 7, on both sides of the axis", {7, 0, 0, 0}, "−1 0 1 6 (7) 8"},
+      {"3 under T = N₂'s mark moved beside the name, read \"3T = N₂\" (0.1x³ − 0.6x² + 0.9x): "
+       "across the axis",
+       {0, 0.9, -0.6, 0.1},
+       "1 2 3| −1 1 0|"},
+      {"0.5 and 1 beside the triple zero a little lower, −1 under Sᵧ",
+       {-1, 3, -3, 1},
+       "0.5> 1> 1.5 2 −2 (−1) 1 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(paper_numbers_of(c.f), c.numbers);
   }
 }
 

@@ -24,6 +24,8 @@ bool same(const std::optional<Box>& a, const Box& b) {
 
 TEST(LabelPlacement, TakesTheKindsSideWhereNothingIsInTheWay) {
   EXPECT_TRUE(same(placed({.frame = kFrame}), kBelow));
+  // Another point farther from the box than its own leaves it to it.
+  EXPECT_TRUE(same(placed({.frame = kFrame, .others = {{100, 136}}}), kBelow));
   const std::optional<Box> above = placed({.frame = kFrame}, Side::Above);
   ASSERT_TRUE(above);
   EXPECT_EQ(above->bottom, kY - 4.5 - 3);
@@ -41,6 +43,8 @@ TEST(LabelPlacement, MovesOnWhenSomethingTouchesTheBoxOrItsClearance) {
       {"a name already placed there", {.boxes = {{95, 120, 130, 140}}, .frame = kFrame}},
       {"an axis through the box", {.frame = kFrame, .lines = {{0, 116, 400, 118}}}},
       {"the frame's edge too close", {.frame = {0, 0, 400, 128}}},
+      {"another point nearer to the box than its own, whose name it would seem",
+       {.frame = kFrame, .others = {{100, 129}}}},
   };
   for (const Case& c : cases) {
     const std::optional<Box> box = placed(c.obstacles);

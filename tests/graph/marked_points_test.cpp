@@ -8,90 +8,70 @@
 
 #include "facts/examination.hpp"
 #include "report/analysis.hpp"
-#include "support/bits.hpp"
 
 namespace kurve {
 namespace {
 
-using kurve::test_support::bits;
-
-struct MarkedCase {
-  const char* catches;
-  ExtremaResult extrema;
-  InflectionResult inflection;
-  const char* names;  // the marked points' names and kinds, blank-separated, in order
-};
-
-constexpr Point kP1{1.0, -2.0};
-constexpr Point kP2{-1.0, 2.0};
-constexpr Point kW{-0.0, 0.0};
-
-const MarkedCase kCases[] = {
-    {"the worked example's names or order",
-     {.count = RootCount::Two,
-      .kind1 = PointKind::Minimum,
-      .kind2 = PointKind::Maximum,
-      .t1 = kP1,
-      .h2 = kP2},
-     {.count = RootCount::One, .w = kW},
-     "T1:Tiefpunkt H2:Hochpunkt W:Wendepunkt"},
-    {"a single point named with a number",
-     {.count = RootCount::One, .kind1 = PointKind::Maximum, .h1 = kP2},
-     {.count = RootCount::None},
-     "H:Hochpunkt"},
-    {"an undecided point marked",
-     {.count = RootCount::One, .kind1 = PointKind::Undecided},
-     {.count = RootCount::One, .w = kW},
-     "W:Wendepunkt"},
-    {"an undecided first of two marked",
-     {.count = RootCount::Two,
-      .kind1 = PointKind::Undecided,
-      .kind2 = PointKind::Minimum,
-      .t2 = kP1},
-     {.count = RootCount::One, .w = kW},
-     "T2:Tiefpunkt W:Wendepunkt"},
-    {"two maxima, as only non-normal numbers give",
-     {.count = RootCount::Two,
-      .kind1 = PointKind::Maximum,
-      .kind2 = PointKind::Maximum,
-      .h1 = kP1,
-      .h2 = kP2},
-     {.count = RootCount::None},
-     "H1:Hochpunkt H2:Hochpunkt"},
-    {"points where f' is zero everywhere",
-     {.count = RootCount::Everywhere, .kind1 = PointKind::Minimum, .t1 = kP1},
-     {.count = RootCount::Everywhere, .w = kW},
-     ""},
-};
-
-TEST(MarkedPoints, AreTheReportsPointsWithItsNamesInItsOrder) {
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.catches);
-    const MarkedPoints marked = marked_points({{}, c.extrema, c.inflection});
-    std::string names;
-    for (std::size_t i = 0; i < marked.count; ++i) {
-      names += (i == 0 ? "" : " ") + std::string(marked.points[i].name) + ":" +
-               std::string(kind_words(marked.points[i].kind));
+// The marked points of f as "data name:name as written=the data name of the first point it
+// is one with", in order: "T1:T", "N2:N2=T1", "N1:N" for the only zero, "Sy:Sy".
+std::string names_of(Coefficients f) {
+  const Analysis analysis = analyse(f);
+  MarkTexts texts;
+  const MarkedPoints marked = marked_points(analysis, examine(analysis), texts);
+  std::string names;
+  for (std::size_t i = 0; i < marked.count; ++i) {
+    const MarkedPoint& p = marked.points[i];
+    names += (i == 0 ? "" : " ") + std::string(p.name) + ":" + std::string(p.letter) +
+             std::string(p.index);
+    if (p.same_as >= 0) {
+      names += "=" + std::string(marked.points[static_cast<std::size_t>(p.same_as)].name);
     }
-    EXPECT_EQ(names, c.names);
   }
+  return names;
 }
 
-TEST(MarkedPoints, TakeEachPointFromTheSlotTheReportPrints) {
-  const MarkedPoints marked = marked_points({{},
-                                             {.count = RootCount::Two,
-                                              .kind1 = PointKind::Minimum,
-                                              .kind2 = PointKind::Maximum,
-                                              .h1 = {9.0, 9.0},
-                                              .t1 = kP1,
-                                              .h2 = kP2,
-                                              .t2 = {8.0, 8.0}},
-                                             {.count = RootCount::One, .w = kW}});
-  ASSERT_EQ(marked.count, 3u);
-  EXPECT_EQ(bits(marked.points[0].point.x), bits(kP1.x));
-  EXPECT_EQ(bits(marked.points[0].point.y), bits(kP1.y));
-  EXPECT_EQ(bits(marked.points[1].point.x), bits(kP2.x));
-  EXPECT_EQ(bits(marked.points[2].point.x), bits(-0.0));
+// Which points are one exactly, decided on f's exact numbers (never on the doubles, where
+// 0.1·3³ − 0.6·3² + 0.9·3 is not 0), and each named as the discussion names it.
+TEST(MarkedPoints, AreOnePointExactlyAndNamedAsTheDiscussionNamesThem) {
+  const struct {
+    const char* catches;
+    Coefficients f;
+    const char* names;
+  } cases[] = {
+      {"the worked example's W = N₂ = Sᵧ, or its order",
+       {0, -3, 0, 1},
+       "H2:H T1:T W:W N1:N1 N2:N2=W N3:N3 Sy:Sy=W"},
+      {"T = N₂ at (3 | 0) taken for apart, as the doubles have it: f(3) is not 0 there",
+       {0, 0.9, -0.6, 0.1},
+       "H2:H T1:T W:W N1:N1 N2:N2=T1 Sy:Sy=N1"},
+      {"the saddle point not marked or not named S; the only zero N1 where the text writes N",
+       {-1, 3, -3, 1},
+       "S:S W:W=S N1:N=S Sy:Sy"},
+      {"x³: S = W = N = Sᵧ at the origin, not all of them one",
+       {0, 0, 0, 1},
+       "S:S W:W=S N1:N=S Sy:Sy=S"},
+      {"T = Sᵧ on the y-axis and H = N₂ at the double zero",
+       {-4, 0, 3, -1},
+       "T1:T H2:H W:W N1:N1 N2:N2=H2 Sy:Sy=T1"},
+      {"W on a zero that only enclosing sign changes find, (2 | 0) for (x − 1)(x − 2)(x − 3)",
+       {-6, 11, -6, 1},
+       "H2:H T1:T W:W N1:N1 N2:N2=W N3:N3 Sy:Sy"},
+      {"the double zero of a Polynomdivision, (x − 1)²(x + 2), not one with T",
+       {2, -3, 0, 1},
+       "H2:H T1:T W:W N1:N1 N2:N2=T1 Sy:Sy=W"},
+      {"a parabola's vertex on its double zero", {1, -2, 1, 0}, "T:T N1:N=T Sy:Sy"},
+      {"N₂ close to W = Sᵧ taken for one with them",
+       {1, -12, 0, 4},
+       "H2:H T1:T W:W N1:N1 N2:N2 N3:N3 Sy:Sy=W"},
+      {"T at x = −5·10⁻³⁰¹, 0 in doubles, taken for one with Sᵧ",
+       {1, 1e-300, 1e300, 0},
+       "T:T Sy:Sy"},
+      {"f = 0, zero everywhere: no zero listed beside Sᵧ", {0, 0, 0, 0}, "Sy:Sy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(names_of(c.f), c.names);
+  }
 }
 
 // A zero named N1 must not be read out as a Wendepunkt: the words come from the kind.

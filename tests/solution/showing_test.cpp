@@ -7,6 +7,7 @@
 
 #include "markup/formula_text.hpp"
 #include "markup/number_text.hpp"
+#include "solution/notation.hpp"
 #include "solution/showing.hpp"
 
 namespace kurve {
@@ -259,6 +260,20 @@ TEST(NumberText, WritesATablesValueAsShortAsTheSheetsDecimals) {
       {"a tiny exact decimal written 0.000000", fraction(1, 1000000000), "= 10⁻⁹"},
       {"ten digits from 10⁹ on written in full", fraction(1234567891, 1), "≈ 1.23457·10⁹"},
   };
+  const struct {
+    const char* catches;
+    Rational r;
+    const char* text;
+  } two_decimals[] = {
+      {"a bisection's value of nine decimals left at six on a sheet of two",
+       fraction(-326171875, 1000000000), "≈ −0,33"},
+      {"an eighth rounded although a table writes it short", fraction(-27, 8), "= −3,375"},
+      {"four decimals written in full on a sheet of two", fraction(49, 16), "≈ 3,06"},
+      {"a sixteenth's four decimals left in full", fraction(-5, 16), "≈ −0,31"},
+      {"a value below the two decimals written as 0,00", fraction(1, 512), "≈ 0,002"},
+      {"a value just below a whole one written without its places", fraction(-149999999, 100000000),
+       "≈ −1,50"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     const ShownValue v = table_value(c.r);
@@ -266,6 +281,20 @@ TEST(NumberText, WritesATablesValueAsShortAsTheSheetsDecimals) {
     EXPECT_FALSE(v.shows_form);
     EXPECT_EQ(v.writes_exactly, v.number.exact);
   }
+  {
+    const NotationScope sheet({Settings::Separator::Comma, 2});
+    for (const auto& c : two_decimals) {
+      SCOPED_TRACE(c.catches);
+      const ShownValue v = table_value(c.r);
+      EXPECT_EQ(relation(v.number), c.text);
+      EXPECT_EQ(v.writes_exactly, v.number.exact);
+    }
+  }
+  // Four decimals where two would show two points alike: an exact half of the last place
+  // goes away from zero, as every rounding of the page does.
+  const NotationScope four({Settings::Separator::Comma, 4});
+  EXPECT_EQ(relation(table_value(fraction(12345, 100000)).number), "≈ 0,1235");
+  EXPECT_EQ(relation(table_value(fraction(-12345, 100000)).number), "≈ −0,1235");
 }
 
 Term term(double value, int power) {

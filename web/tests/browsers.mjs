@@ -141,7 +141,8 @@ async function startFrameServer() {
     server,
     frame(url, { width, height }) {
       const id = String(pages.size);
-      fragments.set(id, new URL(url).hash.replaceAll('"', '%22'));
+      // The page's query too ("?selbst"), then its fragment (a link to a function).
+      fragments.set(id, (new URL(url).search + new URL(url).hash).replaceAll('"', '%22'));
       pages.set(id, url.startsWith('file:')
         ? readFile(new URL(url))
         : fetch(url).then((answer) => answer.arrayBuffer()).then((bytes) => Buffer.from(bytes)));

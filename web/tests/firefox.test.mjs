@@ -1,4 +1,6 @@
-// The page's tests (page-tests.mjs) in firefox.
+// The page's tests (page-tests.mjs) and the mode Selbst rechnen (self-check.mjs) in firefox.
 import { pageTests } from './page-tests.mjs';
+import { selfCheckTests } from './self-check.mjs';
 
 pageTests('firefox');
+selfCheckTests('firefox');

@@ -5,14 +5,19 @@
 
 // In the page: the measurements of the svg#graph in the document. Self-contained, as the
 // drivers send its text to the browser.
-export function measureGraph() {
-  const svg = document.querySelector('svg#graph');
+// The graph on squared paper is measured as svg#graph-paper: its frame is its clip path's.
+export function measureGraph(id = 'graph') {
+  const svg = document.querySelector(`svg#${id}`) ?? document.querySelector('svg#graph');
   const viewBox = svg.viewBox.baseVal;
   const boxOf = (element) => {
     const b = element.getBBox();
     return { left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height };
   };
-  const frame = boxOf(svg.querySelector('rect.frame'));
+  const clip = svg.querySelector('clipPath rect');
+  const frame = svg.querySelector('rect.frame') ? boxOf(svg.querySelector('rect.frame')) : (() => {
+    const [x, y, width, height] = ['x', 'y', 'width', 'height'].map((name) => Number(clip.getAttribute(name)));
+    return { left: x, top: y, right: x + width, bottom: y + height };
+  })();
   const curve = svg.querySelector('path.curve');
   const samples = [];
   // The curve is clipped to the frame: what lies outside is not drawn.
@@ -59,7 +64,9 @@ export function measureGraph() {
   const number = (name) => (svg.hasAttribute(name) ? Number(svg.getAttribute(name))
     : name === 'data-x-min' && described ? Number(described[1])
       : name === 'data-x-max' && described ? Number(described[2]) : NaN);
-  const texts = (selector) => [...svg.querySelectorAll(selector)].map((element) => ({
+  // What is not displayed (a paper's number kept for the worksheet alone) is not measured.
+  const texts = (selector) => [...svg.querySelectorAll(selector)]
+    .filter((element) => getComputedStyle(element).display !== 'none').map((element) => ({
     text: element.textContent,
     // An older graph says no axis: its y labels end at their x, the x labels share one line.
     axis: element.getAttribute('data-axis')
@@ -85,9 +92,12 @@ export function measureGraph() {
     samples,
     names: texts('text.point-name'),
     labels: texts('g.tick-labels text'),
+    paper: svg.id === 'graph-paper',
     marks: [...svg.querySelectorAll('circle')].map((circle) => ({
       kind: circle.getAttribute('class'),
       name: circle.getAttribute('data-name'),
+      x: circle.getAttribute('data-x'),
+      y: circle.getAttribute('data-y'),
       box: boxOf(circle),
     })),
     xAxis: svg.querySelector('path.x-axis') !== null
@@ -120,9 +130,36 @@ const inside = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.to
 const shrunk = (b, by) => ({ left: b.left + by, top: b.top + by, right: b.right - by, bottom: b.bottom - by });
 const characters = (text) => [...text].length;
 
+// The points the discussion names, each once, by its data name: as its text writes the name
+// (digits for the index: "N1", "T", "Sy") and its exact coordinates where it has them (null
+// where the text rounds): [{ name: 'T1', text: 'T', x: '3', y: '0' }, …].
+export function discussionPoints(html) {
+  const points = new Map();
+  const pattern = /<(span|li|p) class="(point|zero|intercept)" data-name="([^"]+)"([^>]*)>([^(]*)\(/g;
+  for (const [, , kind, name, attributes, before] of html.matchAll(pattern)) {
+    if (points.has(name)) continue;
+    const exact = (axis) => attributes.match(new RegExp(`data-exact-${axis}="([^"]*)"`))?.[1] ?? null;
+    const text = kind === 'intercept' ? 'Sy'
+      : before.replace(/<[^>]*>/g, '').replace(/[₀-₉]/g, (digit) => String(digit.charCodeAt(0) - 0x2080)).replace(/≈/, '').trim();
+    points.set(name, { name, text, x: exact('x'), y: exact('y') });
+  }
+  return [...points.values()];
+}
+
+// A point's name as the graph writes it, split into the names it lists and what joins them:
+// "W = N2= Sy" (its lines' tspans lose the spaces) -> names W, N2, Sy joined by =, =.
+const listedNames = (text) => {
+  const parts = text.split(/\s*([=,])\s*/);
+  return { names: parts.filter((_, i) => i % 2 === 0), joins: parts.filter((_, i) => i % 2 === 1) };
+};
+
 // What is wrong with a measured graph, one sentence each; zeros are f's real zeros, as the
-// discussion lists them ({ name: 'N1', x: -1.732051 }).
-export function findings(m, zeros) {
+// discussion lists them ({ name: 'N1', x: -1.732051 }), points every point the discussion
+// names (discussionPoints). On squared paper (m.paper) the rules of the screen's frame and
+// labels are not asked. With `nearer`, also each name nearer to a point it does not name than
+// to its own: where marks crowd, the names' places, tried in turn, find no better, so
+// bench/graph-survey.mjs counts these rather than the page's tests failing on them.
+export function findings(m, zeros, points = [], { nearer = false } = {}) {
   const found = [];
   if (m.note) return found;
   const [xMin, xMax, yMin, yMax] = m.window;
@@ -191,22 +228,41 @@ export function findings(m, zeros) {
     for (const mark of m.marks) {
       if (overlap(box, mark.box)) found.push(`name ${name.for} on point ${mark.name}`);
     }
+    // A name read as another point's: nearer to a mark it does not name than to its own, by
+    // more than the gap a name keeps from its mark (the program boxes a name as its font's
+    // ascent and descent, the browser as its glyphs), where that mark lies apart from them
+    // (marks that overlap leave no side of their own).
+    const own = m.marks.filter((mark) => (name.for ?? '').split(' ').includes(mark.name));
+    const centre = (b) => [(b.left + b.right) / 2, (b.top + b.bottom) / 2];
+    const distance = ([x, y]) => Math.hypot(Math.max(box.left - x, 0, x - box.right), Math.max(box.top - y, 0, y - box.bottom));
+    const ownDistance = Math.min(...own.map((mark) => distance(centre(mark.box))));
+    for (const mark of nearer ? m.marks : []) {
+      if (own.includes(mark)) continue;
+      const [x, y] = centre(mark.box);
+      const apart = own.every((o) => Math.hypot(centre(o.box)[0] - x, centre(o.box)[1] - y) > o.box.right - o.box.left);
+      if (apart && distance([x, y]) < ownDistance - 3) found.push(`name ${name.for} nearer to point ${mark.name} than to its own`);
+    }
   }
   for (const text of m.allTexts) {
     if (!inside(text.box, { left: 0, top: 0, right: m.width, bottom: m.height })) {
       found.push(`text ${text.text} leaves the image`);
     }
   }
-  for (const axis of ['x', 'y']) {
+  // Squared paper numbers every unit or every second square, as a drawing needs them, and
+  // draws no frame.
+  for (const axis of m.paper ? [] : ['x', 'y']) {
     const labels = m.labels.filter((label) => label.axis === axis);
     if (labels.length < 4 || labels.length > 8) found.push(`${labels.length} labels on the ${axis}-axis`);
   }
   for (const [i, label] of m.labels.entries()) {
-    if (characters(label.text) > 8) found.push(`tick label ${label.text} longer than 8 characters`);
+    // Squared paper writes its lines' values in full, with no offset as the screen's labels
+    // count from: a window a hair wide at 10³⁰⁰ has long ones there, a matter of its scale
+    // (src/graph/paper_scale.cpp), not asked here.
+    if (!m.paper && characters(label.text) > 8) found.push(`tick label ${label.text} longer than 8 characters`);
     if (!inside(label.box, { left: 0, top: 0, right: m.width, bottom: m.height })) {
       found.push(`tick label ${label.text} leaves the image`);
     }
-    if (overlap(shrunk(label.box, 0.5), m.frame) && !inside(label.box, m.frame)) {
+    if (!m.paper && overlap(shrunk(label.box, 0.5), m.frame) && !inside(label.box, m.frame)) {
       found.push(`the frame runs through tick label ${label.text}`);
     }
     for (const other of m.labels.slice(i + 1)) {
@@ -214,6 +270,58 @@ export function findings(m, zeros) {
     }
     for (const mark of m.marks) {
       if (overlap(label.box, mark.box)) found.push(`tick label ${label.text} on point ${mark.name}`);
+    }
+    const box = shrunk(label.box, 0.5);
+    if (m.samples.some(([x, y]) => x > box.left && x < box.right && y > box.top && y < box.bottom)) {
+      found.push(`the curve crosses tick label ${label.text}`);
+    }
+  }
+  found.push(...namingFindings(m, points));
+  return found;
+}
+
+// The names against the discussion's: each point it names on the graph (or said to lie
+// outside), under the name its text writes; points that are one exactly named once, in one
+// name, joined by "="; "=" only between points that are one exactly; a name for one point
+// or one group of equal points, never a list of points only close.
+function namingFindings(m, points) {
+  const found = [];
+  const away = m.description.split('Nicht im Bild')[1] ?? '';
+  const byName = new Map(points.map((point) => [point.name, point]));
+  const marks = new Map(m.marks.map((mark) => [mark.name, mark]));
+  for (const point of points) {
+    if (!marks.has(point.name) && !away.includes(point.name === 'Sy' ? 'y-Achse' : ` ${point.name} `)) {
+      found.push(`the discussion's ${point.name} not marked`);
+    }
+  }
+  // Which name lists a point, and the chain of "=" it stands in there.
+  const chainOf = new Map();
+  for (const name of m.names) {
+    const listed = (name.for ?? '').split(' ');
+    const { names, joins } = listedNames(name.text);
+    if (joins.includes(',')) found.push(`name ${name.for} lists points that are not one`);
+    let chain = 0;
+    for (const [k, dataName] of listed.entries()) {
+      if (k > 0 && joins[k - 1] !== '=') chain += 1;
+      chainOf.set(dataName, `${name.for}/${chain}`);
+      const point = byName.get(dataName);
+      if (point && names[k] !== point.text) found.push(`${dataName} named ${names[k]} where the discussion writes ${point.text}`);
+      if (k === 0 || joins[k - 1] !== '=') continue;
+      // Joined by "=": apart where the discussion's exact values differ (or one is exact and
+      // the other not) or the graph's data differ; unknown where both are rounded alike.
+      const [a, b] = [byName.get(listed[k - 1]), point];
+      const [p, q] = [marks.get(listed[k - 1]), marks.get(dataName)];
+      const apart = (a && b && (a.x !== b.x || a.y !== b.y)) || (p && q && (p.x !== q.x || p.y !== q.y));
+      if (apart) found.push(`${listed[k - 1]} = ${dataName} joined though not one point`);
+    }
+  }
+  const exact = points.filter((point) => point.x !== null && point.y !== null && marks.has(point.name));
+  for (const [i, a] of exact.entries()) {
+    for (const b of exact.slice(i + 1)) {
+      if (a.x !== b.x || a.y !== b.y) continue;
+      if (!chainOf.has(a.name) || chainOf.get(a.name) !== chainOf.get(b.name)) {
+        found.push(`${a.name} and ${b.name} are one point, named twice`);
+      }
     }
   }
   return found;

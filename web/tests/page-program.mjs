@@ -17,8 +17,9 @@ export async function pageProgram(pagePath) {
   if (text === undefined) throw new Error(`${pagePath} holds no program`);
   const module = await WebAssembly.compile(unpack(decode125(text)));
   return {
-    // Runs the program on input, its lines sent as the page sends them.
-    async run(input) {
+    // Runs the program on input, its lines sent as the page sends them, with the arguments
+    // args (["--darstellung=komma,2"]).
+    async run(input, args = []) {
       const lines = input.replace(/\n$/, '').split('\n');
       // Sent at once, as lines typed ahead: the program reads them as it asks.
       const sent = { output: '', graph: '', discussion: '', paper: '' };
@@ -39,6 +40,7 @@ export async function pageProgram(pagePath) {
         },
         // After the read that waits has begun: as a student answers.
         waiting: () => setTimeout(() => terminal.send('')),
+        args,
       });
       for (const line of lines) terminal.send(line);
       await terminal.run(module);

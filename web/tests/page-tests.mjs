@@ -6,7 +6,7 @@
 //     xvfb-run -a node --test web/tests/
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve } from 'node:path';
@@ -14,7 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
-import { findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
+import { discussionPoints, findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
 import { markSpanning, readSheet, squareSizes, tailsAlone } from './print-geometry.mjs';
 import { decode125, encode125 } from '../text125.js';
@@ -788,6 +788,125 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // The panel "Darstellung": its five controls, set as a student sets them, a change given.
+    const choose = (page, values) => page.evaluate((chosen) => {
+      for (const [name, value] of Object.entries(chosen)) {
+        const select = document.querySelector(`#notation select[name="${name}"]`);
+        select.value = value;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      }
+    }, values);
+    const panelChoice = (page) => page.evaluate(() =>
+      Object.fromEntries([...document.querySelectorAll('#notation select')].map((select) => [select.name, select.value])));
+    const discussionHtml = (page) => page.evaluate(() => {
+      const copy = document.getElementById('discussion').cloneNode(true);
+      for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+      copy.normalize();
+      return copy.outerHTML;
+    });
+    const asParsed = (page, html) => page.evaluate((text) =>
+      new DOMParser().parseFromString(text, 'text/html').getElementById('discussion').outerHTML, html);
+    const others = { separator: 'punkt', digits: '6', quadratic: 'abc', division: 'horner', sufficient: 'vzw' };
+    const defaults = { separator: 'komma', digits: '2', quadratic: 'pq', division: 'polynomdivision', sufficient: 'f2' };
+
+    test('the panel "Darstellung" opens by keyboard; a change writes the discussion, graph and paper anew as the program does, its data kept', async () => {
+      const program = await pageProgram(pagePath);
+      await session(http.url('/kurvendiskussion.html'), async (page) => {
+        await waitsForInput(page);
+        assert.equal(await page.evaluate(() => document.getElementById('notation').open), false, 'closed at first');
+        await page.evaluate(() => document.querySelector('#notation summary').focus());
+        await page.press('Enter');
+        assert.equal(await page.evaluate(() => document.getElementById('notation').open), true, 'opened by ENTER');
+        assert.deepEqual(await panelChoice(page), defaults);
+        await typeLines(page, ['6 -5 -2 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        const data = () => page.evaluate(() => [...document.querySelectorAll('#discussion [data-x], #graph [data-x]')]
+          .map((element) => `${element.dataset.name} ${element.dataset.x} ${element.dataset.y}`).join(';')
+          + document.querySelector('#discussion section[data-method]')?.dataset.method);
+        const before = await data();
+        await choose(page, others);
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('Horner-Schema'));
+        const run = await program.run('6 -5 -2 1\n\n', ['--darstellung=punkt,6,abc,horner,vzw']);
+        assert.equal(await discussionHtml(page), await asParsed(page, run.discussion), 'the discussion the program writes');
+        assert.equal((await savedGraph(page))[1], run.paper, 'the paper saved');
+        assert.equal(await page.evaluate(() => new XMLSerializer().serializeToString(document.querySelector('#graph-box svg'))),
+          await page.evaluate((text) => new XMLSerializer().serializeToString(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement), run.graph));
+        assert.equal(await data(), before, 'data attributes in calculator syntax, data-method polynomdivision');
+        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1;punkt,6,abc,horner,vzw`);
+        // The closing ENTER ends the run the student typed, as ever.
+        await typeLines(page, ['']);
+        assert.equal(await programOutput(page), consoleProgram('6 -5 -2 1\n\n'));
+        // Remembered on the device: opened again, the panel has the choice, and so has the run.
+        await page.navigate(http.url('/kurvendiskussion.html'));
+        // WebKit's driver collects a page's errors from its opening on: none of a page loaded
+        // anew (the others collect them still).
+        await page.evaluate(() => {
+          window.kurveErrors ??= [];
+        });
+        await waitsForInput(page);
+        assert.deepEqual(await panelChoice(page), others);
+        await typeLines(page, ['6 -5 -2 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        assert.equal(await discussionHtml(page), await asParsed(page, run.discussion), 'the remembered choice\'s run');
+        await choose(page, defaults);
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('Polynomdivision'));
+        assert.equal((await functionLink(page))[1], `${http.url('/kurvendiskussion.html')}#6,-5,-2,1`);
+      });
+    });
+
+    test('where the device refuses storage, the panel works for the page alone', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        await page.evaluate(() => {
+          Object.defineProperty(window, 'localStorage', {
+            get() {
+              throw new DOMException('refused', 'SecurityError');
+            },
+          });
+        });
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await waitsForInput(page);
+        await discussionShown(page);
+        await choose(page, { separator: 'punkt' });
+        await page.waitFor(() => document.getElementById('discussion').textContent.includes('1.73 | 0)'));
+      });
+    });
+
+    for (const [suffix, choice, note, catches] of [
+      [';abc,horner', { ...defaults, quadratic: 'abc', division: 'horner' }, null, 'a valid suffix ignored'],
+      [';semikolon', defaults, '„;semikolon“ nach den vier Zahlen nennt keine Darstellung', 'an unknown word taken, or the numbers refused with it'],
+      [';abc,pq', defaults, '„;abc,pq“ nach den vier Zahlen nennt keine Darstellung', 'two words of one choice, the later taken'],
+      [';punkt,6,abc,horner,vzw,x', defaults, '„;punkt,6,abc,horner,vzw,x“ nach den vier Zahlen nennt keine Darstellung', 'a suffix over 24 characters read'],
+      [';', defaults, '„;“ nach den vier Zahlen nennt keine Darstellung', 'an empty suffix taken for the defaults without a note'],
+    ]) {
+      test(`a link ending on ${suffix} types its four numbers, its choice ${note === null ? 'taken' : 'ignored with a note'} (catches ${catches})`, async () => {
+        await session(`${fileUrl}#6,-5,-2,1${encodeURI(suffix)}`, async (page) => {
+          await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4
+            && document.getElementById('output').textContent.endsWith('beenden mit ENTER\n'));
+          assert.deepEqual(await echoes(page), ['6\n', '-5\n', '-2\n', '1\n']);
+          assert.deepEqual(await panelChoice(page), choice);
+          await discussionShown(page);
+          const text = await page.evaluate(() => document.getElementById('discussion').textContent);
+          assert.equal(text.includes('Mitternachtsformel'), choice.quadratic === 'abc');
+          assert.equal(text.includes('Horner-Schema'), choice.division === 'horner');
+        });
+        if (note === null) return;
+        // Typed into the open page's address: the note stands while the run waits for its
+        // closing ENTER.
+        await session(fileUrl, async (page) => {
+          await waitsForInput(page);
+          await page.evaluate((hash) => {
+            location.hash = hash;
+          }, `#6,-5,-2,1${suffix}`);
+          await page.waitFor(() => !document.getElementById('link-note').hidden);
+          assert.ok((await page.evaluate(() => document.getElementById('link-note').textContent)).startsWith(note));
+          await page.waitFor(() => document.querySelectorAll('#output .echo').length === 4);
+        });
+      });
+    }
+
     test('a comma or a fraction in the line is warned of beside the input; the line is sent as typed', async () => {
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
@@ -1095,7 +1214,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('for every hard case the page shows what graph_of draws and discussion_of writes', async () => {
       assert.ok(cases.length >= 20, `${cases.length} cases`);
       await session(fileUrl, async (page) => {
-        for (const name of cases) {
+        // Those of other choices (NAME.settings) are the program's own: web/tests/choices.test.mjs.
+        for (const name of cases.filter((name) => !existsSync(resolve(root, `tests/cases/${name}.settings`)))) {
           const input = (await readFile(resolve(root, `tests/cases/${name}.in`), 'latin1')).trimEnd();
           const graph = await readFile(resolve(root, `tests/cases/${name}.svg`), 'utf8');
           const paper = await readFile(resolve(root, `tests/cases/${name}.paper.svg`), 'utf8');
@@ -1143,9 +1263,12 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     test('every graph, of the hard cases and of 200 school functions, keeps a teacher\'s rules', async () => {
       const program = await pageProgram(pagePath);
       // With −x³ + 3x² − 4, whose T₁ = Sᵧ lies on the y-axis, and x³ − 10⁹x, whose x labels
-      // are long.
+      // are long; 0.1x³ − 0.6x² + 0.9x, whose T = N₂ is 0 exactly where f in doubles is not;
+      // 4x³ − 12x + 1, whose N₂ lies close to W = Sᵧ; 0.5x³ − 1.5x² − 2x + 6 and
+      // 2x³ + 3x² − 12x, whose curve runs through numbers of the squared paper.
       const functions = [...cases.map((name) => readFileSync(resolve(root, `tests/cases/${name}.in`), 'latin1').trim()),
-        '-4 0 3 -1', '0 -1e9 0 1', ...schoolFunctions(200, randomSequence(20261224))];
+        '-4 0 3 -1', '0 -1e9 0 1', '0 0.9 -0.6 0.1', '1 -12 0 4', '6 -2 -1.5 0.5', '0 -12 3 2',
+        ...schoolFunctions(200, randomSequence(20261224))];
       await session(fileUrl, async (page) => {
         await waitsForInput(page);
         const problems = [];
@@ -1153,20 +1276,32 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const run = await program.run(`${input}\n\n`);
           const zeros = [...run.discussion.matchAll(/class="zero" data-name="(N\d)" data-x="([^"]+)"/g)]
             .map((match) => ({ name: match[1], x: Number(match[2]) }));
-          // Placed as the page places it, in the page's own frame and styles, on a phone.
+          const points = discussionPoints(run.discussion);
+          // Placed as the page places it, in the page's own frame and styles, on a phone; the
+          // graph on squared paper as it is printed.
           const measured = await page.evaluate(`(() => {
             const box = document.getElementById('graph-box');
             box.innerHTML = ${JSON.stringify(run.graph)};
             document.getElementById('graph-area').hidden = false;
             return (${measureGraph})();
           })()`);
-          for (const finding of findings(measured, zeros)) problems.push(`${input}: ${finding}`);
+          for (const finding of findings(measured, zeros, points)) problems.push(`${input}: ${finding}`);
           if (!measured.note && measured.fontPixels < 12) {
             problems.push(`${input}: tick text ${measured.fontPixels.toFixed(1)} px`);
           }
           if (!measured.note && measured.subscriptPixels !== null && measured.subscriptPixels < 12) {
             problems.push(`${input}: a name's index ${measured.subscriptPixels.toFixed(1)} px`);
           }
+          if (!run.paper.includes('id="graph-paper"')) continue;
+          const paper = await page.evaluate(`(() => {
+            const box = document.getElementById('paper-box');
+            box.style.display = 'block';
+            box.innerHTML = ${JSON.stringify(run.paper)};
+            const svg = box.querySelector('svg');
+            svg.style.width = '100%'; svg.style.height = 'auto';
+            return (${measureGraph})('graph-paper');
+          })()`);
+          for (const finding of findings(paper, zeros, points)) problems.push(`${input} (paper): ${finding}`);
         }
         assert.deepEqual(problems, []);
       }, { width: 360, height: 640 });
@@ -1386,7 +1521,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         pages,
         sameAsThePaper: grid !== null && JSON.stringify(drawn(grid)) === JSON.stringify(drawn(paper)),
         withoutTheSolution: grid?.querySelectorAll('.curve, circle, .point-name, desc').length === 0
-          && !/H2|T1|Hochpunkt|Wendepunkt/.test(grid.textContent) && sheet.querySelectorAll('[id]').length === 0,
+          && !/H2|T1|Hochpunkt|Wendepunkt/.test(grid.textContent) && sheet.querySelectorAll('[id]').length === 0
+          // Every number at its own place, none moved or left out where the curve ran.
+          && [...grid.querySelectorAll('.tick-labels text')].every((text) =>
+            (getComputedStyle(text).display === 'none') === text.classList.contains('moved')),
         // Each room's paper: 180 mm wide in whole squares of 5 mm, its lines 5 mm apart.
         squares: rooms.every((svg) => svg.getAttribute('width') === '180mm' && Number.isInteger(squares(svg))
           && svg.getAttribute('viewBox') === `0 0 180 ${squares(svg) * 5}`
@@ -1410,7 +1548,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     const drawing = (interval) => `Legen Sie eine Wertetabelle an und zeichnen Sie den Graphen von f im Intervall ${interval} in das Koordinatensystem.`;
     const taskSheets = [
       { input: '0 -3 0 1', formula: 'f(x) = x³ − 3x', interval: '[−3; 3]', method: 'ausklammern' },
-      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0.5x³ − x² − 2.5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
+      { input: '3 -2.5 -1 0.5', formula: 'f(x) = 0,5x³ − x² − 2,5x + 3', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '6 -5 -2 1', formula: 'f(x) = x³ − 2x² − 5x + 6', interval: '[−3; 4]', method: 'polynomdivision' },
       { input: '4 0 -1 0', formula: 'f(x) = −x² + 4', interval: '[−3; 3]', method: 'pq', parabola: true },
     ];
@@ -1533,13 +1671,17 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
             .filter((d) => d.includes('V')).map((d) => Number(d.match(/^M(-?[\d.]+)/)[1]));
           const axisY = Number(svg.querySelector('path.x-axis').getAttribute('d').match(/^M[\d.]+ ([\d.]+)/)[1]);
           const xNumbers = [...svg.querySelectorAll('g.tick-labels text[data-axis="x"]')];
+          const shownNumbers = xNumbers.filter((text) => text.getAttribute('display') !== 'none');
           return {
             // mm a unit of the viewBox, and the squares' widths in mm.
             mm: [parseFloat(svg.getAttribute('width')) / width, parseFloat(svg.getAttribute('height')) / height],
             squares: [...new Set(xs.slice(1).map((x, i) => Math.round((x - xs[i]) * 100) / 100))],
             values: [svg.dataset.xSquare, svg.dataset.ySquare],
-            numbers: xNumbers.map((text) => text.textContent),
-            alongTheAxis: xNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+            // Shown, and at their own places (for the worksheet's coordinate system).
+            numbers: shownNumbers.map((text) => text.textContent),
+            ownPlaces: xNumbers.filter((text) => !text.classList.contains('moved')).map((text) => text.textContent),
+            alongTheAxis: shownNumbers.every((text) => Math.abs(Number(text.getAttribute('y')) - axisY) < 25),
+          moved: svg.querySelectorAll('text.moved').length,
             shown: svg.getBoundingClientRect().height,
           };
         });
@@ -1547,8 +1689,11 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           mm: [0.25, 0.25],
           squares: [20],
           values: ['0.500000', '0.500000'],
+          // −2, which the curve crosses under the axis next to N₁, stands over it.
           numbers: ['\u22122', '\u22121', '1', '2', '0'],
+          ownPlaces: ['\u22122', '\u22121', '1', '2', '0'],
           alongTheAxis: true,
+          moved: 1,
           shown: 0,
         });
         assert.equal((await savedGraph(page))[1], readFileSync(resolve(root, 'tests/cases/cubic.paper.svg'), 'utf8'));

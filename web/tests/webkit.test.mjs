@@ -1,4 +1,6 @@
-// The page's tests (page-tests.mjs) in webkit.
+// The page's tests (page-tests.mjs) and the mode Selbst rechnen (self-check.mjs) in webkit.
 import { pageTests } from './page-tests.mjs';
+import { selfCheckTests } from './self-check.mjs';
 
 pageTests('webkit');
+selfCheckTests('webkit');

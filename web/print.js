@@ -25,6 +25,7 @@ const SLACK = 2;
 // 30 mm: page 1's two columns together that, the four columns of two pages four times that.
 const PAGE = 267 / 25.4 * 96;
 const SPARE = 30 / 25.4 * 96;
+const KEPT = 50 / 25.4 * 96;
 
 // The sheet's parts that print only: the graph as it prints, the graph on squared paper or,
 // where that is a note, the screen's graph, a copy with ids of its own; and where chosen, the
@@ -94,7 +95,7 @@ function splitTable(table, width) {
 }
 
 // The type sizes the discussion prints in: the first in which it fits two pages.
-const SIZES = ['9pt', '8.5pt', '8pt'];
+const SIZES = ['9pt', '8.5pt', '8pt', '7.5pt'];
 
 // The discussion shown, prepared for print, or back for the screen: the parts that print
 // only put in under the function, or taken away.
@@ -122,9 +123,12 @@ function prepare(printing) {
   // a step of three blocks or fewer whole), so that a column or a page never ends with a
   // heading or begins with a step's last line alone ("Sattelpunkte: keine."): Firefox keeps
   // neither a heading with what follows nor two lines of a paragraph together otherwise.
+  // Only what is short is so kept, less than KEPT high: a long block kept whole would leave
+  // its column empty below.
   for (const step of steps) {
     const blocks = [...step.children];
     for (const kept of blocks.length <= 3 ? [blocks] : [blocks.slice(0, 2), blocks.slice(-2)]) {
+      if (kept.reduce((height, block) => height + block.getBoundingClientRect().height, 0) > KEPT) continue;
       const keep = document.createElement('div');
       keep.className = 'keep';
       kept[0].before(keep);
@@ -151,7 +155,7 @@ function prepare(printing) {
     room = 2 * (PAGE - head) - SPARE;
     let end = 0;
     ends = steps.map((step) => (end += step.getBoundingClientRect().height * (step.classList.contains('wide') ? 2 : 1)));
-    if (end <= room + 2 * PAGE - 3 * SPARE) break;
+    if (end <= room + 2 * PAGE - 5 * SPARE) break;
   }
   // The steps in columns, those of page 2 in columns of their own where page 2 would
   // otherwise begin fewer than two steps: where it would hold the end of the last step alone,

@@ -7,7 +7,8 @@
 // laid out once as printed, unseen (#discussion-area.as-printed: 180 mm, its steps in columns
 // of 86 mm, 9 pt), a step whose table is wider than a column is let span both (class wide),
 // and the formulas are measured for the lines they then have (line-breaking.js). After it
-// printed, they are measured again for the screen. The task sheet prints without all this.
+// printed, they are measured again for the screen. The task sheet and the answers of
+// "Selbst rechnen" print without all this.
 
 import { measureFormulas } from './line-breaking.js';
 
@@ -106,13 +107,15 @@ function prepare(printing) {
   section?.querySelectorAll('.printed-graph, .report-points, table.part').forEach((part) => part.remove());
   section?.querySelectorAll('table.split').forEach((table) => table.classList.remove('split'));
   section?.querySelectorAll('.columns, .keep').forEach((part) => part.replaceWith(...part.childNodes));
+  section?.querySelectorAll('.next-page').forEach((step) => step.classList.remove('next-page'));
   section?.style.removeProperty('font-size');
   if (section === null || discussionArea.hidden) return;
   if (!printing) {
     if (prepared) measureFormulas(section);
     return;
   }
-  if (document.body.classList.contains('worksheet')) return;
+  // The task sheet and the self-check print without all this.
+  if (document.body.classList.contains('worksheet') || document.body.classList.contains('self-check')) return;
   document.body.classList.add('solution');
   (section.querySelector('.function') ?? section.firstChild).after(...printedParts());
   // Laid out as printed, in each size until it fits: first the value tables as wide as the
@@ -167,12 +170,24 @@ function prepare(printing) {
   if (over !== -1 && over >= steps.length - 2) {
     for (first = steps.length - 2; first > 1 && ends[first - 1] > room;) first -= 1;
   }
-  for (const part of [steps.slice(0, first), steps.slice(first)].filter((part) => part.length > 0)) {
-    const columns = document.createElement('div');
-    columns.className = 'columns';
-    part[0].before(columns);
-    columns.append(...part);
-  }
+  // Each run of steps that are not wide is a block of two columns of its own (div.columns),
+  // a wide step stands between them: Chromium moves a block of columns with a step spanning
+  // both in it to the next page where its columns before that step do not fit the first.
+  // The first step of page 2, where it begins one, begins a page (class next-page).
+  let run = null;
+  steps.forEach((step, i) => {
+    if (step.classList.contains('wide')) {
+      run = null;
+    } else {
+      if (run === null || i === first) {
+        run = document.createElement('div');
+        run.className = 'columns';
+        step.before(run);
+      }
+      run.append(step);
+    }
+    if (i === first) (step.classList.contains('wide') ? step : run).classList.add('next-page');
+  });
   discussionArea.classList.remove('as-printed');
 }
 

@@ -1415,7 +1415,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       { input: '-1 3 -3 1', catches: 'the saddle\'s sign chart and square, a step\'s tail alone on page 2' },
       { input: '6 -2 -1.5 0.5', catches: 'a sign chart wider than a column, cut at the column\'s edge' },
       { input: '8.62 -3.6 66.9 0.5', catches: 'a value table wider than the sheet, for which Chromium shrinks the squares (3.9 mm)' },
-      { input: '-10 3 11 3', catches: 'a discussion of trials and halvings too long for two pages at 9 pt' },
+      { input: '52.9 -1.4 -0.8 3', catches: 'a discussion of trials and halvings too long for two pages at 9 pt' },
       { input: '-2 -2 1 0', catches: 'page 2 begun by the last line of a paragraph, with the Wertetabelle alone after it (Firefox)' },
     ];
     test('printed, the solution sheet is the function, the graph on squared paper and the discussion, two pages at most, nothing cut, crossed or shrunk', async (t) => {

@@ -6,7 +6,9 @@
 // for a wrong answer; "Lösung dieses Schritts zeigen" shows that step of the model solution
 // alone, "Ganze Lösung zeigen" ends the mode.
 
+import { afterFrame } from './after-frame.js';
 import { Console } from './console.js';
+import { programArguments } from './notation.js';
 
 const toggle = document.getElementById('self-check');
 const sheet = document.getElementById('self-check-sheet');
@@ -52,7 +54,7 @@ async function verdicts(answers) {
     write: () => {},
     channels: { verdicts: (part) => { text += part; } },
     waiting: () => {},
-    args: ['--pruefen'],
+    args: ['--pruefen', ...programArguments()],
   });
   check.send(discussion.getAttribute('data-coefficients').replaceAll(',', ' '));
   for (const [name, answer] of answers) check.send(`${name}\t${answer.replace(/[\t\r\n]/g, ' ')}`);
@@ -61,25 +63,31 @@ async function verdicts(answers) {
   return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
 }
 
-// Checks one field and shows its verdict and hint.
-async function checkField(input) {
+// Shows a verdict line beside its field.
+function show(input, [, value, sentence, tip]) {
   const field = input.closest('.field');
   const verdict = field.querySelector('[data-verdict]');
   const hint = field.querySelector('.check-hint');
+  verdict.dataset.verdict = value;
+  verdict.textContent = sentence;
+  input.setAttribute('aria-invalid', String(!RIGHT.has(value)));
+  hint.hidden = !tip;
+  hint.textContent = tip ? `Tipp: ${tip}` : '';
+}
+
+const failed = (name) => [name, 'unreadable', 'Die Prüfung ließ sich in diesem Browser nicht ausführen.', ''];
+
+// Checks one field and shows its verdict and hint.
+async function checkField(input) {
   let line;
   try {
     const started = performance.now();
     [line] = await verdicts([[input.dataset.check, input.value]]);
     performance.measure('kurve-check', { start: started, end: performance.now() });
   } catch {
-    line = [input.dataset.check, 'unreadable', 'Die Prüfung ließ sich in diesem Browser nicht ausführen.', ''];
+    line = failed(input.dataset.check);
   }
-  const [, value, sentence, tip] = line;
-  verdict.dataset.verdict = value;
-  verdict.textContent = sentence;
-  input.setAttribute('aria-invalid', String(!RIGHT.has(value)));
-  hint.hidden = !tip;
-  hint.textContent = tip ? `Tipp: ${tip}` : '';
+  show(input, line);
 }
 
 // One task: the step's heading, its fields, and the button that shows its model solution.
@@ -92,6 +100,8 @@ function task(step) {
     const input = element('input', { type: 'text', id: `check-${check}`, autocomplete: 'off',
       autocapitalize: 'off', spellcheck: false, enterKeyHint: 'done', placeholder: `z. B. ${example}` });
     input.dataset.check = check;
+    // Safari's keyboard would correct "keine" or "rechts" into other words.
+    input.setAttribute('autocorrect', 'off');
     const verdict = element('p', { className: 'verdict' });
     verdict.dataset.verdict = '';
     verdict.setAttribute('aria-live', 'polite');
@@ -106,8 +116,16 @@ function task(step) {
   return section;
 }
 
-// The sheet for the discussion placed: the function and a task a step.
+// The sheet for the discussion placed: the function and a task a step. A discussion of the
+// same function written anew (another choice in "Darstellung") keeps what the student typed
+// and the steps shown, which it shows in the new choice, and checks the answers checked
+// again, their hints in that choice too.
 function makeSheet(placed) {
+  const same = discussion?.getAttribute('data-coefficients') === placed.getAttribute('data-coefficients');
+  const typed = same ? [...sheet.querySelectorAll('input[data-check]')].map((input) =>
+    [input.dataset.check, input.value, input.closest('.field').querySelector('[data-verdict]').dataset.verdict !== '']) : [];
+  const shown = same ? [...sheet.querySelectorAll('.task')].filter((task) => !task.querySelector('.model').hidden)
+    .map((task) => task.dataset.step) : [];
   discussion = placed;
   const keys = element('div', { className: 'keys', role: 'group' });
   keys.setAttribute('aria-label', 'Zeichen einfügen');
@@ -119,12 +137,34 @@ function makeSheet(placed) {
     keys, ...[...placed.querySelectorAll('section.step')].map(task),
     element('button', { type: 'button', id: 'whole-solution', textContent: 'Ganze Lösung zeigen' }));
   setMode(toggle.checked);
+  for (const step of shown) reveal(sheet.querySelector(`.task[data-step="${step}"]`));
+  const values = new Map(typed.map(([name, value]) => [name, value]));
+  for (const input of sheet.querySelectorAll('input[data-check]')) input.value = values.get(input.dataset.check) ?? '';
+  // The row of keys types into the new sheet's field of the name it typed into.
+  lastField = lastField && sheet.querySelector(`input[data-check="${lastField.dataset.check}"]`);
+  const again = typed.filter(([, , checked]) => checked).map(([name, value]) => [name, value]);
+  if (again.length > 0) {
+    const input = (name) => sheet.querySelector(`input[data-check="${name}"]`);
+    verdicts(again).then((lines) => lines.forEach((line) => show(input(line[0]), line)),
+      () => again.forEach(([name]) => show(input(name), failed(name))));
+  }
   // A rehearsal, unseen: every field's example checked once, so that the browser has
   // compiled the reader and the check before the student's first ENTER (WebKit runs a
-  // function in its interpreter until it has run often enough).
-  if (program() !== null) {
+  // function in its interpreter until it has run often enough). After the frame that shows
+  // the discussion: run at once, it held that frame back by its own time (20 ms in WebKit).
+  afterFrame(() => {
+    if (discussion !== placed || program() === null) return;
     verdicts(Object.values(FIELDS).flat().map(([name, , example]) => [name, example.split(' oder ')[0]])).catch(() => {});
-  }
+  });
+}
+
+// Shows the model solution's step in its task, and that alone.
+function reveal(section) {
+  const model = section.querySelector('.model');
+  const step = discussion.querySelector(`section.step[data-step="${section.dataset.step}"]`);
+  model.replaceChildren(...(step ? [...step.children].slice(1).map((child) => child.cloneNode(true)) : []));
+  model.hidden = false;
+  section.querySelector('button.reveal').hidden = true;
 }
 
 function typeKey(key) {
@@ -171,12 +211,7 @@ export function listenForSelfCheck(compiledProgram) {
     } else if (button.classList.contains('check')) {
       checkField(button.parentElement.querySelector('input'));
     } else if (button.classList.contains('reveal')) {
-      const section = button.closest('.task');
-      const model = section.querySelector('.model');
-      const step = discussion.querySelector(`section.step[data-step="${section.dataset.step}"]`);
-      model.replaceChildren(...(step ? [...step.children].slice(1).map((child) => child.cloneNode(true)) : []));
-      model.hidden = false;
-      button.hidden = true;
+      reveal(button.closest('.task'));
     } else if (button.id === 'whole-solution') {
       setMode(false);
       discussionArea.scrollIntoView();

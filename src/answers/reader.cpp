@@ -37,7 +37,8 @@ enum class Tok {
   Approx,        // ≈
   Infinity,      // ∞ inf unendlich
   Reals,         // ℝ R IR
-  Union,         // ∪ und oder
+  Union,         // ∪ U und oder
+  Element,       // ∈: x ∈ ]−1; 1[
   Empty,         // ∅
   Variable,      // x X, and y for the range
   Word,          // letters, then digits, subscripts and _: H₁, Hochpunkt, links
@@ -79,13 +80,16 @@ constexpr Symbol kSymbols[] = {
     {"=", Tok::Equals},         {"\u2248", Tok::Approx},
     {"\u221e", Tok::Infinity},  {"\u211d", Tok::Reals},
     {"\u222a", Tok::Union},     {"\u2205", Tok::Empty},
+    {"\u2208", Tok::Element},
 };
 
 // Words that are tokens of their own, compared in lower case.
 constexpr Symbol kWords[] = {
-    {"sqrt", Tok::Root},          {"wurzel", Tok::Root}, {"inf", Tok::Infinity},
-    {"unendlich", Tok::Infinity}, {"r", Tok::Reals},     {"ir", Tok::Reals},
-    {"und", Tok::Union},          {"oder", Tok::Union},  {"x", Tok::Variable},
+    {"sqrt", Tok::Root},    {"wurzel", Tok::Root},
+    {"inf", Tok::Infinity}, {"unendlich", Tok::Infinity},
+    {"r", Tok::Reals},      {"ir", Tok::Reals},
+    {"und", Tok::Union},    {"oder", Tok::Union},
+    {"x", Tok::Variable},   {"u", Tok::Union},  // ∪ as a keyboard without it writes it
 };
 
 constexpr std::string_view kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
@@ -140,10 +144,12 @@ std::size_t subscript_at(std::string_view text, std::size_t at) {
   return starts(text, at, "\u1d67") ? 3 : 0;
 }
 
-// A prime ′ ″ ‴ or ': f′(x).
+// A prime ′ ″ ‴, or what a keyboard types for one: ' and " (f"), the apostrophe ’ and the
+// quotes “ ” of a phone's keyboard, the accent ´ of a German one and `.
 std::size_t prime_at(std::string_view text, std::size_t at) {
-  if (text[at] == '\'') return 1;
-  for (const std::string_view prime : {"\u2032", "\u2033", "\u2034"}) {
+  if (text[at] == '\'' || text[at] == '"' || text[at] == '`') return 1;
+  for (const std::string_view prime :
+       {"\u2032", "\u2033", "\u2034", "\u2019", "\u00b4", "\u201c", "\u201d"}) {
     if (starts(text, at, prime)) return prime.size();
   }
   return 0;
@@ -229,7 +235,21 @@ constexpr Named kNames[] = {
     {"s_y", Label::Intercept},
     {"s\u1d67", Label::Intercept},
     {"p", Label::None},
+    {"scheitelpunkt", Label::None},  // a parabola's vertex, neither H nor T said
+    {"scheitel", Label::None},
 };
+
+// After an item, a comma that is no decimal comma.
+constexpr std::string_view kCommaBetweenItems =
+    "steht ein Komma: trenne die Angaben mit \u201e;\u201c, ein Komma steht nur in "
+    "Dezimalzahlen";
+
+bool named(std::string_view base) {
+  for (const Named& name : kNames) {
+    if (base == name.word) return true;
+  }
+  return false;
+}
 
 class Reader {
  public:
@@ -255,19 +275,22 @@ class Reader {
         peek().kind == Tok::OpenBrace && (expect_ == Expect::Numbers || expect_ == Expect::Range);
     if (braces) take();
     const bool single = expect_ == Expect::Polynomial || expect_ == Expect::Number;
+    bool both = false;  // the item before was followed by "und"
     while (!failed_) {
       read_item(answer.items);
       if (failed_) break;
+      if (both) both_bounds(answer.items);
       const Token next = peek();
       if (next.kind == Tok::End || (braces && next.kind == Tok::CloseBrace)) break;
-      if (!single && (next.kind == Tok::Semicolon || next.kind == Tok::Union)) {
+      if (!single && (next.kind == Tok::Semicolon || next.kind == Tok::Union ||
+                      (next.kind == Tok::Comma && comma_separates(next)))) {
+        both = next.kind == Tok::Union && lowered(text_of(next)) == "und";
         take();
         skip_label();
         continue;
       }
       if (next.kind == Tok::Comma) {
-        fail_before(next, single ? "steht ein Komma zu viel"
-                                 : "trennt ein Komma nichts: Trenne die Angaben mit \u201e;\u201c");
+        fail_before(next, single ? "steht ein Komma zu viel" : kCommaBetweenItems);
       } else if (next.kind == Tok::Semicolon || next.kind == Tok::Union) {
         fail_before(next, "ist nur eine Angabe gefragt");
       } else {
@@ -423,14 +446,28 @@ class Reader {
   void fail_in(std::string_view what) {
     fail("In " + quoted(before(pos_)) + " " + std::string(what) + ".");
   }
+  // For "x2", a power typed as a phone's keyboard lets it: ": schreibe x^2 oder x²".
+  std::string power_advice(const Token& token) const {
+    const std::string word = lowered(text_of(token));
+    if (token.kind != Tok::Word || word.size() < 2 || word.size() > 3 || word[0] != 'x') return {};
+    std::string raised;
+    for (const char c : word.substr(1)) {
+      if (!is_digit(c)) return {};
+      raised += kSuperscripts[c - '0'];
+    }
+    return ": schreibe x^" + word.substr(1) + " oder x" + raised;
+  }
   void unexpected(const Token& token) {
     if (token.kind == Tok::End) {
       fail_before(token, "fehlt noch etwas");
+    } else if (token.kind == Tok::Word && named(base_of(text_of(token)))) {
+      fail_before(token, "fehlt ein \u201e;\u201c");  // H(1 | 2) T(3 | 4)
     } else if (token.kind == Tok::Number || token.kind == Tok::Open || token.kind == Tok::Root ||
                token.kind == Tok::Variable) {
       fail_before(token, "fehlt ein Rechenzeichen oder ein \u201e;\u201c");
     } else {
-      fail_before(token, "l\u00e4sst sich " + quoted(text_of(token)) + " nicht lesen");
+      fail_before(token, "l\u00e4sst sich " + quoted(text_of(token)) + " nicht lesen" +
+                             power_advice(token));
     }
   }
   void problem(ValueProblem problem) {
@@ -457,6 +494,39 @@ class Reader {
   }
 
   // --- whole answers ---
+
+  // A comma after an item separates it from the next where no digit follows,
+  // "x₁ = −2, x₂ = 1", "H(…), T(…)", "0, ±√3", "x < 0, x > 1": no decimal goes on so. Before
+  // a digit ("1, 5") it might be a decimal comma typed with a blank, and is refused.
+  bool comma_separates(const Token& comma) const {
+    const Tok next = lex(comma.end).kind;
+    return next != Tok::Number && next != Tok::End;
+  }
+
+  // "x > −1 und x < 1": the last two items, each bounded on one side, bound one interval
+  // where they overlap, −1 < x < 1; "x < −1 und x > 1" stays two.
+  void both_bounds(std::vector<Item>& items) const {
+    if (expect_ != Expect::Intervals || items.size() < 2) return;
+    Item& first = items[items.size() - 2];
+    Item& second = items.back();
+    const auto one_sided = [](const Item& item) {
+      return item.kind == Item::Kind::Interval && item.low.infinite != item.high.infinite;
+    };
+    if (!one_sided(first) || !one_sided(second) || first.low.infinite == second.low.infinite) {
+      return;
+    }
+    const bool swapped = second.low.infinite;
+    if (swapped) std::swap(first, second);  // first: x < b, second: x > a
+    Value width;
+    if (subtract(first.high.value, second.low.value, width) != ValueProblem::None ||
+        width.degree() != 0 || width.c[0].sign() <= 0) {
+      if (swapped) std::swap(first, second);
+      return;
+    }
+    std::swap(first.low, second.low);
+    first.text = swapped ? second.text + " und " + first.text : first.text + " und " + second.text;
+    items.pop_back();
+  }
 
   // "keine", "keine Nullstellen", "–", "∅", "{}": nothing to list.
   bool says_none() const {
@@ -489,6 +559,13 @@ class Reader {
       }
     }
     if (!letter) return;
+    // A point's name before "(": "H ≈ (1 | 2)" is read with its name, by point_or_number.
+    const Token name = lex(pos_);
+    if ((expect_ == Expect::Points || expect_ == Expect::Numbers || expect_ == Expect::Number) &&
+        name.kind == Tok::Word && skip_blanks(name.end) == at && named(base_of(text_of(name))) &&
+        lex(lex(at).end).kind == Tok::Open) {
+      return;
+    }
     if (starts(text_, at, "=") || starts(text_, at, "\u2248")) {
       pos_ = at + (text_[at] == '=' ? 1 : 3);
     }
@@ -552,8 +629,19 @@ class Reader {
   Item point_or_number() {
     Item item;
     Token first = peek();
-    if (first.kind == Tok::Word && lex(first.end).kind == Tok::Open) {
+    // "Hochpunkt H(−1 | 2)": a name in words before the point's own.
+    if (first.kind == Tok::Word && lex(first.end).kind == Tok::Word &&
+        lex(lex(first.end).end).kind == Tok::Open && named(base_of(text_of(first)))) {
       take();
+      first = peek();
+    }
+    // "H ≈ (−0,79 | 8,21)", "W = (1 | 2)": the name, then the point after the relation.
+    const Tok after = lex(first.end).kind;
+    const bool related =
+        (after == Tok::Equals || after == Tok::Approx) && lex(lex(first.end).end).kind == Tok::Open;
+    if (first.kind == Tok::Word && (after == Tok::Open || related)) {
+      take();
+      if (related) take();
       const std::string base = base_of(text_of(first));
       bool known = false;
       for (const Named& name : kNames) {
@@ -575,18 +663,16 @@ class Reader {
         fail_before(first, "fehlt die Klammer \u201e(\u201c des Punkts");
         return item;
       }
-      take();
       item.kind = Item::Kind::Point;
-      item.x = number();
-      const Token separator = peek();
-      if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon) {
+      // "H(exact) ≈ (rounded)": the last of a chain of points counts, as of numbers.
+      for (bool more = true; more && !failed_;) {
         take();
-      } else if (!failed_) {
-        fail_before(separator, "fehlt \u201e|\u201c zwischen x und y");
-        return item;
+        coordinates(item);
+        const Tok relation = peek().kind;
+        more = (relation == Tok::Equals || relation == Tok::Approx) &&
+               lex(peek().end).kind == Tok::Open;
+        if (more) take();
       }
-      item.y = number();
-      expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c des Punkts");
     } else if (expect_ == Expect::Points) {
       fail_before(first, "fehlt ein Punkt wie (1 | 2)");
       return item;
@@ -598,25 +684,57 @@ class Reader {
     return item;
   }
 
-  // "einfach", "(doppelt)", "dreifache" after a zero: how often it counts.
-  int multiplicity() {
-    const bool bracket = peek().kind == Tok::Open && lex(peek().end).kind == Tok::Word;
-    const std::size_t start = pos_;
-    if (bracket) take();
-    const Token word = peek();
+  // "x | y)" after a point's "(".
+  void coordinates(Item& item) {
+    item.x = number();
+    const Token separator = peek();
+    // (1 | 2), (1; 2), and (1, 2) as English books write it, a blank after the comma:
+    // (1,5,2) could be (1,5 | 2) or (1 | 5,2).
+    const bool comma = separator.kind == Tok::Comma && separator.end < text_.size() &&
+                       blank_at(text_, separator.end) > 0;
+    if (separator.kind == Tok::Bar || separator.kind == Tok::Semicolon || comma) {
+      take();
+    } else if (!failed_) {
+      fail_before(separator, "fehlt \u201e|\u201c zwischen x und y");
+      return;
+    }
+    item.y = number();
+    expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c des Punkts");
+  }
+
+  // The multiplicity said at `at`, 0 where none: "einfach", "doppelt", "dreifache", "2-fach",
+  // "3fach", each perhaps in brackets; end is where its words end.
+  int multiplicity_at(std::size_t at, std::size_t& end) const {
+    Token token = lex(at);
+    if (token.kind == Tok::Open) token = lex(token.end);
     int count = 0;
-    if (word.kind == Tok::Word) {
-      const std::string base = lowered(text_of(word));
+    if (token.kind == Tok::Word) {
+      const std::string base = lowered(text_of(token));
       if (base.starts_with("einfach")) count = 1;
       if (base.starts_with("doppel") || base.starts_with("zweifach")) count = 2;
       if (base.starts_with("dreifach")) count = 3;
+    } else if (token.kind == Tok::Number && token.decimals < 0 && token.digits == 1) {
+      Token word = lex(token.end);
+      if (word.kind == Tok::Minus) word = lex(word.end);
+      if (word.kind == Tok::Word && lowered(text_of(word)).starts_with("fach")) {
+        count = text_[token.begin] - '0';
+        token = word;
+      }
     }
-    if (count == 0) {
-      pos_ = start;
-      return 0;
+    end = token.end;
+    for (Token word = lex(end); count > 0 && word.kind == Tok::Word; word = lex(end)) {
+      end = word.end;  // "doppelte Nullstelle"
     }
-    take();
-    while (peek().kind == Tok::Word) take();  // "doppelte Nullstelle"
+    return count;
+  }
+
+  // The multiplicity after a zero, taken; 0 where none is said.
+  int multiplicity() {
+    std::size_t end = 0;
+    const int count = multiplicity_at(pos_, end);
+    if (count == 0) return 0;
+    const bool bracket = peek().kind == Tok::Open;
+    pos_ = end;
     if (bracket) expect_close(Tok::Close, "fehlt die schlie\u00dfende Klammer \u201e)\u201c");
     return count;
   }
@@ -655,6 +773,11 @@ class Reader {
   Item interval() {
     Item item;
     item.kind = Item::Kind::Interval;
+    if (peek().kind == Tok::Word && lowered(text_of(peek())) == "f\u00fcr") take();  // "für x < 1"
+    if (peek().kind == Tok::Variable && lex(peek().end).kind == Tok::Element) {
+      take();  // "x ∈ ]−1; 1[", "für x ∈ ℝ"
+      take();
+    }
     const Token first = peek();
     if (first.kind == Tok::Reals) {
       take();
@@ -707,6 +830,12 @@ class Reader {
           fail("Hier ist eine Zahl oder ein Intervall gefragt, kein Term mit x.");
         item.kind = Item::Kind::Number;
         item.x = left;
+        return item;
+      }
+      if (first.kind == Tok::Open && left.decimals[0] >= 0) {
+        fail(quoted(trimmed_text(first.begin, pos_)) +
+             " ist eine Zahl mit Dezimalkomma, kein Intervall: trenne die Grenzen mit "
+             "\u201e;\u201c.");
         return item;
       }
       fail_before(relation, "fehlt ein Intervall wie ]\u2212\u221e; 1] oder x < 1");
@@ -818,6 +947,10 @@ class Reader {
         take();
         continue;
       }
+      if (token.kind == Tok::Comma) {
+        if (!comma_separates(token)) fail_before(token, kCommaBetweenItems);
+        break;
+      }
       if (has_interval) {
         unexpected(token);
         break;
@@ -863,7 +996,12 @@ class Reader {
     Value value = sum();
     while (!failed_ && (peek().kind == Tok::Equals || peek().kind == Tok::Approx)) {
       take();
-      value = sum();
+      const Token part = peek();
+      Value next = sum();
+      if (!failed_ && expect_ == Expect::Polynomial && next.degree() < 0 && value.degree() > 0) {
+        fail_before(part, "steht 0: gefragt ist der Term, keine Gleichung");  // f′(x) = 0
+      }
+      value = next;
     }
     return value;
   }
@@ -901,6 +1039,13 @@ class Reader {
     return branch_;
   }
 
+  // A zero's multiplicity in brackets after it, "2 (doppelt)", not a factor 2·(…).
+  bool said_multiplicity(const Token& token) const {
+    std::size_t end = 0;
+    return expect_ == Expect::Numbers && token.kind == Tok::Open &&
+           multiplicity_at(token.begin, end) > 0;
+  }
+
   static bool starts_factor(Tok kind) {
     return kind == Tok::Variable || kind == Tok::Root || kind == Tok::Open;
   }
@@ -916,7 +1061,7 @@ class Reader {
         if (failed_) break;
         problem(op.kind == Tok::Times ? multiply(value, right, value)
                                       : divide(value, right, value));
-      } else if (starts_factor(op.kind)) {
+      } else if (starts_factor(op.kind) && !said_multiplicity(op)) {
         const Value right = factor("fehlt ein Faktor");  // 2√3, 3x, x(x − 1)
         if (failed_) break;
         problem(multiply(value, right, value));
@@ -1002,7 +1147,8 @@ class Reader {
     } else if (token.kind == Tok::Word && lowered(text_of(token)) == "y") {
       fail_before(token, "steht y: hier ist ein Term mit x gefragt");
     } else {
-      fail_before(token, std::string(missing) + ", nicht " + quoted(text_of(token)));
+      fail_before(token,
+                  std::string(missing) + ", nicht " + quoted(text_of(token)) + power_advice(token));
     }
     return {};
   }

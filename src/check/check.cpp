@@ -169,7 +169,8 @@ std::string_view verdict_name(Verdict verdict) {
   return {};
 }
 
-FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination) {
+FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination,
+                       const Settings& settings) {
   Expect expect = Expect::Number;
   for (const Named& named : kFields) {
     if (named.field == field) expect = named.expect;
@@ -215,11 +216,11 @@ FieldCheck check_field(Field field, std::string_view answer_text, const Examinat
     case Field::Tangent:
       return tangent(answer, examination);
     case Field::Zeros:
-      return closed(check_zeros(answer, examination));
+      return closed(check_zeros(answer, examination, settings));
     case Field::Extrema:
     case Field::Saddle:
     case Field::W:
-      return closed(check_points(field, answer, examination));
+      return closed(check_points(field, answer, examination, settings));
     case Field::Increasing:
     case Field::Decreasing:
       return closed(check_monotonicity(field == Field::Increasing, answer, examination));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "facts/examination.hpp"
+#include "solution/settings.hpp"
 
 namespace kurve {
 
@@ -50,11 +51,13 @@ std::string_view field_name(Field field);
 std::string_view verdict_name(Verdict verdict);
 
 // The answer typed for field, checked against f's facts; a hint names a term of f as the
-// model solution writes it (polynomial_terms). Where the exact work was cut, only f′, f″, f‴ and Sᵧ
-// are checked; the rest says why not.
+// model solution writes it (polynomial_terms, in the notation in force) and the methods of
+// the class's settings (the Mitternachtsformel, the sign change of f′). Where the exact work
+// was cut, only f′, f″, f‴ and Sᵧ are checked; the rest says why not.
 //   F1, "3x^2 - 3" for x³ − 3x           -> Right
 //   Zeros, "-1,73; 0" for x³ − 3x         -> Incomplete, "Eine Nullstelle fehlt."
 //   Extrema, "H(-1 | 3); T(1 | -2)"        -> Wrong, the y of H, "Setze x in f ein, …"
-FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination);
+FieldCheck check_field(Field field, std::string_view answer_text, const Examination& examination,
+                       const Settings& settings = {});
 
 }  // namespace kurve

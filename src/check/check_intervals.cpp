@@ -34,8 +34,11 @@ struct Hints {
   std::string ends;
 };
 
-FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, int wanted,
-                        bool bends, std::string_view none_sentence, const Hints& hints) {
+// halves: for each item, 0, or a half ended at a saddle (matched as the one piece ℝ), or -1
+// for one left out (halves_at_saddle).
+FieldCheck pieces_check(const Answer& answer, const std::vector<int>& halves,
+                        const std::vector<Piece>& pieces, int wanted, bool bends,
+                        std::string_view none_sentence, const Hints& hints) {
   const std::string& kind_hint = hints.kind;
   const std::string& ends_hint = hints.ends;
   FieldCheck check;
@@ -46,9 +49,11 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
     if (wanted_count > 0) add_finding(check, Verdict::Wrong, std::string(none_sentence), kind_hint);
     return check;
   }
-  for (const Item& item : answer.items) {
-    Match how = Match::None;
-    const int index = matching(item, pieces, how);
+  for (std::size_t i = 0; i < answer.items.size(); ++i) {
+    const Item& item = answer.items[i];
+    if (halves[i] < 0) continue;
+    Match how = Match::Exact;
+    const int index = halves[i] > 0 ? 0 : matching(item, pieces, how);
     const std::string name = quoted(item.text);
     if (index < 0) {
       add_finding(check, Verdict::Wrong, "Das Intervall " + name + " stimmt nicht.", ends_hint);
@@ -80,10 +85,47 @@ FieldCheck pieces_check(const Answer& answer, const std::vector<Piece>& pieces, 
   return check;
 }
 
+// A cubic with a saddle point is monotonic on ℝ (f′ = 3a·(x − s)² keeps its sign), and a
+// student who ends the intervals at s, ]−∞; s] and [s; ∞[ or x < s and x > s, is right:
+// f is strictly monotonic on each. of says for each item whether it is such a half (1 below
+// s, 2 above), matched as ℝ, or the other half after one (-1), left out; given which halves
+// were given, at_saddle how their ends match s.
+struct Halves {
+  std::vector<int> of;
+  int given = 0;
+  Match at_saddle = Match::Exact;
+};
+Halves halves_at_saddle(const Answer& answer, const Examination& examination) {
+  Halves halves;
+  halves.of.assign(answer.items.size(), 0);
+  const ExactReal* saddle = nullptr;
+  for (const ExaminedPoint& point : examination.points) {
+    if (point.kind == PointKind::Undecided) saddle = &point.x.value;
+  }
+  for (std::size_t i = 0; saddle != nullptr && i < answer.items.size(); ++i) {
+    const Item& item = answer.items[i];
+    if (item.kind != Item::Kind::Interval || item.low.infinite == item.high.infinite) continue;
+    const Match at = match(item.low.infinite ? item.high.value : item.low.value, 0, *saddle);
+    if (at == Match::None) continue;
+    const int half = item.low.infinite ? 1 : 2;
+    halves.of[i] = halves.given != 0 && (halves.given & half) == 0 ? -1 : half;
+    halves.given |= half;
+    halves.at_saddle = worse(halves.at_saddle, at);
+  }
+  return halves;
+}
+
+Match match_of(Verdict verdict) {
+  return verdict == Verdict::Right     ? Match::Exact
+         : verdict == Verdict::Rounded ? Match::Rounded
+                                       : Match::Coarse;
+}
+
 }  // namespace
 
 FieldCheck check_monotonicity(bool increasing, const Answer& answer,
                               const Examination& examination) {
+  const Halves halves = halves_at_saddle(answer, examination);
   const Monotonicity& monotonicity = examination.monotonicity;
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < monotonicity.directions.size(); ++i) {
@@ -94,12 +136,29 @@ FieldCheck check_monotonicity(bool increasing, const Answer& answer,
     pieces.push_back(piece);
   }
   const Direction wanted = increasing ? Direction::Rising : Direction::Falling;
-  return pieces_check(answer, pieces, static_cast<int>(wanted), false,
-                      increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
-                                 : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
-                      {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
-                       "steigend, f\u2032(x) < 0 fallend.",
-                       "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."});
+  FieldCheck check =
+      pieces_check(answer, halves.of, pieces, static_cast<int>(wanted), false,
+                   increasing ? "Falsch: f steigt streng monoton auf einem Intervall."
+                              : "Falsch: f f\u00e4llt streng monoton auf einem Intervall.",
+                   {"Pr\u00fcfe das Vorzeichen von f\u2032 dort: f\u2032(x) > 0 hei\u00dft "
+                    "steigend, f\u2032(x) < 0 fallend.",
+                    "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."});
+  const bool right = check.verdict == Verdict::Right || check.verdict == Verdict::Rounded ||
+                     check.verdict == Verdict::Coarse;
+  if (halves.given == 0 || !right) return check;
+  const std::string saddle = "Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht";
+  if (halves.given != 3) {
+    add_finding(check, Verdict::Incomplete, "Ein Intervall fehlt.",
+                saddle + ": dort endet kein Intervall.");
+    return check;
+  }
+  const Verdict verdict = verdict_of(worse(match_of(check.verdict), halves.at_saddle));
+  check = closed({verdict, {}, {}});
+  if (verdict != Verdict::Coarse) {
+    check.sentence += " " + saddle + ": f " + (increasing ? "steigt" : "f\u00e4llt") +
+                      " auch \u00fcber ihn hinweg streng monoton.";
+  }
+  return check;
 }
 
 FieldCheck check_curvature(const Answer& answer, const Examination& examination) {
@@ -114,7 +173,8 @@ FieldCheck check_curvature(const Answer& answer, const Examination& examination)
   } else if (curvature.before != Bend::Straight) {
     pieces.push_back({{nullptr, nullptr}, bend(curvature.before)});
   }
-  return pieces_check(answer, pieces, 0, true, "Falsch: der Graph ist gekr\u00fcmmt.",
+  return pieces_check(answer, std::vector<int>(answer.items.size(), 0), pieces, 0, true,
+                      "Falsch: der Graph ist gekr\u00fcmmt.",
                       {"Pr\u00fcfe das Vorzeichen von f\u2033: f\u2033(x) > 0 hei\u00dft "
                        "linksgekr\u00fcmmt, f\u2033(x) < 0 rechtsgekr\u00fcmmt.",
                        "Die Grenze ist die Wendestelle, die L\u00f6sung von f\u2033(x) = 0."});

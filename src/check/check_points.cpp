@@ -27,13 +27,16 @@ Found best_of(const Value& number, const std::vector<const ExactReal*>& truths,
   return found;
 }
 
-std::string method_hint(ZeroMethod method) {
+// How the class solves f(x) = 0, in the method it has chosen for a quadratic.
+std::string method_hint(ZeroMethod method, const Settings& settings) {
+  const bool abc = settings.quadratic == Settings::Quadratic::Abc;
   switch (method) {
     case ZeroMethod::Linear:
       return "L\u00f6se f(x) = 0 nach x auf.";
     case ZeroMethod::Quadratic:
-      return "Teile f(x) = 0 durch den Faktor vor x\u00b2 und setze p und q in die "
-             "p-q-Formel ein.";
+      return abc ? "Setze a, b und c in die Mitternachtsformel ein."
+                 : "Teile f(x) = 0 durch den Faktor vor x\u00b2 und setze p und q in die "
+                   "p-q-Formel ein.";
     case ZeroMethod::FactorX:
       return "Klammere x aus: ein Produkt ist 0, wenn einer seiner Faktoren 0 ist.";
     case ZeroMethod::FactorXSquared:
@@ -41,8 +44,10 @@ std::string method_hint(ZeroMethod method) {
     case ZeroMethod::PureCube:
       return "Stelle f(x) = 0 nach x\u00b3 um und ziehe die dritte Wurzel.";
     case ZeroMethod::Division:
-      return "Finde eine Nullstelle durch Probieren (Teiler der Zahl ohne x), teile f durch "
-             "(x \u2212 x\u2081) und l\u00f6se den Quotienten mit der p-q-Formel.";
+      return std::string(
+                 "Finde eine Nullstelle durch Probieren (Teiler der Zahl ohne x), teile f "
+                 "durch (x \u2212 x\u2081) und l\u00f6se den Quotienten mit der ") +
+             (abc ? "Mitternachtsformel." : "p-q-Formel.");
     case ZeroMethod::Approximated:
       return "f hat keine rationale Nullstelle: n\u00e4here jede an, etwa durch "
              "Intervallhalbierung, auf mindestens zwei Nachkommastellen.";
@@ -55,10 +60,11 @@ std::string method_hint(ZeroMethod method) {
 
 }  // namespace
 
-FieldCheck check_zeros(const Answer& answer, const Examination& examination) {
+FieldCheck check_zeros(const Answer& answer, const Examination& examination,
+                       const Settings& settings) {
   FieldCheck check;
   const ZerosResult& zeros = examination.zeros;
-  const std::string hint = method_hint(zeros.method);
+  const std::string hint = method_hint(zeros.method, settings);
   if (zeros.set == ZeroSet::Everywhere) {
     const bool reals = answer.items.size() == 1 && answer.items[0].kind == Item::Kind::Reals;
     if (!reals) {
@@ -114,6 +120,14 @@ FieldCheck check_zeros(const Answer& answer, const Examination& examination) {
     add_finding(check, Verdict::Incomplete,
                 missing_sentence(missing, "Eine Nullstelle", "Nullstellen"), hint);
   }
+  // x or x² factored out and 0 found: what is left to solve is the factor in the bracket.
+  const bool factored =
+      zeros.method == ZeroMethod::FactorX || zeros.method == ZeroMethod::FactorXSquared;
+  for (std::size_t i = 0; factored && check.hint == hint && i < truths.size(); ++i) {
+    if (taken[i] > 0 && compare(*truths[i], Rational{}) == 0) {
+      check.hint = "Setze den Faktor in der Klammer gleich 0 und l\u00f6se diese Gleichung.";
+    }
+  }
   return check;
 }
 
@@ -139,9 +153,34 @@ struct Task {
 constexpr Task kExtrema{"Ein Extrempunkt", "Extrempunkte", "Falsch: f hat Extrempunkte.",
                         " ist kein Extrempunkt.",
                         "Pr\u00fcfe die L\u00f6sungen von f\u2032(x) = 0 und f\u2033 dort."};
+// The same where the class decides by the sign change of f′.
+constexpr Task kExtremaBySignChange{
+    "Ein Extrempunkt", "Extrempunkte", "Falsch: f hat Extrempunkte.", " ist kein Extrempunkt.",
+    "Pr\u00fcfe die L\u00f6sungen von f\u2032(x) = 0 und den Vorzeichenwechsel von f\u2032 dort."};
+
+// What tells a Hochpunkt from a Tiefpunkt, by the class's sufficient condition.
+struct KindHints {
+  std::string_view unnamed;  // the kind not said
+  std::string_view wrong;    // the kind said wrongly
+  std::string_view saddle;   // a saddle's x given as an extreme point
+  std::string_view turn;     // an extreme point's x given as a saddle
+};
+constexpr KindHints kBySecondDerivative{
+    "f\u2033(x) < 0 hei\u00dft Hochpunkt, f\u2033(x) > 0 Tiefpunkt.",
+    "Pr\u00fcfe das Vorzeichen von f\u2033(x): f\u2033(x) < 0 hei\u00dft Hochpunkt, "
+    "f\u2033(x) > 0 Tiefpunkt.",
+    "An dieser Stelle ist f\u2033(x) = 0: pr\u00fcfe, ob f\u2032 dort das Vorzeichen wechselt.",
+    "An dieser Stelle ist f\u2033(x) \u2260 0."};
+constexpr KindHints kBySignChange{
+    "Wechselt f\u2032 von + nach \u2212, ist es ein Hochpunkt, von \u2212 nach + ein "
+    "Tiefpunkt.",
+    "Pr\u00fcfe den Vorzeichenwechsel von f\u2032: von + nach \u2212 hei\u00dft Hochpunkt, "
+    "von \u2212 nach + Tiefpunkt.",
+    "Pr\u00fcfe, ob f\u2032 an dieser Stelle das Vorzeichen wechselt.",
+    "An dieser Stelle wechselt f\u2032 das Vorzeichen."};
 constexpr Task kSaddles{"Ein Sattelpunkt", "Sattelpunkte", "Falsch: f hat einen Sattelpunkt.",
                         " ist kein Sattelpunkt.",
-                        "Ein Sattelpunkt ist eine L\u00f6sung von f\u2032(x) = 0, an der "
+                        "Ein Sattelpunkt liegt bei einer L\u00f6sung von f\u2032(x) = 0, an der "
                         "f\u2032 das Vorzeichen nicht wechselt."};
 constexpr Task kInflection{"Der Wendepunkt", "Wendepunkte", "Falsch: f hat einen Wendepunkt.",
                            " ist kein Wendepunkt.",
@@ -153,9 +192,12 @@ bool is_stationary_kind(PointKind kind, bool saddle) {
 
 }  // namespace
 
-FieldCheck check_points(Field field, const Answer& answer, const Examination& examination) {
+FieldCheck check_points(Field field, const Answer& answer, const Examination& examination,
+                        const Settings& settings) {
   FieldCheck check;
-  const Task& task = field == Field::Extrema  ? kExtrema
+  const bool sign_change = settings.sufficient == Settings::Sufficient::SignChange;
+  const KindHints& kinds = sign_change ? kBySignChange : kBySecondDerivative;
+  const Task& task = field == Field::Extrema  ? (sign_change ? kExtremaBySignChange : kExtrema)
                      : field == Field::Saddle ? kSaddles
                                               : kInflection;
   // The true points of this field, and those of the other stationary kind, for a hint.
@@ -196,10 +238,7 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
     if (found.index < 0) {
       std::string hint(task.find);
       if (field != Field::W && best_of(item.x, other_xs, none_taken).index >= 0) {
-        hint = field == Field::Extrema
-                   ? "An dieser Stelle ist f\u2033(x) = 0: pr\u00fcfe, ob f\u2032 dort das "
-                     "Vorzeichen wechselt."
-                   : "An dieser Stelle ist f\u2033(x) \u2260 0.";
+        hint = field == Field::Extrema ? kinds.saddle : kinds.turn;
       }
       add_finding(check, Verdict::Wrong, name + std::string(task.not_one), std::move(hint));
       continue;
@@ -215,26 +254,29 @@ FieldCheck check_points(Field field, const Answer& answer, const Examination& ex
     if (y == Match::None) {
       const bool slope = match(item.y, 0, truth.slope) != Match::None;
       const bool bend = match(item.y, 0, truth.curvature) != Match::None;
+      const bool sign = match(negated(item.y), 0, truth.y) != Match::None;
       add_finding(check, Verdict::Wrong,
                   "Bei " + name + " stimmt die x-Koordinate, die y-Koordinate nicht.",
                   slope  ? "Setze x in f ein, nicht in f\u2032."
                   : bend ? "Setze x in f ein, nicht in f\u2033."
+                  : sign ? "Setze x in f ein und pr\u00fcfe die Vorzeichen."
                          : "Setze x in f ein und rechne Summand f\u00fcr Summand.");
       continue;
     }
     if (field == Field::Extrema) {
-      const Label said = item.label;
+      // A parabola has no saddle: its S is the Scheitelpunkt, which says no kind.
+      const bool parabola = examination.derivatives[0].c[3].sign() == 0;
+      const Label said = parabola && item.label == Label::Saddle ? Label::None : item.label;
       const Label kind = truth.kind == PointKind::Maximum ? Label::Maximum : Label::Minimum;
       if (said == Label::None) {
         add_finding(check, Verdict::Incomplete,
                     "Schreibe zu " + name + ", ob es ein Hochpunkt (H) oder ein Tiefpunkt (T) ist.",
-                    "f\u2033(x) < 0 hei\u00dft Hochpunkt, f\u2033(x) > 0 Tiefpunkt.");
+                    std::string(kinds.unnamed));
         continue;
       }
       if (said != kind) {
         add_finding(check, Verdict::Wrong, "Bei " + name + " stimmt die Art des Punkts nicht.",
-                    "Pr\u00fcfe das Vorzeichen von f\u2033(x): f\u2033(x) < 0 hei\u00dft "
-                    "Hochpunkt, f\u2033(x) > 0 Tiefpunkt.");
+                    std::string(kinds.wrong));
         continue;
       }
     }

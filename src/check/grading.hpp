@@ -39,8 +39,10 @@ struct TrueInterval {
 Match interval_match(const Item& item, const TrueInterval& truth);
 
 // The checks by kind, each over the answer read for its field.
-FieldCheck check_zeros(const Answer& answer, const Examination& examination);
-FieldCheck check_points(Field field, const Answer& answer, const Examination& examination);
+FieldCheck check_zeros(const Answer& answer, const Examination& examination,
+                       const Settings& settings);
+FieldCheck check_points(Field field, const Answer& answer, const Examination& examination,
+                        const Settings& settings);
 FieldCheck check_monotonicity(bool increasing, const Answer& answer,
                               const Examination& examination);
 FieldCheck check_curvature(const Answer& answer, const Examination& examination);

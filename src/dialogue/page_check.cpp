@@ -6,6 +6,7 @@
 #include "check/check.hpp"
 #include "console/number_reader.hpp"
 #include "exact/exact_work.hpp"
+#include "solution/notation.hpp"
 
 namespace kurve {
 namespace {
@@ -34,7 +35,7 @@ std::string field_text(std::string text) {
 
 }  // namespace
 
-std::string check_answers(InputStream& in, std::uint64_t budget) {
+std::string check_answers(InputStream& in, std::uint64_t budget, const Settings& settings) {
   double a[4];
   for (double& value : a) value = read_number(in).value_or(0.0);
   std::string line;
@@ -46,6 +47,7 @@ std::string check_answers(InputStream& in, std::uint64_t budget) {
     begin_exact_work(budget);
     examination = examine_without_exact_work(analysis);
   }
+  const NotationScope notation(settings);
   std::string out;
   while (read_line(in, line)) {
     if (line.empty()) continue;
@@ -54,7 +56,7 @@ std::string check_answers(InputStream& in, std::uint64_t budget) {
     const std::string_view answer =
         tab == std::string::npos ? std::string_view() : std::string_view(line).substr(tab + 1);
     const std::optional<Field> field = field_named(name);
-    const FieldCheck check = field ? check_field(*field, answer, examination)
+    const FieldCheck check = field ? check_field(*field, answer, examination, settings)
                                    : FieldCheck{Verdict::Unreadable, "Unbekanntes Feld.", {}};
     out += field_text(name) + '\t' + std::string(verdict_name(check.verdict)) + '\t' +
            field_text(check.sentence) + '\t' + field_text(check.hint) + '\n';

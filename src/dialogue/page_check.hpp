@@ -16,6 +16,7 @@
 
 #include "console/input_stream.hpp"
 #include "dialogue/page_output.hpp"
+#include "dialogue/page_request.hpp"
 
 namespace kurve {
 
@@ -23,7 +24,10 @@ namespace kurve {
 inline constexpr std::size_t kLongestAnswerLine = 4096;
 
 // The verdict lines for what in holds, f examined within budget (page_output.hpp); where
-// that is spent, the fields that need exact work say so.
-std::string check_answers(InputStream& in, std::uint64_t budget = kPageExactWork);
+// that is spent, the fields that need exact work say so. A hint is written in the class's
+// settings, as the solution shown beside it: "Prüfe die Ableitung von −1,5x²." with the
+// comma, the Mitternachtsformel where the class takes it.
+std::string check_answers(InputStream& in, std::uint64_t budget = kPageExactWork,
+                          const Settings& settings = kPageSettings);
 
 }  // namespace kurve

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   if (request.check) {
     kurve::InputStream in{stdin};
-    send(kurve::PageChannel::Verdicts, kurve::check_answers(in));
+    send(kurve::PageChannel::Verdicts,
+         kurve::check_answers(in, kurve::kPageExactWork, request.settings));
     return 0;
   }
   kurve::Console console{{stdin}, stdout};

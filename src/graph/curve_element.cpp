@@ -2,6 +2,7 @@
 #include "graph/curve_element.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "graph/curve_path.hpp"
@@ -17,7 +18,11 @@ std::vector<double> splits(const Mapping& map, const MarkedPoints& marked) {
     const double x = marked.points[i].point.x;
     if (x > map.window.x_min && x < map.window.x_max) at.push_back(x);
   }
-  std::sort(at.begin(), at.end());
+  // A few points, sorted by insertion: the page then needs no library sort of doubles. Of
+  // 0 and −0 either may stay, both map to the same place in the picture.
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    for (std::size_t j = i; j > 0 && at[j] < at[j - 1]; --j) std::swap(at[j], at[j - 1]);
+  }
   at.erase(std::unique(at.begin(), at.end()), at.end());
   return at;
 }

@@ -43,9 +43,10 @@ std::optional<FactoredForm> factored_form_of(const ZeroWorking& w) {
     }
   }
   if (!again) {
-    factors.push_back({guessed, 1});
-    std::sort(factors.begin(), factors.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // In its place among the quotient's zeros, which are ascending and all other than it.
+    auto place = factors.begin();
+    while (place != factors.end() && place->first < guessed) ++place;
+    factors.insert(place, {guessed, 1});
   }
   const auto most =
       std::max_element(factors.begin(), factors.end(),

@@ -32,10 +32,10 @@ struct CheckCase {
   const char* hint;
 };
 
-FieldCheck checked(Coefficients f, Field field, const char* answer) {
+FieldCheck checked(Coefficients f, Field field, const char* answer, const Settings& settings = {}) {
   const Analysis analysis = analyse(f);
   const Examination examination = examine(analysis);
-  return check_field(field, answer, examination);
+  return check_field(field, answer, examination, settings);
 }
 
 void expect_checks(const CheckCase* begin, const CheckCase* end) {
@@ -93,7 +93,10 @@ constexpr CheckCase kAxes[] = {
      kTooCoarse, ""},
     {"a digit rounded the wrong way taken as rounded", kCubic, Field::Zeros, "\u22121,74; 0; 1,74",
      "wrong", "\u201e\u22121,74\u201c ist keine Nullstelle.",
-     "Klammere x aus: ein Produkt ist 0, wenn einer seiner Faktoren 0 ist."},
+     "Setze den Faktor in der Klammer gleich 0 und l\u00f6se diese Gleichung."},
+    {"x factored out again where 0 is found and the bracket is left", kCubic, Field::Zeros,
+     "0; \u00b13", "wrong", "\u201e\u00b13\u201c ist keine Nullstelle.",
+     "Setze den Faktor in der Klammer gleich 0 und l\u00f6se diese Gleichung."},
     {"a zero of the wrong sign without the sign's hint", kThreeRoots, Field::Zeros, "2; 1; 3",
      "wrong", "\u201e2\u201c ist keine Nullstelle.", "Pr\u00fcfe das Vorzeichen."},
     {"a missing zero not said", kThreeRoots, Field::Zeros, "1; 3", "incomplete",
@@ -169,6 +172,10 @@ constexpr CheckCase kExtrema[] = {
     {"y put into f″", kCubic, Field::Extrema, "H(\u22121 | \u22126); T(1 | \u22122)", "wrong",
      "Bei \u201eH(\u22121 | \u22126)\u201c stimmt die x-Koordinate, die y-Koordinate nicht.",
      "Setze x in f ein, nicht in f\u2033."},
+    {"y of the wrong sign without the sign's hint", kCubic, Field::Extrema,
+     "H(\u22121 | \u22122); T(1 | \u22122)", "wrong",
+     "Bei \u201eH(\u22121 | \u22122)\u201c stimmt die x-Koordinate, die y-Koordinate nicht.",
+     "Setze x in f ein und pr\u00fcfe die Vorzeichen."},
     {"y wrong for another reason", kCubic, Field::Extrema, "H(\u22121 | 3); T(1 | \u22122)",
      "wrong", "Bei \u201eH(\u22121 | 3)\u201c stimmt die x-Koordinate, die y-Koordinate nicht.",
      "Setze x in f ein und rechne Summand f\u00fcr Summand."},
@@ -185,11 +192,20 @@ constexpr CheckCase kExtrema[] = {
      "\u201eT(0 | 0)\u201c ist kein Extrempunkt.",
      "An dieser Stelle ist f\u2033(x) = 0: pr\u00fcfe, ob f\u2032 dort das Vorzeichen wechselt."},
     {"no extreme point said rightly", kCube, Field::Extrema, "keine", "right", kRight, ""},
+    {"a parabola's Scheitelpunkt S taken for a saddle", kParabola, Field::Extrema, "S(1 | \u22121)",
+     "incomplete",
+     "Schreibe zu \u201eS(1 | \u22121)\u201c, ob es ein Hochpunkt (H) oder ein Tiefpunkt (T) ist.",
+     "f\u2033(x) < 0 hei\u00dft Hochpunkt, f\u2033(x) > 0 Tiefpunkt."},
+    {"the word Scheitelpunkt not read", kParabola, Field::Extrema, "Scheitelpunkt (1 | \u22121)",
+     "incomplete",
+     "Schreibe zu \u201eScheitelpunkt (1 | \u22121)\u201c, ob es ein Hochpunkt (H) oder ein "
+     "Tiefpunkt (T) ist.",
+     "f\u2033(x) < 0 hei\u00dft Hochpunkt, f\u2033(x) > 0 Tiefpunkt."},
     {"the saddle point", kCube, Field::Saddle, "S(0 | 0)", "right", kRight, ""},
     {"a saddle point denied", kCube, Field::Saddle, "keine", "wrong",
      "Falsch: f hat einen Sattelpunkt.",
-     "Ein Sattelpunkt ist eine L\u00f6sung von f\u2032(x) = 0, an der f\u2032 das Vorzeichen nicht "
-     "wechselt."},
+     "Ein Sattelpunkt liegt bei einer L\u00f6sung von f\u2032(x) = 0, an der f\u2032 das "
+     "Vorzeichen nicht wechselt."},
     {"an extreme point taken for a saddle", kCubic, Field::Saddle, "S(1 | \u22122)", "wrong",
      "\u201eS(1 | \u22122)\u201c ist kein Sattelpunkt.",
      "An dieser Stelle ist f\u2033(x) \u2260 0."},
@@ -217,6 +233,14 @@ constexpr CheckCase kMonotonicity[] = {
      "Das Intervall \u201e[\u22122; 2]\u201c stimmt nicht.",
      "Die Grenzen sind die Stellen, an denen f\u2032 das Vorzeichen wechselt."},
     {"a saddle taken for a turn", kCube, Field::Increasing, "\u211d", "right", kRight, ""},
+    {"intervals ended at a saddle taken as wrong", kCube, Field::Increasing,
+     "]\u2212\u221e; 0]; [0; \u221e[", "right",
+     "Richtig. Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht: f steigt auch \u00fcber ihn "
+     "hinweg streng monoton.",
+     ""},
+    {"half of ℝ ended at a saddle taken as wrong, not as incomplete", kCube, Field::Increasing,
+     "x < 0", "incomplete", "Ein Intervall fehlt.",
+     "Am Sattelpunkt wechselt f\u2032 das Vorzeichen nicht: dort endet kein Intervall."},
     {"nowhere falling said rightly", kCube, Field::Decreasing, "keine", "right", kRight, ""},
 };
 
@@ -278,6 +302,39 @@ constexpr CheckCase kRange[] = {
      "unten ge\u00f6ffnet ist."},
     {"a constant's range as a set", kConstant, Field::Range, "{5}", "right", kRight, ""},
 };
+
+// A class that decides by the sign change of f′ is told of f′'s sign, not of f″.
+constexpr CheckCase kBySignChange[] = {
+    {"the kind's hint by f\u2033 to a class that takes the sign change", kCubic, Field::Extrema,
+     "H(1 | \u22122); T(\u22121 | 2)", "wrong",
+     "Bei \u201eH(1 | \u22122)\u201c stimmt die Art des Punkts nicht.",
+     "Pr\u00fcfe den Vorzeichenwechsel von f\u2032: von + nach \u2212 hei\u00dft Hochpunkt, von "
+     "\u2212 nach + Tiefpunkt."},
+    {"an unnamed kind's hint by f\u2033", kCubic, Field::Extrema, "(\u22121 | 2); T(1 | \u22122)",
+     "incomplete",
+     "Schreibe zu \u201e(\u22121 | 2)\u201c, ob es ein Hochpunkt (H) oder ein Tiefpunkt (T) ist.",
+     "Wechselt f\u2032 von + nach \u2212, ist es ein Hochpunkt, von \u2212 nach + ein "
+     "Tiefpunkt."},
+    {"a missing point's hint by f\u2033", kCubic, Field::Extrema, "T(1 | \u22122)", "incomplete",
+     "Ein Extrempunkt fehlt.",
+     "Pr\u00fcfe die L\u00f6sungen von f\u2032(x) = 0 und den Vorzeichenwechsel von f\u2032 "
+     "dort."},
+    {"an extreme point's hint for a saddle by f\u2033", kCubic, Field::Saddle, "S(1 | \u22122)",
+     "wrong", "\u201eS(1 | \u22122)\u201c ist kein Sattelpunkt.",
+     "An dieser Stelle wechselt f\u2032 das Vorzeichen."},
+};
+
+TEST(Check, HintsByTheSignChangeOfTheFirstDerivative) {
+  Settings settings;
+  settings.sufficient = Settings::Sufficient::SignChange;
+  for (const CheckCase& c : kBySignChange) {
+    SCOPED_TRACE(c.catches);
+    const FieldCheck check = checked(c.f, c.field, c.answer, settings);
+    EXPECT_EQ(verdict_name(check.verdict), c.verdict);
+    EXPECT_EQ(check.sentence, c.sentence);
+    EXPECT_EQ(check.hint, c.hint);
+  }
+}
 
 TEST(Check, Derivatives) {
   expect_checks(std::begin(kDerivatives), std::end(kDerivatives));

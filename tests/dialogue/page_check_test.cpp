@@ -9,10 +9,11 @@
 namespace kurve {
 namespace {
 
-std::string checked(const std::string& input, std::uint64_t budget = kPageExactWork) {
+std::string checked(const std::string& input, std::uint64_t budget = kPageExactWork,
+                    const Settings& settings = kPageSettings) {
   const test_support::InputFile file(input);
   InputStream in{file.get()};
-  return check_answers(in, budget);
+  return check_answers(in, budget, settings);
 }
 
 TEST(PageCheck, WritesOneLineAFieldInTheOrderGiven) {
@@ -41,6 +42,34 @@ TEST(PageCheck, WritesOneLineAFieldInTheOrderGiven) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
     EXPECT_EQ(checked(c.input), c.output);
+  }
+}
+
+TEST(PageCheck, WritesItsHintsInTheClassesSettings) {
+  constexpr Settings kPoint{Settings::Separator::Point, 6};
+  constexpr Settings kAbc{Settings::Separator::Comma, 2, Settings::Quadratic::Abc};
+  const struct {
+    const char* catches;
+    Settings settings;
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {"a hint's term with a point beside a solution with the comma", kPageSettings,
+       "6 -2 -1.5 0.5\nf1\t1,5x^2 - 1,5x - 2\n",
+       "f1\twrong\tDer Summand mit x stimmt nicht.\tPr\u00fcfe die Ableitung von "
+       "\u22121,5x\u00b2.\n"},
+      {"a hint's term with the comma where the class takes the point", kPoint,
+       "6 -2 -1.5 0.5\nf1\t1,5x^2 - 1,5x - 2\n",
+       "f1\twrong\tDer Summand mit x stimmt nicht.\tPr\u00fcfe die Ableitung von "
+       "\u22121.5x\u00b2.\n"},
+      {"the p-q formula named to a class that takes the Mitternachtsformel", kAbc,
+       "3 -4 1 0\nzeros\t1\n",
+       "zeros\tincomplete\tEine Nullstelle fehlt.\tSetze a, b und c in die "
+       "Mitternachtsformel ein.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(checked(c.input, kPageExactWork, c.settings), c.output);
   }
 }
 

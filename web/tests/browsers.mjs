@@ -23,6 +23,14 @@ export const deadlineMs = 60000;
 
 const defaultViewport = { width: 1280, height: 800 };
 
+// An error as a test reports it: its message, then where it was thrown, the first place
+// its stack names: a packed module by its file name (web/start.js names each), as in
+// "x is not a function (at HTMLInputElement.<anonymous> (terminal.js:7:21))".
+export function reportedError(message, stack) {
+  const frame = String(stack ?? '').split('\n').find((line) => /:\d+:\d+\)?$/.test(line));
+  return frame === undefined ? String(message) : `${message} (at ${frame.trim().replace(/^at /, '')})`;
+}
+
 // A browser of the engine, started; close() it at the end.
 export async function launch(engine) {
   if (engine === 'chromium' || engine === 'firefox') return launchPuppeteer(engine);
@@ -52,7 +60,7 @@ async function launchPuppeteer(engine) {
       const page = await context.newPage();
       await page.setViewport(viewport);
       const errors = [];
-      page.on('pageerror', (error) => errors.push(String(error.message ?? error)));
+      page.on('pageerror', (error) => errors.push(reportedError(error.message ?? error, error.stack)));
       // What the engine itself logs as an error comes here too: Chromium's "attribute d:
       // Expected number" for a path it refuses, a resource it could not load.
       page.on('console', (message) => {
@@ -212,7 +220,12 @@ async function launchWebKit() {
       // engine logs: console.error is all a page's script can see of the console).
       await evaluate(() => {
         window.kurveErrors = [];
-        window.addEventListener('error', (event) => window.kurveErrors.push(String(event.message)));
+        // Where it was thrown as reportedError says (this runs in the page).
+        window.addEventListener('error', (event) => {
+          const stack = event.error?.stack ?? `${event.filename}:${event.lineno}:${event.colno}`;
+          const frame = String(stack).split('\n').find((line) => /:\d+:\d+\)?$/.test(line));
+          window.kurveErrors.push(frame === undefined ? String(event.message) : `${event.message} (at ${frame.trim()})`);
+        });
         window.addEventListener('unhandledrejection', (event) => window.kurveErrors.push(String(event.reason)));
         const logged = console.error.bind(console);
         console.error = (...args) => {

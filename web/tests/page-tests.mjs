@@ -178,6 +178,22 @@ const unplaceable = {
   discussion: ['discussion', 'discussioX'],
 };
 
+// The packed modules' text, unpacked.
+const modulesOf = (page) =>
+  Buffer.from(unpack(decode125(page.match(/<script id="modules"[^>]*>([^<]*)<\/script>/)[1]))).toString();
+
+// The page with its packed modules (web/start.js) as `change` makes their unpacked text,
+// packed again as make web packs them; with `packed` false, `change`'s bytes as they are.
+function withModules(page, change, { packed = true } = {}) {
+  const changed = Buffer.from(change(modulesOf(page)));
+  const bytes = packed ? execFileSync('xz', ['--format=lzma', '-c'], { input: changed }) : changed;
+  return page.replace(/(<script id="modules"[^>]*>)[^<]*/, (_, tag) => tag + encode125(bytes));
+}
+
+// A fault planted in the packed page.js: each keystroke in the input throws.
+const plantedFault = (modules) => modules.replace(/(\0page\.js\n)/,
+  "$1document.getElementById('input').addEventListener('input',()=>{throw new Error('planted')})\n");
+
 // A valid WebAssembly program that traps as soon as it starts:
 // (module (memory (export "memory") 1) (func (export "_start") unreachable))
 const trappingProgram = Buffer.from([
@@ -203,6 +219,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         '/trapping.html': withProgram(pageText, trappingProgram),
         ...Object.fromEntries(Object.entries(unplaceable).map(([channel, [from, to]]) =>
           [`/unplaced-${channel}.html`, withProgram(pageText, changedProgram(pageText, from, to))])),
+        '/damaged-modules.html': withModules(pageText, () => 'not packed either', { packed: false }),
+        '/planted-fault.html': withModules(pageText, plantedFault),
         '/other-words.html': pageText.replace(/(<pre id="output"[^>]*>)[^<]*/, '$1Dieses Programm ist ein anderes.\nBitte geben Sie a0 ein:\n'),
       });
       browser = await launch(engine);
@@ -475,6 +493,35 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     }
 
+    test('a page whose packed modules are damaged says so in German in #status and reports why', async () => {
+      await session(http.url('/damaged-modules.html'), async (page) => {
+        await page.waitFor(() => document.readyState === 'complete');
+        assert.equal(await page.evaluate(() => document.getElementById('status').textContent),
+          'Die Seite ließ sich in diesem Browser nicht starten.');
+        assert.equal(await page.evaluate(() => document.getElementById('restart').hidden), true);
+        // WebKit's driver listens for errors only once the page is loaded: the others report it.
+        if (page.engine !== 'webkit') {
+          assert.match((await page.errors()).join('; '), /the packed program is damaged/);
+        }
+      }, undefined, /the packed program is damaged/);
+    });
+
+    test('an error in a packed module is reported with its place and, but in WebKit, its module', async () => {
+      await session(http.url('/planted-fault.html'), async (page) => {
+        await waitsForInput(page);
+        await page.type('1');
+        let reported = await page.errors();
+        for (let tries = 0; reported.length === 0 && tries < 100; tries++) {
+          await new Promise((wait) => setTimeout(wait, 20));
+          reported = await page.errors();
+        }
+        assert.equal(reported.length, 1, reported.join('; '));
+        // WebKit names the page for a script the page made, and the place in that script.
+        assert.match(reported[0], page.engine === 'webkit'
+          ? /planted \(at @http:\S+\/planted-fault\.html:1:\d+\)$/ : /planted.*\(at .*\bpage\.js:1:\d+\)?\)$/);
+      }, undefined, /planted/);
+    });
+
     // Firefox logs each SVG its DOMParser cannot parse, the graph's and the squared paper's.
     for (const [channel, sentence, shown, logged, catches] of [
       ['graph', 'Der Graph ließ sich nicht anzeigen.', { graph: false, discussion: true },
@@ -505,8 +552,10 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     }
 
     test('the page speaks German with umlauts; the program keeps its own spelling', async () => {
-      assert.match(pageText, /Das Programm läuft\./);
-      assert.doesNotMatch(pageText, /laeuft/);
+      // The page's texts are in the page and in its packed modules.
+      const texts = pageText + modulesOf(pageText);
+      assert.match(texts, /Das Programm läuft\./);
+      assert.doesNotMatch(texts, /laeuft/);
       await session(fileUrl, async (page) => {
         await typeLines(page, ['0 -3 0 1', '']);
         assert.match(await programOutput(page), /\nFuer die Wendepunkte gilt::\n/);

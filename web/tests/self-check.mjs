@@ -44,9 +44,10 @@ export function selfCheckTests(engine) {
       await browser?.close();
     });
 
-    // The page opened in the mode for x³ − 3x, the closing ENTER not yet given.
-    async function opened(viewport) {
-      const page = await browser.open(url, viewport);
+    // The page opened in the mode for x³ − 3x (or the function of fragment), the closing
+    // ENTER not yet given.
+    async function opened(viewport, fragment = '#0,-3,0,1') {
+      const page = await browser.open(url.replace('#0,-3,0,1', fragment), viewport);
       await page.waitFor(() => document.querySelectorAll('#self-check-sheet input[data-check]').length > 0);
       return page;
     }
@@ -79,6 +80,8 @@ export function selfCheckTests(engine) {
             discussion: seen('discussion-area'),
             report: document.getElementById('output').textContent.includes('Tiefpunkt'),
             fields: [...document.querySelectorAll('#self-check-sheet input[data-check]')].map((input) => input.dataset.check),
+            typedAsIs: [...document.querySelectorAll('#self-check-sheet input[data-check]')].every((input) =>
+              input.getAttribute('autocorrect') === 'off' && input.getAttribute('autocapitalize') === 'off' && !input.spellcheck),
             verdicts: document.querySelectorAll('#self-check-sheet [data-verdict]').length,
             function: document.querySelector('#self-check-sheet .function')?.textContent,
             link: document.getElementById('link').href,
@@ -89,6 +92,7 @@ export function selfCheckTests(engine) {
         assert.equal(shown.discussion, false, 'the solution shows');
         assert.equal(shown.report, true);
         assert.deepEqual(shown.fields, FIELDS);
+        assert.equal(shown.typedAsIs, true, 'a phone\'s keyboard corrects or capitalizes what the student types');
         assert.equal(shown.verdicts, FIELDS.length);
         assert.equal(shown.function, 'f(x) = x³ − 3x');
         assert.match(shown.link, /\?selbst#0,-3,0,1$/, 'the link to the function leaves the mode out');
@@ -142,6 +146,40 @@ export function selfCheckTests(engine) {
       }
     });
 
+    test('another choice in Darstellung keeps the answers and the step shown, its hint in the choice', async () => {
+      const page = await opened(undefined, '#6,-2,-1.5,0.5');
+      const separator = (value) => page.evaluate((chosen) => {
+        const select = document.querySelector('#notation select[name="separator"]');
+        select.value = chosen;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      }, value);
+      try {
+        const row = { field: 'f1', answer: '1,5x^2 - 1,5x - 2', by: 'enter' };
+        const wrong = { verdict: 'wrong', sentence: 'Der Summand mit x stimmt nicht.' };
+        assert.deepEqual(await checked(page, row), { ...wrong, hint: 'Tipp: Prüfe die Ableitung von −1,5x².' },
+          'the hint with the point beside a solution with the comma');
+        await page.click('section.task[data-step="ableitungen"] button.reveal');
+        await separator('punkt');
+        await page.waitFor(() => document.getElementById('check-f1')?.closest('.field').querySelector('.check-hint').textContent.includes('1.5'));
+        const after = await page.evaluate(() => ({
+          value: document.getElementById('check-f1').value,
+          verdict: document.getElementById('check-f1').closest('.field').querySelector('[data-verdict]').dataset.verdict,
+          hint: document.getElementById('check-f1').closest('.field').querySelector('.check-hint').textContent,
+          model: document.querySelector('section.task[data-step="ableitungen"] .model').textContent.trim(),
+        }));
+        assert.deepEqual(after, { value: row.answer, verdict: 'wrong', hint: 'Tipp: Prüfe die Ableitung von −1.5x².',
+          model: after.model.includes('f′(x) = 1.5x² − 3x − 2') ? after.model : 'the step not shown in the new choice' });
+        await page.click('#check-f1');
+        await page.click('#self-check-sheet .keys button:nth-child(2)');
+        assert.equal(await page.evaluate(() => document.getElementById('check-f1').value), `${row.answer}²`,
+          'the keys type into a field of the sheet before');
+        await separator('komma');
+        assert.deepEqual(await page.errors(), []);
+      } finally {
+        await page.close();
+      }
+    });
+
     test('on a 360 px phone: nothing wider than the screen, the keys type into the field', async () => {
       const page = await opened({ width: 360, height: 640 });
       try {
@@ -152,8 +190,10 @@ export function selfCheckTests(engine) {
           value: document.querySelector('input[data-check="zeros"]').value,
           focused: document.activeElement?.dataset?.check,
           width: document.documentElement.scrollWidth,
+          rows: new Set([...document.querySelectorAll('#self-check-sheet .keys button')].map((key) => key.offsetTop)).size,
         }));
-        assert.deepEqual({ ...state, width: state.width <= 360 }, { value: '0; ±√3', focused: 'zeros', width: true });
+        assert.deepEqual({ ...state, width: state.width <= 360 }, { value: '0; ±√3', focused: 'zeros', width: true, rows: 1 },
+          'the keys in two rows take a third of what a phone shows above its keyboard');
         assert.equal((await checked(page, { field: 'zeros', answer: '0; ±√3', by: 'button' })).verdict, 'right');
       } finally {
         await page.close();

@@ -23,6 +23,10 @@
 //    from the change until the discussion, graph and paper written anew are placed (the
 //    marks kurve-rewrite and kurve-rewritten, web/run.js), median of the fourteen changes
 //    (no limit: the student has asked for it, not typed a line);
+//  - a class set: from "Aufgaben erzeugen" until 30 exercises of polynomdivision with their
+//    answer key are on the screen (the frame after the mark kurve-exercises-placed,
+//    web/exercises.js), a new seed each of seven runs: at most 1 s (median), and in Chromium
+//    with its CPU slowed four times at most 3 s;
 //  - reading: a pasted line of digits read by the program, in milliseconds per MB (best of
 //    three), next to the console program reading the same line from a pipe (no limit).
 import { spawnSync } from 'node:child_process';
@@ -37,6 +41,8 @@ const graphLimitMs = 25;
 const slowGraphLimitMs = 80;
 const slowdown = 4;
 const runs = 7;
+const setLimitMs = 1000;
+const slowSetLimitMs = 3000;
 const openings = 21;
 
 const observer = `<script>
@@ -133,6 +139,26 @@ async function rewrites(page) {
   return times;
 }
 
+// A class set of 30 asked for by the form, from the seed: the milliseconds until it and its
+// answer key are on the screen.
+async function classSet(page, seed) {
+  await page.navigate(pageUrl);
+  await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
+  await page.evaluate((words) => {
+    document.getElementById('exercise-panel').open = true;
+    const form = document.getElementById('exercises');
+    [form.elements.kind.value, form.elements.count.value, form.elements.seed.value] = words.split(',');
+    const started = performance.now();
+    new PerformanceObserver((entries, observer) => {
+      if (!entries.getEntriesByName('kurve-exercises-placed').length) return;
+      observer.disconnect();
+      requestAnimationFrame(() => { window.kurveSetTime = performance.now() - started; });
+    }).observe({ entryTypes: ['mark'] });
+    form.querySelector('button').click();
+  }, `polynomdivision,30,${seed}`);
+  return page.waitFor(() => window.kurveSetTime);
+}
+
 // Where the time of each call of graph went.
 let parts = [];
 const partsText = () => Object.keys(parts[0])
@@ -211,6 +237,14 @@ try {
       }
       graphs.push([name, fast, slow, fastParts, rewritten]);
     }
+    const sets = [];
+    for (let run = 0; run < runs; run++) sets.push(await classSet(page, run + 1));
+    const slowSets = [];
+    if (page.throttle) {
+      await page.throttle(slowdown);
+      for (let run = 0; run < runs; run++) slowSets.push(await classSet(page, run + 1));
+      await page.throttle(1);
+    }
     const digits = readDigits(engine);
     const readMs = [];
     for (let run = 0; run < 3; run++) readMs.push(await reading(page, digits));
@@ -227,6 +261,14 @@ try {
     console.log(`${engine}: the program waits for a line ${readyMs.toFixed(1)} ms after navigation: ` +
       `${(readyMs / blankMs).toFixed(2)} x the blank page; ${list(times.ready)}`);
     if (ratio > firstPromptLimit) status = 1;
+    console.log(`${engine}: a class set of 30 with its answer key on screen ${median(sets).toFixed(1)} ms ` +
+      `after "Aufgaben erzeugen" (limit ${setLimitMs}); ${list(sets)}`);
+    if (median(sets) > setLimitMs) status = 1;
+    if (slowSets.length > 0) {
+      console.log(`${engine}: the same with the CPU ${slowdown} times slower ${median(slowSets).toFixed(1)} ms ` +
+        `(limit ${slowSetLimitMs}); ${list(slowSets)}`);
+      if (median(slowSets) > slowSetLimitMs) status = 1;
+    }
     for (const [name, fast, slow, fastParts, rewritten] of graphs) {
       const graphMs = median(fast);
       console.log(`${engine}: ${name}: graph and discussion on screen ${graphMs.toFixed(1)} ms after the ` +

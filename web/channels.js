@@ -7,4 +7,5 @@ export const CHANNELS = Object.freeze({
   4: 'discussion',  // the curve discussion, HTML
   5: 'paper',       // the graph on squared paper, SVG: printed and saved
   6: 'verdicts',    // the self-check's verdicts, a line a field (src/dialogue/page_check.hpp)
+  7: 'exercises',   // a class set, HTML: its list, its answer key, its variants' sheets
 });

@@ -22,6 +22,8 @@ function linkedLines(hash) {
   } catch {
     return { why: 'Der Link ist nicht lesbar' };
   }
+  // A class set's link (exercises.js) types nothing.
+  if (text.startsWith('aufgaben=')) return { lines: [] };
   const at = text.indexOf(';');
   let note;
   if (at !== -1) {

@@ -2,9 +2,11 @@
 // placing of the graph and the discussion (placing.js) and where their lines break
 // (line-breaking.js), the link to a function (link.js), the panel "Darstellung"
 // (notation.js), the worksheet (worksheet.js), the solution as it prints (print.js), the
-// rehearsal (rehearsal.js), the mode "Selbst rechnen" (self-check.js) and the run itself
-// (run.js), which starts the program and ties the others together.
+// class set (exercises.js), the rehearsal (rehearsal.js), the mode "Selbst rechnen"
+// (self-check.js) and the run itself (run.js), which starts the program and ties the others
+// together.
 
+import { listenForExercises } from './exercises.js';
 import { listenForLinks } from './link.js';
 import { listenForChoices } from './notation.js';
 import { listenForPrint } from './print.js';
@@ -19,6 +21,7 @@ listenForPrinting();
 listenForPrint();
 listenForRestart();
 listenForLinks(run, canRun);
+listenForExercises(compiled);
 listenForSelfCheck(compiled);
 
 // The first words are in the page already: the browser draws them before the program is

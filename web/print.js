@@ -114,8 +114,8 @@ function prepare(printing) {
     if (prepared) measureFormulas(section);
     return;
   }
-  // The task sheet and the self-check print without all this.
-  if (document.body.classList.contains('worksheet') || document.body.classList.contains('self-check')) return;
+  // The task sheet, the self-check and the class set print without all this.
+  if (['worksheet', 'self-check', 'set-print'].some((mode) => document.body.classList.contains(mode))) return;
   document.body.classList.add('solution');
   (section.querySelector('.function') ?? section.firstChild).after(...printedParts());
   // Laid out as printed, in each size until it fits: first the value tables as wide as the

@@ -32,7 +32,8 @@ let program = null;
 
 // Whether this browser could compile the program.
 export const canRun = () => program !== null;
-// The program compiled, for a run of its own (the self-check's); null before or where none.
+// The program compiled, for runs of its own (the self-check's, the class set's); null before
+// or where none.
 export const compiled = () => program;
 
 // The console of the run in progress; null when no program runs.

@@ -51,14 +51,14 @@ function linesOf(blocks) {
   return lines;
 }
 
-// The lines of the working of a task's steps in the discussion shown; for the task without
-// steps, the Wendetangente, its equation and, before it, its slope m = f′(x_W), or 0 where the
+// The lines of the working of a task's steps in the discussion; for the task without steps,
+// the Wendetangente, its equation and, before it, its slope m = f′(x_W), or 0 where the
 // discussion sets up none.
-function workingOf(steps) {
-  const tangent = discussionArea.querySelector('#discussion p.tangent');
+function workingOf(discussion, steps) {
+  const tangent = discussion.querySelector('p.tangent');
   if (steps.length === 0) return tangent === null ? 0 : linesOf([tangent]) + 1;
   const blocks = steps.flatMap((step) =>
-    [...discussionArea.querySelectorAll(`#discussion [data-step="${step}"] :is(p, li, tr)`)]);
+    [...discussion.querySelectorAll(`[data-step="${step}"] :is(p, li, tr)`)]);
   return linesOf(blocks.filter((block) => block !== tangent));
 }
 
@@ -76,10 +76,9 @@ function numberText(digits) {
 }
 
 // The coordinate system: the graph on squared paper without its curve, points and names, and
-// without the words that describe them. Null where the page has no graph on squared paper.
-function coordinateSystem() {
-  const paper = paperBox.querySelector('svg#graph-paper[data-x-min]');
-  if (paper === null) return null;
+// without the words that describe them. Null where there is no graph on squared paper.
+function coordinateSystem(paper) {
+  if (paper === null || !paper.hasAttribute('data-x-min')) return null;
   const grid = paper.cloneNode(true);
   grid.removeAttribute('id');
   grid.setAttribute('class', 'coordinates');
@@ -136,25 +135,27 @@ function roomsOf(lines, free) {
   return rooms;
 }
 
-// Writes the task sheet for the discussion shown, on two pages: the heading, the function and
-// the first tasks, then the others and the drawing, whose value table and coordinate system
-// close the second page. The tasks are parted between the pages where a line of working gets
-// the most room on the fuller one; the first page's rooms fill it, the second's have at most
-// as much a line, and what is left there goes to the value table.
-function writeTaskSheet() {
+// The task sheet's two pages for a discussion (section#discussion) and its graph on squared
+// paper (or null), under the heading `title`: the heading, the function and the first tasks,
+// then the others and the drawing, whose value table and coordinate system close the second
+// page. The tasks are parted between the pages where a line of working gets the most room on
+// the fuller one; the first page's rooms fill it, the second's have at most as much a line,
+// and what is left there goes to the value table. A class set (exercises.js) writes one for
+// each variant.
+export function taskSheetPages(discussion, paper, title = 'Aufgabenblatt: Kurvendiskussion') {
   const element = (name, className, text) => {
     const made = document.createElement(name);
     made.className = className;
     made.textContent = text;
     return made;
   };
-  const formula = discussionArea.querySelector('#discussion .function').textContent;
-  const grid = coordinateSystem();
+  const formula = discussion.querySelector('.function').textContent;
+  const grid = coordinateSystem(paper);
   const interval = grid === null ? ''
     : ` im Intervall [${numberText(grid.dataset.xMin)}; ${numberText(grid.dataset.xMax)}]`;
-  const tasks = TASKS.map(([steps, text]) => ({ text, lines: workingOf(steps) })).filter((task) => task.lines > 0);
+  const tasks = TASKS.map(([steps, text]) => ({ text, lines: workingOf(discussion, steps) })).filter((task) => task.lines > 0);
   tasks.push({ text: `Legen Sie eine Wertetabelle an und zeichnen Sie den Graphen von f${interval} in das Koordinatensystem.` });
-  const heading = [element('h1', '', 'Aufgabenblatt: Kurvendiskussion'),
+  const heading = [element('h1', '', title),
     element('p', 'given', `Gegeben ist die Funktion f mit ${formula}.`)];
   tasks.forEach((task, i) => {
     task.element = element('p', 'task', task.text);
@@ -197,21 +198,21 @@ function writeTaskSheet() {
   const pages = [element('div', 'sheet-page'), element('div', 'sheet-page')];
   pages[0].append(...heading, ...written[0]);
   pages[1].append(...written[1], drawing.element, table, coordinates);
-  taskSheet.replaceChildren(...pages);
+  return pages;
 }
 
-function print(taskSheetAlone) {
-  document.body.classList.toggle('worksheet', taskSheetAlone);
+// Prints the task sheet's pages alone (body.worksheet), or the page as it prints: the solution.
+export function printTaskSheets(pages) {
+  if (pages !== null) taskSheet.replaceChildren(...pages);
+  document.body.classList.toggle('worksheet', pages !== null);
   window.print();
 }
 
 // The buttons print the task sheet alone, or the solution; printed otherwise, the page is the
 // solution.
 export function listenForPrinting() {
-  worksheet.addEventListener('click', () => {
-    writeTaskSheet();
-    print(true);
-  });
-  solution.addEventListener('click', () => print(false));
+  worksheet.addEventListener('click', () =>
+    printTaskSheets(taskSheetPages(discussionArea.querySelector('#discussion'), paperBox.querySelector('svg#graph-paper'))));
+  solution.addEventListener('click', () => printTaskSheets(null));
   window.addEventListener('afterprint', () => document.body.classList.remove('worksheet'));
 }

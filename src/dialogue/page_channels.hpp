@@ -11,6 +11,7 @@ enum class PageChannel : int {
   Discussion = 4,  // the curve discussion, HTML
   Paper = 5,       // the graph on squared paper, SVG: printed and saved
   Verdicts = 6,    // the self-check's verdicts, a line a field (page_check.hpp)
+  Exercises = 7,   // a class set, HTML: its list, its answer key, its variants' sheets
 };
 
 }  // namespace kurve

@@ -12,6 +12,7 @@
 #include "dialogue/page_check.hpp"
 #include "dialogue/page_output.hpp"
 #include "dialogue/page_request.hpp"
+#include "exercises/exercise_set_html.hpp"
 
 namespace {
 
@@ -28,12 +29,35 @@ void send(kurve::PageChannel channel, std::string_view text) {
   }
 }
 
+// The class set asked for, on its channel: its list and answer key, and with sheets each
+// variant's discussion and graph on squared paper in a section.variant-sheets (data-variant)
+// of its own, as the page's run writes them.
+void send_exercises(const kurve::PageRequest& request) {
+  const kurve::ExerciseRequest& asked = *request.exercises;
+  const kurve::ExerciseSet set =
+      kurve::exercise_set(asked.kind, asked.count, asked.seed, request.settings);
+  send(kurve::PageChannel::Exercises, kurve::exercise_set_html(set));
+  for (std::size_t i = 0; request.sheets && i < set.exercises.size(); ++i) {
+    const kurve::PageOutput page =
+        kurve::page_output(set.exercises[i].analysis, kurve::kPageExactWork, request.settings);
+    send(kurve::PageChannel::Exercises, "<section class=\"variant-sheets\" data-variant=\"" +
+                                            std::to_string(i + 1) + "\">\n" + page.discussion +
+                                            page.paper + "</section>\n");
+  }
+}
+
 }  // namespace
 
-// The arguments are the page's request (page_request.hpp: the class's choices); the
-// environment is ignored, as in the console program, which ignores its arguments too.
+// The arguments are the page's request (page_request.hpp: the class's choices, or a class
+// set); the environment is ignored, as in the console program, which ignores its arguments
+// too.
 int main(int argc, char** argv) {
   const kurve::PageRequest request = kurve::page_request(argc, argv);
+  // A class set is made instead of the dialogue, which then neither reads nor writes.
+  if (request.exercises) {
+    send_exercises(request);
+    return 0;
+  }
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   if (request.check) {
     kurve::InputStream in{stdin};

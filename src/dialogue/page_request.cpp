@@ -28,6 +28,11 @@ PageRequest page_request(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument == "--pruefen") request.check = true;
+    constexpr std::string_view kSet = "--aufgaben=";
+    if (argument.substr(0, kSet.size()) == kSet) {
+      request.exercises = read_exercise_request(argument.substr(kSet.size()));
+    }
+    request.sheets = request.sheets || argument == "--blaetter";
     if (argument.substr(0, kChoices.size()) != kChoices) continue;
     argument.remove_prefix(kChoices.size());
     while (!argument.empty()) {

@@ -5,8 +5,10 @@
 // as ever.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "exercises/exercise_request.hpp"
 #include "solution/settings.hpp"
 
 namespace kurve {
@@ -19,6 +21,10 @@ inline constexpr Settings kPageSettings{Settings::Separator::Comma, 2};
 struct PageRequest {
   Settings settings = kPageSettings;  // from "--darstellung=WORD,WORD,…"
   bool check = false;                 // "--pruefen": answers checked, no report (page_check.hpp)
+  // A class set instead of the dialogue, from "--aufgaben=KIND,COUNT,SEED"; with "--blaetter"
+  // each variant's discussion and graph on squared paper too, for its sheets.
+  std::optional<ExerciseRequest> exercises;
+  bool sheets = false;
 };
 
 // One word of the choices applied to settings: komma, punkt; 2, 6; pq, abc; polynomdivision,
@@ -27,8 +33,10 @@ bool apply_choice(std::string_view word, Settings& settings);
 
 // The request of the arguments after the program's name. "--darstellung=komma,2,abc" names
 // three choices; one argument a choice ("--darstellung=komma" "--darstellung=2") does the
-// same; a later word of the same choice wins; any other argument or word is ignored.
+// same; a later word of the same choice wins; any other argument or word is ignored, and so
+// is a set's request that read_exercise_request refuses.
 //   {"kurvendiskussion", "--darstellung=punkt,6"} -> a point, 6 digits, the rest the page's
+//   {"kurvendiskussion", "--aufgaben=sattel,5,1", "--blaetter"} -> five saddles, with sheets
 PageRequest page_request(int argc, const char* const* argv);
 
 }  // namespace kurve

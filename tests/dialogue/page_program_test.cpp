@@ -25,6 +25,7 @@ constexpr int kPatience = 300;   // ms of silence that show the program waits fo
 constexpr int kGraph = 3;
 constexpr int kDiscussion = 4;
 constexpr int kPaper = 5;
+constexpr int kExercises = 7;
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -62,6 +63,29 @@ TEST(PageProgram, RunsToItsEndWithoutItsChannels) {
   ASSERT_TRUE(program.send("0 -3 0 1\n\n", kArrival));
   EXPECT_EQ(program.wait_for_exit(kArrival), 0);
   EXPECT_EQ(program.output(), kGreeting + kAllPrompts + kCubicReport);
+}
+
+// A class set asked for in the arguments: the set on its channel, and no dialogue, which would
+// greet, wait for a0 and never end without input.
+TEST(PageProgram, MakesAClassSetInsteadOfTheDialogue) {
+  ChildProcess program({.command = test_support::page_program_command(),
+                        .arguments = {"--aufgaben=sattel,5,1"},
+                        .channels = {kExercises}});
+  ASSERT_TRUE(program.read_channel_until(kExercises, "</section>\n", kArrival))
+      << program.channel_output(kExercises);
+  EXPECT_EQ(program.wait_for_exit(kArrival), 0);
+  EXPECT_EQ(program.output(), "");
+  EXPECT_EQ(program.error_output(), "");
+  std::istringstream golden(file_text(KURVE_CASES "/../exercises/sattel.out"));
+  std::string links;
+  for (std::string line; std::getline(golden, line);) links += "href=\"#" + line + "\"";
+  std::string sent;
+  const std::string& html = program.channel_output(kExercises);
+  for (std::size_t at = html.find("href=\""); at != std::string::npos;
+       at = html.find("href=\"", at + 1)) {
+    sent += html.substr(at, html.find('"', at + 6) + 1 - at);
+  }
+  EXPECT_EQ(sent, links) << "the set's links are not the golden set's";
 }
 
 }  // namespace

@@ -58,5 +58,50 @@ TEST(PageRequest, ReadsTheChoicesAndIgnoresTheRest) {
   }
 }
 
+// A class set instead of the dialogue: its request read whole by read_exercise_request, its
+// sheets asked for apart, the class's choices beside it.
+struct SetCase {
+  const char* catches;
+  std::vector<const char*> arguments;
+  bool set;  // a set asked for: polynomdivision,30,2024 in every row that has one
+  bool sheets;
+};
+
+const SetCase kSets[] = {
+    {"the set's request not read", {"--aufgaben=polynomdivision,30,2024"}, true, false},
+    {"the sheets not asked for, or the choices beside them lost",
+     {"--darstellung=punkt", "--blaetter", "--aufgaben=polynomdivision,30,2024"},
+     true,
+     true},
+    {"a request the set refuses taken for one",
+     {"--aufgaben=polynomdivision,41,2024"},
+     false,
+     false},
+    {"the name of the dialogue's program taken for a set's request", {}, false, false},
+    {"a prefix of the argument taken for it",
+     {"--aufgabe=polynomdivision,30,2024", "--blatt"},
+     false,
+     false},
+};
+
+TEST(PageRequest, ReadsAClassSetsRequest) {
+  for (const SetCase& c : kSets) {
+    SCOPED_TRACE(c.catches);
+    std::vector<const char*> argv{"--aufgaben=polynomdivision,30,2024"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const PageRequest r = page_request(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(r.exercises.has_value(), c.set);
+    EXPECT_EQ(r.sheets, c.sheets);
+    if (c.set) {
+      EXPECT_EQ(r.exercises->kind, ExerciseKind::Division);
+      EXPECT_EQ(r.exercises->count, 30);
+      EXPECT_EQ(r.exercises->seed, 2024u);
+    }
+    if (c.sheets) {
+      EXPECT_EQ(r.settings.separator, S::Separator::Point);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kurve

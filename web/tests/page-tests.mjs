@@ -1792,6 +1792,127 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
+    // The class set: tests/exercises/NAME.in, a request "KIND,COUNT,SEED", and NAME.out, the
+    // set's functions as the native program gives them on every machine.
+    const goldenSets = readdirSync(resolve(root, 'tests/exercises')).filter((file) => file.endsWith('.in'))
+      .map((file) => {
+        const read = (ending) => readFileSync(resolve(root, 'tests/exercises', file.replace('.in', ending)), 'utf8').trim();
+        return { request: read('.in'), functions: read('.out').split('\n') };
+      });
+    // Asks the form for the set of a request, and waits for it; its variants' links and the
+    // answer key's rows.
+    const makeSet = async (page, request) => {
+      await page.evaluate((words) => {
+        document.getElementById('exercise-panel').open = true;
+        const form = document.getElementById('exercises');
+        [form.elements.kind.value, form.elements.count.value, form.elements.seed.value] = words.split(',');
+        document.getElementById('exercise-set-area').replaceChildren();
+        form.querySelector('button').click();
+      }, request);
+      return shownSet(page);
+    };
+    const shownSet = (page) => page.waitFor(() => {
+      const set = document.querySelector('#exercise-set-area #exercise-set');
+      return set !== null && {
+        links: [...set.querySelectorAll('ol.variants a.variant')].map((a) => a.href),
+        rows: [...set.querySelectorAll('table.answer-key tbody tr')].map((row) =>
+          [...row.querySelectorAll('[data-name]')].map((point) => point.dataset.name).join(' ')),
+        setLink: document.getElementById('set-link').href,
+        note: set.querySelector('.set-note')?.textContent ?? '',
+      };
+    });
+
+    test('"Aufgaben erzeugen" gives each golden set as the native program does, with its links and answer key', async () => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        for (const { request, functions } of goldenSets) {
+          const set = await makeSet(page, request);
+          assert.deepEqual(set.links, functions.map((f) => `${fileUrl}#${f}`), request);
+          assert.equal(set.setLink, `${fileUrl}#aufgaben=${request}`, `${request}: the set's link`);
+          assert.equal(set.rows.length, functions.length, `${request}: a key row a variant`);
+          const kind = request.split(',')[0];
+          // Every zero, H and T (a parabola's vertex, a saddle point S), and W, named as the discussion names them.
+          const named = { sattel: /^N1 S W$/, pq: /^N1 N2 [TH]$/, quadratisch: /^N1 N2 [TH]$/, doppelt: /^N1 N2 (T1 H2|H2 T1) W$/,
+            polynomdivision: /^N1 N2 N3 (T1 H2|H2 T1) W$/ }[kind] ?? /^N1 (N2 )?(N3 )?(T1 H2|H2 T1) W$/;
+          assert.deepEqual(set.rows.filter((row) => !named.test(row)), [], `${request}: the key's points`);
+        }
+        assert.equal(await programOutput(page), 'Dieses Programm berechnet die Extrempunkte und die Wendepunkte\nder Parabel: f(x) = a0*x  + a1*x + a2*x*x + a3f*x*x*x\nBitte geben Sie a0 ein:\n',
+          'the dialogue touched');
+      });
+    });
+
+    test("a set's link makes the set, and a variant's link types its function", async () => {
+      const { request, functions } = goldenSets.find((set) => set.request.startsWith('sattel'));
+      await session(`${fileUrl}#aufgaben=${request}`, async (page) => {
+        const set = await shownSet(page);
+        assert.deepEqual(set.links, functions.map((f) => `${fileUrl}#${f}`));
+        assert.equal(await page.evaluate(() => document.getElementById('link-note').hidden), true, 'the set\'s link refused');
+        await page.click('#exercise-set a.variant[data-variant="2"]');
+        await page.waitFor((f) => document.querySelector('#discussion')?.dataset.coefficients === f, functions[1]);
+        assert.match(await page.evaluate(() => document.querySelector('#discussion [data-step="achsen"]').dataset.method), /^polynomdivision$/);
+      });
+    });
+
+    test('printed, the set gives a task sheet of two pages a variant, numbered, and the answer key of 30 on one page', async (t) => {
+      await session(fileUrl, async (page) => {
+        await waitsForInput(page);
+        await page.evaluate(() => {
+          document.getElementById('exercises').elements.solutions.checked = true;
+          window.print = () => {
+            window.printed = [...document.body.classList].join(' ');
+          };
+        });
+        await makeSet(page, 'doppelt,3,42');
+        await page.click('#print-tasks');
+        assert.equal(await page.waitFor(() => window.printed), 'worksheet');
+        const titles = await page.evaluate(() => [...document.querySelectorAll('#task-sheet .sheet-page h1')].map((h) => h.textContent));
+        assert.deepEqual(titles, [1, 2, 3].map((n) => `Aufgabenblatt ${n}: Kurvendiskussion`));
+        const pdf = await page.pdf();
+        if (pdf === null) {
+          t.skip(`${engine}'s driver cannot print`);
+          return;
+        }
+        assert.equal(pdfPages(pdf), 6, 'two pages a variant');
+        assert.deepEqual(printedMargins(pdf, 6).filter((side) => side.mm < 13.5), [], 'the task sheets\' margins');
+        const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
+        assert.ok(!/Notwendige Bedingung|Lösungsschlüssel/.test(text), 'a solution on the task sheets');
+        // The solution sheets, one variant a page at least.
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        await page.evaluate(() => { window.printed = undefined; });
+        await page.click('#print-solutions');
+        assert.equal(await page.waitFor(() => window.printed), 'set-print solutions');
+        const solutions = await page.pdf();
+        const solved = execFileSync('pdftotext', ['-', '-'], { input: solutions }).toString();
+        assert.ok(pdfPages(solutions) >= 3 && [1, 2, 3].every((n) => solved.includes(`Lösung zu Aufgabe ${n}`)) && solved.includes('Notwendige Bedingung'),
+          `the solution sheets: ${pdfPages(solutions)} pages`);
+        // The answer key of a class of 30 on one page, within the margins.
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        await makeSet(page, 'polynomdivision,30,2024');
+        await page.click('#print-key');
+        const key = await page.pdf();
+        assert.equal(pdfPages(key), 1, 'the answer key of 30');
+        assert.deepEqual(printedMargins(key, 1).filter((side) => side.mm < 13.5), [], 'the key\'s margins');
+        const keyText = execFileSync('pdftotext', ['-', '-'], { input: key }).toString();
+        assert.ok(keyText.includes('Lösungsschlüssel') && keyText.includes('Wendetangente') && !keyText.includes('Bitte geben Sie'), 'the key alone');
+        assert.equal(keyText.match(/t\(x\) =/g)?.length, 30, 'a Wendetangente cut off at the page\'s edge');
+        // In a point and six decimals the key's points are longer: wrapped, never cut off.
+        await page.evaluate(() => {
+          window.dispatchEvent(new Event('afterprint'));
+          for (const [name, value] of [['separator', 'punkt'], ['digits', '6']]) {
+            const select = document.querySelector(`#notation select[name="${name}"]`);
+            select.value = value;
+            select.dispatchEvent(new Event('change', { bubbles: true }));
+          }
+        });
+        await makeSet(page, 'polynomdivision,30,2024');
+        await page.click('#print-key');
+        const longer = await page.pdf();
+        const longerText = execFileSync('pdftotext', ['-', '-'], { input: longer }).toString();
+        assert.ok(pdfPages(longer) <= 2 && longerText.match(/t\(x\) =/g)?.length === 30 && longerText.includes('0.666667'),
+          `the key in six decimals: ${pdfPages(longer)} pages, ${longerText.match(/t\(x\) =/g)?.length} tangents`);
+      });
+    });
+
     test(`${randomSessions} random sessions print what the console program prints`, async () => {
       const random = randomSequence(20261214);
       await session(fileUrl, async (page) => {

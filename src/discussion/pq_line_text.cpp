@@ -55,9 +55,9 @@ void discriminant_numbers(Markup& out, const AbcNumbers& n) {
 // for the caller to go on with; false where it ends with no real solution, said.
 bool abc_formula(Markup& out, const PqLine& line, std::string_view low, std::string_view high) {
   const AbcNumbers& n = *line.abc;
-  const std::string_view formula = "(\u2212b \u00b1 \u221a(b\u00b2 \u2212 4ac))/(2a)";
+  const std::string_view general = "(\u2212b \u00b1 \u221a(b\u00b2 \u2212 4ac))/(2a)";
   if (!line.written) {
-    out.text({"$x", low, ",", high, " = ", formula, "$",
+    out.text({"$x", low, ",", high, " = ", general, "$",
               line.sign < 0 ? ", aber $b\u00b2 \u2212 4ac < 0$: keine reelle L\u00f6sung."
                             : "; die Zahlen sind zu lang, um sie auszuschreiben."});
     return false;
@@ -70,7 +70,7 @@ bool abc_formula(Markup& out, const PqLine& line, std::string_view low, std::str
     out.text(" < 0$: keine reelle L\u00f6sung.");
     return false;
   }
-  out.text({"$x", low, ",", high, " = ", formula, " = ("});
+  out.text({"$x", low, ",", high, " = ", general, " = ("});
   value(out, n.minus_b);
   out.text(" \u00b1 \u221a(");
   discriminant_numbers(out, n);

@@ -109,11 +109,11 @@ void Markup::flush_math() {
     const char c = math[i];
     if (c == ' ') {
       const Character next = character_at(math, i + 1);
-      const bool open = in_formula_ && brackets_ == 0;
-      if (open && next.sign == Sign::End) end_formula();
-      if (open && next.sign == Sign::Relation && !after_relation_) {
+      const bool breakable = in_formula_ && brackets_ == 0;
+      if (breakable && next.sign == Sign::End) end_formula();
+      if (breakable && next.sign == Sign::Relation && !after_relation_) {
         text_ += "<span class=\"r\"> </span>";
-      } else if (open && next.sign == Sign::Between && i + 1 + next.length < math.size() &&
+      } else if (breakable && next.sign == Sign::Between && i + 1 + next.length < math.size() &&
                  math[i + 1 + next.length] == ' ') {
         text_ += "<span class=\"s\"> </span>";
       } else {

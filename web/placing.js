@@ -4,7 +4,7 @@
 // German sentence; the squared paper has none, as the screen's graph stands in for it.
 
 import { afterFrame } from './after-frame.js';
-import { measureDiscussion, wrapDiscussion } from './line-breaking.js';
+import { measureFormulas } from './line-breaking.js';
 
 const graphArea = document.getElementById('graph-area');
 const graphBox = document.getElementById('graph-box');
@@ -96,9 +96,9 @@ function markAllScrolling() {
 addEventListener('resize', markAllScrolling);
 
 // Places the curve discussion and returns its section, or null. Its first frame lays out only
-// the steps near the screen (CSS content-visibility); after that frame the area is made whole,
-// every step laid out, and what the steps keep together measured: a layout of them all before
-// the first frame would cost more than the rest of the run.
+// the steps near the screen (CSS content-visibility), each formula unbroken; after that frame
+// the area is made whole, every step laid out, and the formulas wider than their line are let
+// break: a layout of them all before the first frame would cost more than the rest of the run.
 function placeDiscussion(text) {
   discussionArea.hidden = false;
   discussionArea.classList.remove('whole');
@@ -107,15 +107,14 @@ function placeDiscussion(text) {
     discussionArea.hidden = true;
     return null;
   }
-  const blocks = wrapDiscussion(discussionArea);
   const tables = [...section.querySelectorAll(SCROLLING)];
   for (const table of tables) table.addEventListener('scroll', () => markScrolling(table), { passive: true });
   afterFrame(() => {
     if (!section.isConnected) return;  // a new run has taken it away
     discussionArea.classList.add('whole');
-    // Read in the layout measureDiscussion reads, before it changes what it measures.
+    // Read in the layout measureFormulas reads, before it changes what it measures.
     const widths = tables.map((table) => table.scrollWidth - table.clientWidth);
-    measureDiscussion(blocks);
+    measureFormulas(section);
     tables.forEach((table, i) => table.classList.toggle('more-right', widths[i] > 1));
     performance.mark('kurve-measured');
   });

@@ -6,7 +6,7 @@
 // be compiled). The exercise is solved by a division, and its extrema are roots.
 
 import { Console } from './console.js';
-import { keepDiscussionTogether } from './line-breaking.js';
+import { measureFormulas } from './line-breaking.js';
 import { programArguments } from './notation.js';
 import { fillDiscussion } from './placing.js';
 
@@ -36,7 +36,7 @@ export function rehearse(program) {
     stage.className = 'rehearsal';
     stage.setAttribute('aria-hidden', 'true');
     discussionArea.after(stage);
-    if (fillDiscussion(stage, discussion) !== null) keepDiscussionTogether(stage);
+    if (fillDiscussion(stage, discussion) !== null) measureFormulas(stage);
     stage.remove();
     performance.mark('kurve-rehearsed');
   }, () => {});  // the student's own run says what fails

@@ -1,6 +1,6 @@
 // The worksheet: "Aufgabenblatt drucken" (#worksheet) prints the task sheet for the function of
-// the discussion shown, alone, on two A4 pages; "Lösung drucken" (#solution) prints the page as
-// ever, the report and the graph, then the discussion.
+// the discussion shown, alone, on two A4 pages; "Lösung drucken" (#solution) prints the
+// solution as the page prints (print.js), "Bericht mitdrucken" (#report-print) beside it.
 //
 // The task sheet is an exercise sheet: the function given, numbered tasks in an exercise
 // book's words, squared paper of 5 mm squares below each, as much as the task's working takes
@@ -11,14 +11,17 @@ import { separator } from './notation.js';
 
 const worksheet = document.getElementById('worksheet');
 const solution = document.getElementById('solution');
+const reportChoice = document.getElementById('report-choice');
 const taskSheet = document.getElementById('task-sheet');
 const discussionArea = document.getElementById('discussion-area');
 const paperBox = document.getElementById('paper-box');
 
-// Both buttons, offered while a discussion is shown; the task sheet only where the discussion
-// has a function to give (a coefficient that is no finite double gives none).
+// Both buttons and the choice of the report, offered while a discussion is shown; the task
+// sheet only where the discussion has a function to give (a coefficient that is no finite
+// double gives none).
 export function offerWorksheet(offered) {
   solution.hidden = !offered;
+  reportChoice.hidden = !offered;
   worksheet.hidden = !offered || discussionArea.querySelector('.function') === null;
 }
 

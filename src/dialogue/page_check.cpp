@@ -47,7 +47,7 @@ std::string check_answers(InputStream& in, std::uint64_t budget, const Settings&
     begin_exact_work(budget);
     examination = examine_without_exact_work(analysis);
   }
-  const NotationScope notation(settings);
+  const NotationScope scope(settings);
   std::string out;
   while (read_line(in, line)) {
     if (line.empty()) continue;

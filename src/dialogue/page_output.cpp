@@ -18,7 +18,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Set
   begin_exact_work(budget);
   Examination examination = examine(analysis);
   if (!exact_work_spent()) {
-    const NotationScope notation(shown_settings(examination, settings));
+    const NotationScope scope(shown_settings(examination, settings));
     PageOutput page;
     page.graph = graph_svg(analysis, examination);
     // The paper first: its x range is the one the discussion's table of values covers.
@@ -38,7 +38,7 @@ PageOutput page_output(const Analysis& analysis, std::uint64_t budget, const Set
   begin_exact_work(budget);
   PageOutput page;
   page.examination = examine_without_exact_work(analysis);
-  const NotationScope notation(settings);
+  const NotationScope scope(settings);
   page.graph = graph_svg(analysis, page.examination);
   page.discussion = discussion_html(solve(analysis, page.examination, settings));
   page.paper = graph_paper_svg(analysis, page.examination);

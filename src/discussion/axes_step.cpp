@@ -63,7 +63,7 @@ std::string_view method_name(AxesMethod method) {
 
 // "f(x) = 0 ⇔ 2x + 1 = 0" in a paragraph that stays open.
 void open_equation(Markup& out, const std::vector<ShownTerm>& terms) {
-  out.open("p").text({"f(x) = 0", kIff});
+  out.open("p").text({"$f(x) = 0", kIff});
   write_formula(out, terms);
   out.text(" = 0");
 }
@@ -87,7 +87,7 @@ void factored_working(Markup& out, const AxesSolution& s) {
       open_equation(out, s.equation);
       out.text({kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x = 0 oder "});
+      out.text({") = 0", kIff, "x = 0$ oder $"});
       if (w.at_once) {
         out.text("x = ");
         value(out, *w.at_once);
@@ -96,21 +96,21 @@ void factored_working(Markup& out, const AxesSolution& s) {
         out.text(" = 0");
         write_zero_linear(out, *w.linear);
       }
-      out.text(".").close("p").line();
+      out.text("$.").close("p").line();
       return;
     case FactoredWorking::Factor::XOfCubic:
-      out.open("p").text({"f(x) = 0", kIff, "x\u00b7("});
+      out.open("p").text({"$f(x) = 0", kIff, "x\u00b7("});
       write_formula(out, w.rest);
-      out.text({") = 0", kIff, "x", kSubscripts[w.index - 1], " = 0 oder "});
+      out.text({") = 0", kIff, "x", kSubscripts[w.index - 1], " = 0$ oder $"});
       write_formula(out, w.rest);
       out.text(" = 0");
       write_pq_line(out, *w.pq);
       return;
     case FactoredWorking::Factor::XCubed:
-      out.open("p").text({"f(x) = 0", kIff});
+      out.open("p").text({"$f(x) = 0", kIff});
       write_formula(out, s.equation);
       if (w.divided) out.text({" = 0", kIff, "x\u00b3"});
-      out.text({" = 0", kIff, "x = 0."}).close("p").line();
+      out.text({" = 0", kIff, "x = 0$."}).close("p").line();
       return;
     case FactoredWorking::Factor::XSquared:
       break;
@@ -118,11 +118,11 @@ void factored_working(Markup& out, const AxesSolution& s) {
   open_equation(out, s.equation);
   out.text({kIff, "x\u00b2\u00b7("});
   write_formula(out, w.rest);
-  out.text({") = 0", kIff, "x = 0 (doppelt) oder "});
+  out.text({") = 0", kIff, "x = 0$ (doppelt) oder $"});
   write_formula(out, w.rest);
   out.text(" = 0");
   write_zero_linear(out, *w.linear);
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void cube_root_working(Markup& out, const AxesSolution& s) {
@@ -137,7 +137,7 @@ void cube_root_working(Markup& out, const AxesSolution& s) {
     value(out, w.minus_constant);
     out.text({kIff, "x "});
     is_value(out, w.zero);
-    out.text(".").close("p").line();
+    out.text("$.").close("p").line();
     return;
   }
   out.text({kIff, "x\u00b3 = "});
@@ -152,7 +152,7 @@ void cube_root_working(Markup& out, const AxesSolution& s) {
     out.text(" = ");
     value(out, w.zero);
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 // "1³ − 2·1² − 5·1 + 6": a zero put into the whole equation.
@@ -171,12 +171,13 @@ void write_candidate_substitution(Markup& out, const CandidateSubstitution& s) {
   }
 }
 
-// "f(1) = −6 ≠ 0, f(−1) = 12 ≠ 0, f(2) = … = 0": the candidates tried, the zero worked out.
+// "f(1) = −6 ≠ 0, f(−1) = 12 ≠ 0, f(2) = … = 0": the candidates tried, the zero worked out,
+// each a formula.
 void trials(Markup& out, const TrialWorking& t) {
   const std::string& name = t.equation.name;
   for (std::size_t i = 0; i < t.trials.size(); ++i) {
     const Trial& trial = t.trials[i];
-    out.text({i == 0 ? "" : ", ", name, "("});
+    out.text({i == 0 ? "$" : "$, $", name, "("});
     value(out, trial.x);
     if (trial.zero) {
       out.text(") = ");
@@ -192,6 +193,7 @@ void trials(Markup& out, const TrialWorking& t) {
     is_value(out, trial.value);
     out.text(" \u2260 0");
   }
+  out.text("$");
 }
 
 // f(x) = 0 ⇔ 0.5x³ − x² − 2.5x + 3 = 0 | · 2 ⇔ x³ − 2x² − 5x + 6 = 0: the equation with
@@ -214,11 +216,11 @@ void whole_equation(Markup& out, const WholeEquation& q) {
   if (q.scaled) {
     out.text(kIff);
     write_formula(out, q.equation);
-    out.text(" = 0. Also hat g(x) = ");
+    out.text(" = 0$. Also hat $g(x) = ");
     write_formula(out, q.equation);
-    out.text(" dieselben Nullstellen wie f.");
+    out.text("$ dieselben Nullstellen wie f.");
   } else {
-    out.text(".");
+    out.text("$.");
   }
   out.close("p").line();
 }
@@ -248,13 +250,14 @@ void candidates(Markup& out, const CandidateRule& rule) {
 void factored_form(Markup& out, std::string_view name, const FactoredForm& form) {
   out.open("p");
   if (form.again) {
-    out.text("Der Quotient hat x = ");
+    out.text("Der Quotient hat $x = ");
     value(out, form.divided);
-    out.text(form.count == 3 ? " sogar zweimal als Nullstelle: " : " noch einmal als Nullstelle: ");
+    out.text(form.count == 3 ? "$ sogar zweimal als Nullstelle: "
+                             : "$ noch einmal als Nullstelle: ");
   } else {
     out.text("Also ");
   }
-  out.text({name, "(x) = "});
+  out.text({"$", name, "(x) = "});
   if (form.minus) {
     out.text("\u2212");
   } else if (form.leading) {
@@ -268,9 +271,9 @@ void factored_form(Markup& out, std::string_view name, const FactoredForm& form)
     linear_factor(out, form.factors[i].factor);
     if (form.factors[i].power > 1) out.text(form.factors[i].power == 2 ? "\u00b2" : "\u00b3");
   }
-  out.text({form.again ? ", also ist x = " : ": x = "});
+  out.text({form.again ? "$, also ist $x = " : "$: $x = "});
   value(out, form.repeated);
-  if (!form.again) out.text(" ist");
+  out.text(form.again ? "$" : "$ ist");
   out.text(form.count == 2 ? " eine doppelte Nullstelle." : " eine dreifache Nullstelle.")
       .close("p")
       .line();
@@ -287,31 +290,31 @@ void division_working(Markup& out, const TrialWorking& t, const DivisionWorking&
     out.text(".");
   } else {
     // Too many candidates to list: the zero that comes first among them, checked.
-    out.text({"Unter ihnen ist ", name, "("});
+    out.text({"Unter ihnen ist $", name, "("});
     value(out, d.zero);
     out.text(") = ");
     write_candidate_substitution(out, *t.checked);
-    out.text(" = 0.");
+    out.text(" = 0$.");
   }
   out.close("p").line();
   const std::string_view found = kSubscripts[d.index - 1];
-  out.open("p").text({"Also ist x", found, " = "});
+  out.open("p").text({"Also ist $x", found, " = "});
   value(out, d.zero);
-  out.text(" eine Nullstelle, und ");
+  out.text("$ eine Nullstelle, und $");
   write_formula(out, t.equation.equation);
-  out.text(" l\u00e4sst sich ohne Rest durch ");
+  out.text("$ l\u00e4sst sich ohne Rest durch $");
   linear_factor(out, d.factor);
-  out.text(d.table.horner ? " teilen (Horner-Schema):" : " teilen (Polynomdivision):");
+  out.text(d.table.horner ? "$ teilen (Horner-Schema):" : "$ teilen (Polynomdivision):");
   out.close("p").line();
   write_polynomial_division(out, d.table);
-  out.open("p").text({name, "(x) = 0", kIff});
+  out.open("p").text({"$", name, "(x) = 0", kIff});
   linear_factor(out, d.factor);
   out.text("\u00b7(");
   write_formula(out, d.quotient);
   out.text(") = 0");
   out.text({kIff, "x", found, " = "});
   value(out, d.zero);
-  out.text(" oder ");
+  out.text("$ oder $");
   write_formula(out, d.quotient);
   out.text(" = 0");
   write_pq_line(out, d.quotient_line);
@@ -325,13 +328,13 @@ void enclosure_item(Markup& out, const SignChange& e) {
       for (int side = 0; side < 2; ++side) {
         const ShownValue& at = side == 0 ? e.left : e.right;
         const ShownValue& there = side == 0 ? e.value_left : e.value_right;
-        out.text(side == 0 ? "f(" : " und f(");
+        out.text(side == 0 ? "$f(" : "$ und $f(");
         value(out, at);
         out.text(") ");
         is_value(out, there);
         out.text(there.negative ? " < 0" : " > 0");
       }
-      out.text(": eine Nullstelle zwischen ");
+      out.text("$: eine Nullstelle zwischen ");
       value(out, e.left);
       out.text(" und ");
       value(out, e.right);
@@ -359,7 +362,7 @@ void bisection_table(Markup& out, const Bisection& b) {
   out.text(" und ");
   value(out, b.b[0]);
   out.text(
-         ": Die Mitte m = (a + b)/2 teilt das Intervall [a; b], weiter geht es mit der "
+         ": Die Mitte $m = (a + b)/2$ teilt das Intervall $[a; b]$, weiter geht es mit der "
          "H\u00e4lfte, an deren Enden f verschiedene Vorzeichen hat.")
       .close("p")
       .line();
@@ -426,7 +429,7 @@ void zeros_working(Markup& out, const AxesSolution& s) {
     case AxesMethod::Linear:
       open_equation(out, s.equation);
       write_zero_linear(out, *s.linear);
-      out.text(".").close("p").line();
+      out.text("$.").close("p").line();
       return;
     case AxesMethod::Pq:
       open_equation(out, s.equation);
@@ -481,8 +484,9 @@ void zero_list(Markup& out, const AxesSolution& s) {
     exact_attributes(out, "data-exact-x", p.x);
     if (p.x.form) out.attribute("data-exact-y", "0");
     out.attribute("data-multiplicity", multiplicity_data(zero.multiplicity)).finish();
+    out.text("$");
     exact_point(out, p.name, p.x, p.y);
-    out.text({": ", multiplicity_words(zero.multiplicity)});
+    out.text({"$: ", multiplicity_words(zero.multiplicity)});
     if (zero.extreme != ListedZero::Extreme::None) {
       out.text({", zugleich der ",
                 zero.extreme == ListedZero::Extreme::Minimum ? "Tiefpunkt " : "Hochpunkt ",
@@ -502,7 +506,7 @@ void zero_list(Markup& out, const AxesSolution& s) {
     const std::string where = check_place(*s.check);
     if (s.check->decimals) {
       const std::string half = s.check->half.text();
-      paragraph(out, {"Kontrolle: f(x \u2212 ", half, ") und f(x + ", half, ") haben ", where,
+      paragraph(out, {"Kontrolle: $f(x \u2212 ", half, ")$ und $f(x + ", half, ")$ haben ", where,
                       " verschiedene Vorzeichen, also sind alle gezeigten Stellen richtig."});
     } else {
       paragraph(out,
@@ -512,13 +516,13 @@ void zero_list(Markup& out, const AxesSolution& s) {
     }
   }
   for (const EdgeZero& edge : s.edges) {
-    out.open("p").text({edge.name, ": Am Rand ihres Rundungsbereichs liegt bei x = "});
+    out.open("p").text({edge.name, ": Am Rand ihres Rundungsbereichs liegt bei $x = "});
     value(out, edge.edge);
-    out.text({" die Nullstelle ", edge.at, ", denn f("});
+    out.text({"$ die Nullstelle ", edge.at, ", denn $f("});
     value(out, edge.edge);
-    out.text({") = 0; f\u00fcr ", edge.name, " "});
+    out.text({") = 0$; f\u00fcr $", edge.name, " "});
     number(out, edge.shown);
-    out.text(" entf\u00e4llt daher die Kontrolle mit dem Vorzeichenwechsel.").close("p").line();
+    out.text("$ entf\u00e4llt daher die Kontrolle mit dem Vorzeichenwechsel.").close("p").line();
   }
 }
 
@@ -533,11 +537,11 @@ void intercept_paragraph(Markup& out, const AxesSolution& s) {
       .attribute("data-y", sy.y.data)
       .attribute("data-exact-x", "0");
   exact_attributes(out, "data-exact-y", sy.y);
-  out.finish().text(
-      {"Mit der y-Achse: f(0) ", relation_sign(sy.y.number.exact), sy.y.number.text(), ", also "});
+  out.finish().text({"Mit der y-Achse: $f(0) ", relation_sign(sy.y.number.exact),
+                     sy.y.number.text(), "$, also $"});
   place_name(out, sy.name);
   point(out, "", sy.x.number, sy.y.number);
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void axes_step(Markup& out, const AxesSolution& s) {
@@ -547,15 +551,15 @@ void axes_step(Markup& out, const AxesSolution& s) {
   switch (s.zeros_are) {
     case AxesSolution::Zeros::All:
       out.element("p", {{"class", "zeros"}, {"data-zeros", "all"}},
-                  "f(x) = 0 f\u00fcr jedes x: jede reelle Zahl ist Nullstelle.")
+                  "$f(x) = 0$ f\u00fcr jedes x: jede reelle Zahl ist Nullstelle.")
           .line();
       break;
     case AxesSolution::Zeros::None:
       out.open("p", {{"class", "zeros"}, {"data-zeros", "none"}});
       if (s.constant) {
         const ShownNumber& a0 = s.intercept.y.number;
-        out.text({"f(x) ", relation_sign(a0.exact), a0.text(),
-                  " \u2260 0 f\u00fcr jedes x: keine Nullstellen."});
+        out.text({"$f(x) ", relation_sign(a0.exact), a0.text(),
+                  " \u2260 0$ f\u00fcr jedes x: keine Nullstellen."});
       } else {
         out.text("Es gibt keine Nullstellen.");
       }

@@ -8,7 +8,7 @@ namespace {
 // "f′(x) = −3·(x − 1)² ≤ 0 für jedes x, und f′ hat keine Nullstelle außer x = 1; ",
 // "f′(x) = 3x² ≥ 0 …": the saddle point's f′ as the square it is, x its place.
 void squared_slope(Markup& out, const SquaredSlope& square, const ShownValue& x) {
-  out.text({"f\u2032(x) = ", square.negative ? kMinus : ""});
+  out.text({"$f\u2032(x) = ", square.negative ? kMinus : ""});
   value(out, square.magnitude);
   // 3x², 3·10⁻⁷·x², 3·(x − 1)²
   if (square.root || square.magnitude.scientific) out.text("\u00b7");
@@ -18,51 +18,54 @@ void squared_slope(Markup& out, const SquaredSlope& square, const ShownValue& x)
     out.text("x");
   }
   out.text({square.negative ? "\u00b2 \u2264 0" : "\u00b2 \u2265 0",
-            " f\u00fcr jedes x, und f\u2032 hat keine Nullstelle au\u00dfer x = "});
+            "$ f\u00fcr jedes x, und f\u2032 hat keine Nullstelle au\u00dfer $x = "});
   value(out, x);
-  out.text("; ");
+  out.text("$; ");
 }
 
-// "x₁ ≈ −0.79: f′(−1) = 2 > 0, f′(1) = −6 < 0: Vorzeichenwechsel von + nach − ⇒ Hochpunkt; "
+// "x₁ ≈ −0.79: f′(−1) = 2 > 0, f′(1) = −6 < 0: Vorzeichenwechsel von + nach − ⇒ Hochpunkt; ",
+// the next formula begun
 void sign_change_test(Markup& out, const StationarySolution& p) {
-  out.text({p.place, " ", relation_sign(p.x.number.exact), p.x.number.text(), ": "});
+  out.text({"$", p.place, " ", relation_sign(p.x.number.exact), p.x.number.text(), "$: $"});
   write_test_value(out, p.around[0]);
-  out.text(", ");
+  out.text("$, $");
   write_test_value(out, p.around[1]);
   switch (p.kind) {
     case StationaryKind::Saddle:
-      out.text(": kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; ");
+      out.text("$: kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; $");
       return;
     case StationaryKind::Minimum:
-      out.text(": Vorzeichenwechsel von \u2212 nach + \u21d2 Tiefpunkt; ");
+      out.text("$: Vorzeichenwechsel von \u2212 nach + \u21d2 Tiefpunkt; $");
       return;
     case StationaryKind::Maximum:
-      out.text(": Vorzeichenwechsel von + nach \u2212 \u21d2 Hochpunkt; ");
+      out.text("$: Vorzeichenwechsel von + nach \u2212 \u21d2 Hochpunkt; $");
       return;
   }
 }
 
 void sufficient_by_second(Markup& out, const StationarySolution& p, const SquaredSlope& square) {
+  out.text("$");
   write_worked_value(out, p.second);
   switch (p.kind) {
     case StationaryKind::Saddle:
-      out.text(": keine Entscheidung, daher das Vorzeichenwechselkriterium: ");
+      out.text("$: keine Entscheidung, daher das Vorzeichenwechselkriterium: ");
       // f′ has no other zero and keeps its sign: the square says it, the test values show it.
       if (square.written) squared_slope(out, square, p.x);
       if (!p.around.empty()) {
         for (std::size_t i = 0; i < p.around.size(); ++i) {
-          if (i > 0) out.text(", ");
+          out.text(i > 0 ? ", $" : "$");
           write_test_value(out, p.around[i]);
+          out.text("$");
         }
         out.text(": ");
       }
-      out.text("kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; ");
+      out.text("kein Vorzeichenwechsel von f\u2032 \u21d2 Sattelpunkt; $");
       break;
     case StationaryKind::Minimum:
-      out.text(" > 0 \u21d2 Tiefpunkt; ");
+      out.text(" > 0$ \u21d2 Tiefpunkt; $");
       break;
     case StationaryKind::Maximum:
-      out.text(" < 0 \u21d2 Hochpunkt; ");
+      out.text(" < 0$ \u21d2 Hochpunkt; $");
       break;
   }
 }
@@ -86,20 +89,21 @@ void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlop
   out.close("li").line();
 }
 
-// "x₁ = −1, x₂ = 1": the stationary points' places with their values.
+// "x₁ = −1, x₂ = 1": the stationary points' places with their values, each a formula, the
+// first begun before.
 void places(Markup& out, const std::vector<StationarySolution>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
-    out.text({i == 0 ? "" : ", ", points[i].place, " "});
+    out.text({i == 0 ? "" : "$, $", points[i].place, " "});
     is_value(out, points[i].x);
   }
 }
 
 // f′(x) = 0 solved by the record's method.
 void necessary_condition(Markup& out, const ExtremaSolution& s) {
-  paragraph(out, {"Notwendige Bedingung: f\u2032(x) = 0."});
+  paragraph(out, {"Notwendige Bedingung: $f\u2032(x) = 0$."});
   switch (s.method) {
     case ExtremaSolution::Method::Factored:
-      out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+      out.open("p").text("$f\u2032(x) = 0 \u21d4 ");
       write_formula(out, s.factored.equation);
       out.text(" = 0 \u21d4 ");
       write_formula(out, std::vector<ShownTerm>{s.factored.factor});
@@ -107,29 +111,29 @@ void necessary_condition(Markup& out, const ExtremaSolution& s) {
       write_formula(out, s.factored.rest);
       out.text(") = 0 \u21d4 x = ");
       value(out, s.points[0].x);
-      out.text(" oder x = ");
+      out.text("$ oder $x = ");
       value(out, s.points[1].x);
       out.close("p").line();
       return;
     case ExtremaSolution::Method::Pq:
       write_pq_line(out, s.pq);
       if (s.listed) {
-        out.open("p");
+        out.open("p").text("$");
         places(out, s.points);
         out.close("p").line();
       }
       return;
     case ExtremaSolution::Method::Linear:
-      out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+      out.open("p").text("$f\u2032(x) = 0 \u21d4 ");
       write_linear_working(out, s.linear);
       out.close("p").line();
       return;
     case ExtremaSolution::Method::NoSolution:
-      paragraph(
-          out, {"f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text, " = 0 hat keine L\u00f6sung."});
+      paragraph(out, {"$f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text,
+                      " = 0$ hat keine L\u00f6sung."});
       return;
     case ExtremaSolution::Method::Listed:
-      out.open("p").text({"f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text, " = 0 \u21d2 "});
+      out.open("p").text({"$f\u2032(x) = 0 \u21d4 ", formula_of(s.slope).text, " = 0 \u21d2 "});
       places(out, s.points);
       out.close("p").line();
       return;
@@ -147,7 +151,7 @@ void derivatives_step(Markup& out, const DerivativesSolution& s) {
       {"f\u2032(x) ", &s.first}, {"f\u2033(x) ", &s.second}, {"f\u2034(x) ", &s.third}};
   for (const auto& [name, terms] : derivatives) {
     const Formula derivative = formula_of(*terms);
-    item(out, {name, relation_sign(derivative.exact), derivative.text});
+    item(out, {"$", name, relation_sign(derivative.exact), derivative.text});
   }
   out.close("ul").line();
   close_step(out);
@@ -156,7 +160,7 @@ void derivatives_step(Markup& out, const DerivativesSolution& s) {
 void extreme_points_step(Markup& out, const ExtremaSolution& s) {
   open_step(out, Step::Extrempunkte);
   if (s.method == ExtremaSolution::Method::Constant) {
-    paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, es gibt keine "
+    paragraph(out, {"$f\u2032(x) = 0$ f\u00fcr jedes x: f ist konstant, es gibt keine "
                     "Extrempunkte."});
     close_step(out);
     return;
@@ -168,10 +172,10 @@ void extreme_points_step(Markup& out, const ExtremaSolution& s) {
     close_step(out);
     return;
   }
-  paragraph(out,
-            {s.sign_change ? "Hinreichende Bedingung: f\u2032(x) = 0 und f\u2032 wechselt "
-                             "dort das Vorzeichen (Vorzeichenwechselkriterium)."
-                           : "Hinreichende Bedingung: f\u2032(x) = 0 und f\u2033(x) \u2260 0."});
+  paragraph(
+      out, {s.sign_change ? "Hinreichende Bedingung: $f\u2032(x) = 0$ und f\u2032 wechselt "
+                            "dort das Vorzeichen (Vorzeichenwechselkriterium)."
+                          : "Hinreichende Bedingung: $f\u2032(x) = 0$ und $f\u2033(x) \u2260 0$."});
   out.open("ul").line();
   for (const StationarySolution& p : s.points) sufficient_line(out, p, s.square);
   out.close("ul").line();
@@ -201,7 +205,7 @@ void sign_chart(Markup& out, const SignChartSolution& chart) {
       out.close("td");
     }
     const ChartInterval& interval = chart.intervals[i];
-    out.open("td", {{"class", "interval"}});
+    out.open("td", {{"class", "interval"}}).text("$");
     if (!interval.low && !interval.high) {
       out.text("x \u2208 \u211d");
     } else if (!interval.low) {
@@ -225,7 +229,7 @@ void sign_chart(Markup& out, const SignChartSolution& chart) {
     out.open("td", {{"class", "interval"}, {"data-sign", interval.rising ? "+" : "-"}})
         .element("span", {{"class", "sign"}}, interval.rising ? "+" : kMinus);
     if (interval.test) {
-      out.open("span", {{"class", "test"}});
+      out.open("span", {{"class", "test"}}).text("$");
       write_test_value(out, *interval.test);
       out.close("span");
     }
@@ -243,12 +247,12 @@ void sign_chart(Markup& out, const SignChartSolution& chart) {
   if (chart.named.empty()) return;
   out.open("p").text("Dabei ist ");
   for (std::size_t i = 0; i < chart.named.size(); ++i) {
-    if (i > 0) out.text(", ");
+    out.text(i > 0 ? "$, $" : "$");
     place_name(out, chart.named[i].name);
     out.text(" ");
     is_value(out, chart.named[i].x);
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 // Why f turns where it does, in one sentence after the chart.
@@ -262,9 +266,9 @@ void reason(Markup& out, const MonotonicitySolution& s) {
       out.text("f\u2032 wechselt an der Extremstelle das Vorzeichen:");
       break;
     case TurnReason::NoChange:
-      out.text("f\u2032(");
+      out.text("$f\u2032(");
       write_argument(out, s.saddle);
-      out.text(") = 0, aber f\u2032 wechselt dort nicht das Vorzeichen:");
+      out.text(") = 0$, aber f\u2032 wechselt dort nicht das Vorzeichen:");
       break;
     case TurnReason::NoZero:
       out.text("f\u2032 hat keine Nullstelle und wechselt nirgends das Vorzeichen:");
@@ -278,7 +282,7 @@ void reason(Markup& out, const MonotonicitySolution& s) {
 void monotonicity_step(Markup& out, const MonotonicitySolution& s) {
   open_step(out, Step::Monotonie);
   if (s.constant) {
-    paragraph(out, {"f\u2032(x) = 0 f\u00fcr jedes x: f ist konstant, also monoton steigend "
+    paragraph(out, {"$f\u2032(x) = 0$ f\u00fcr jedes x: f ist konstant, also monoton steigend "
                     "und monoton fallend, aber nicht streng monoton."});
     close_step(out);
     return;
@@ -295,7 +299,7 @@ void monotonicity_step(Markup& out, const MonotonicitySolution& s) {
                     {"data-from", interval.from},
                     {"data-to", interval.to},
                     {"data-direction", direction}})
-        .text({"streng monoton ", direction, " auf "});
+        .text({"streng monoton ", direction, " auf $"});
     if (!interval.low && !interval.high) {
       out.text("\u211d");
     } else {

@@ -122,7 +122,7 @@ std::string discussion_html(const Solution& solution) {
   }
   const Formula f = formula_of(solution.function);
   out.open("p", {{"class", "function"}})
-      .text({"f(x) ", relation_sign(f.exact), f.text})
+      .text({"$f(x) ", relation_sign(f.exact), f.text, "$"})
       .close("p")
       .line();
   legend(out, solution);

@@ -26,7 +26,7 @@ void signed_term(Markup& out, bool negative, const ShownValue& magnitude) {
 // short enough to write, else the tangent's rounded coefficients alone.
 void tangent_working(Markup& out, const TangentSolution& t) {
   if (t.worked) {
-    out.open("p").text("Steigung in W: m = ");
+    out.open("p").text("Steigung in W: $m = ");
     write_worked_value(out, t.slope_worked);
     out.close("p").line();
   }
@@ -36,7 +36,7 @@ void tangent_working(Markup& out, const TangentSolution& t) {
       .attribute("data-intercept", t.intercept.data);
   exact_attributes(out, "data-exact-slope", t.slope);
   exact_attributes(out, "data-exact-intercept", t.intercept);
-  out.finish().text("Wendetangente: t(x) ");
+  out.finish().text("Wendetangente: $t(x) ");
   if (!t.worked) {
     const Formula tangent =
         formula_of({{t.slope.number, t.slope_zero, 1}, {t.intercept.number, t.intercept_zero, 0}});
@@ -62,8 +62,9 @@ void side_of_w(Markup& out, const InflectionSolution& s, bool left) {
     out.text(left ? "links von W" : "rechts von W");
     return;
   }
-  out.text(left ? "f\u00fcr x < " : "f\u00fcr x > ");
+  out.text(left ? "f\u00fcr $x < " : "f\u00fcr $x > ");
   value(out, s.x);
+  out.text("$");
 }
 
 // The bends either side of W with f″'s sign there: "f″ wechselt bei x = 1 das Vorzeichen:
@@ -74,8 +75,9 @@ void bends(Markup& out, const InflectionSolution& s) {
   if (!s.bends.empty()) {
     out.text("f\u2033 wechselt bei ");
     if (s.exact_x) {
-      out.text("x = ");
+      out.text("$x = ");
       value(out, s.x);
+      out.text("$");
     } else {
       place_name(out, "x_W");
     }
@@ -85,14 +87,15 @@ void bends(Markup& out, const InflectionSolution& s) {
     const Bending bend = side == 0 ? s.before : s.after;
     if (side == 1) out.text("; ");
     if (!s.bends.empty()) {
+      out.text("$");
       write_test_value(out, s.bends[static_cast<std::size_t>(side)]);
-      out.text(side == 0 ? ", also ist der Graph " : ", also ist er ");
+      out.text(side == 0 ? "$, also ist der Graph " : ", also ist er ");
       side_of_w(out, s, side == 0);
       out.text({" ", bend_words(bend)});
     } else {
       side_of_w(out, s, side == 0);
-      out.text({" ist f\u2033(x) ", bend == Bending::Left ? "> 0" : "< 0",
-                side == 0 ? ", der Graph ist " : ", er ist ", bend_words(bend)});
+      out.text({" ist $f\u2033(x) ", bend == Bending::Left ? "> 0" : "< 0",
+                side == 0 ? "$, der Graph ist " : ", er ist ", bend_words(bend)});
     }
   }
   out.text(".").close("p").line();
@@ -104,30 +107,30 @@ void inflection_step(Markup& out, const InflectionSolution& s) {
   open_step(out, Step::Wendepunkt);
   if (s.kind != InflectionSolution::Kind::Turns) {
     if (s.kind == InflectionSolution::Kind::Straight) {
-      paragraph(out, {"f\u2033(x) = 0 f\u00fcr jedes x: der Graph ist eine Gerade ohne "
+      paragraph(out, {"$f\u2033(x) = 0$ f\u00fcr jedes x: der Graph ist eine Gerade ohne "
                       "Kr\u00fcmmung und hat keinen Wendepunkt."});
     } else {
       const Formula second = formula_of(s.second);
-      paragraph(out, {"f\u2033(x) ", relation_sign(second.exact), second.text,
+      paragraph(out, {"$f\u2033(x) ", relation_sign(second.exact), second.text,
                       s.before == Bending::Left ? " > 0" : " < 0",
-                      " f\u00fcr jedes x: kein Wendepunkt, der Graph ist \u00fcberall ",
+                      "$ f\u00fcr jedes x: kein Wendepunkt, der Graph ist \u00fcberall ",
                       bend_words(s.before), "."});
     }
     close_step(out);
     return;
   }
-  out.open("p").text("Notwendige Bedingung: f\u2033(x) = 0 \u21d4 ");
+  out.open("p").text("Notwendige Bedingung: $f\u2033(x) = 0 \u21d4 ");
   write_linear_working(out, s.necessary);
   out.close("p").line();
   // The third derivative is a constant: with a rounded x, "f'''(0.666667) = 6" would put "="
   // after a rounded number, so its argument is then W's place by its name, x_W.
-  out.open("p").text("Hinreichende Bedingung: f\u2034(");
+  out.open("p").text("Hinreichende Bedingung: $f\u2034(");
   if (s.exact_x) {
     value(out, s.x);
   } else {
     place_name(out, "x_W");
   }
-  out.text({") ", relation_sign(s.third.exact), s.third.text(), " \u2260 0 \u21d2 Wendepunkt; "});
+  out.text({") ", relation_sign(s.third.exact), s.third.text(), " \u2260 0$ \u21d2 Wendepunkt; $"});
   write_worked_value(out, s.y);
   out.text(" \u21d2 ");
   named_point(out, s.w);
@@ -135,7 +138,7 @@ void inflection_step(Markup& out, const InflectionSolution& s) {
   bends(out, s);
   tangent_working(out, s.tangent);
   if (s.horizontal) {
-    paragraph(out, {"Die Wendetangente ist waagerecht (f\u2032 = 0 in W): W ist ein "
+    paragraph(out, {"Die Wendetangente ist waagerecht ($f\u2032 = 0$ in W): W ist ein "
                     "Sattelpunkt."});
   }
   close_step(out);

@@ -31,14 +31,15 @@ void factor(Markup& out, const ShownValue& v, bool bracketed) {
   if (bracketed) out.text(")");
 }
 
-// "mit a = 1, b = −1 und c = −6"
+// "mit a = 1, b = −1 und c = −6", each a formula.
 void abc_names(Markup& out, const AbcNumbers& n) {
-  out.text("mit a = ");
+  out.text("mit $a = ");
   value(out, n.a);
-  out.text(", b = ");
+  out.text("$, $b = ");
   value(out, n.b);
-  out.text(" und c = ");
+  out.text("$ und $c = ");
   value(out, n.c);
+  out.text("$");
 }
 
 // "(−1)² − 4·1·(−6)": b² − 4ac with its numbers.
@@ -50,26 +51,26 @@ void discriminant_numbers(Markup& out, const AbcNumbers& n) {
   factor(out, n.c, n.c_bracketed);
 }
 
-// The Mitternachtsformel's line after its names, to its solutions' form; false where it ends
-// with no real solution, said.
+// The Mitternachtsformel's line after its names, to its solutions' form, a formula left open
+// for the caller to go on with; false where it ends with no real solution, said.
 bool abc_formula(Markup& out, const PqLine& line, std::string_view low, std::string_view high) {
   const AbcNumbers& n = *line.abc;
-  const std::string_view formula = "(\u2212b \u00b1 \u221a(b\u00b2 \u2212 4ac))/(2a)";
+  const std::string_view general = "(\u2212b \u00b1 \u221a(b\u00b2 \u2212 4ac))/(2a)";
   if (!line.written) {
-    out.text({"x", low, ",", high, " = ", formula,
-              line.sign < 0 ? ", aber b\u00b2 \u2212 4ac < 0: keine reelle L\u00f6sung."
+    out.text({"$x", low, ",", high, " = ", general, "$",
+              line.sign < 0 ? ", aber $b\u00b2 \u2212 4ac < 0$: keine reelle L\u00f6sung."
                             : "; die Zahlen sind zu lang, um sie auszuschreiben."});
     return false;
   }
   if (line.sign < 0) {
-    out.text("b\u00b2 \u2212 4ac = ");
+    out.text("$b\u00b2 \u2212 4ac = ");
     discriminant_numbers(out, n);
     out.text(" = ");
     value(out, n.discriminant);
-    out.text(" < 0: keine reelle L\u00f6sung.");
+    out.text(" < 0$: keine reelle L\u00f6sung.");
     return false;
   }
-  out.text({"x", low, ",", high, " = ", formula, " = ("});
+  out.text({"$x", low, ",", high, " = ", general, " = ("});
   value(out, n.minus_b);
   out.text(" \u00b1 \u221a(");
   discriminant_numbers(out, n);
@@ -104,17 +105,17 @@ bool abc_formula(Markup& out, const PqLine& line, std::string_view low, std::str
 
 void square(Markup& out, const PqLine& line) {
   if (line.sign == 0) {
-    out.text({kIff, "x = 0 (doppelte L\u00f6sung)."}).close("p").line();
+    out.text({kIff, "x = 0$ (doppelte L\u00f6sung)."}).close("p").line();
     return;
   }
   if (!line.written) {
     // q too long to write exactly, so "x² + px + q = 0" stands before: worked with the
     // letters, as the p-q formula is then; the zeros' digits follow in the list.
-    out.text(" mit p = 0 und q ");
+    out.text("$ mit $p = 0$ und $q ");
     is_value(out, line.q);
-    out.text(line.sign < 0 ? ", also x\u00b2 = \u2212q < 0: keine reelle L\u00f6sung, ein "
+    out.text(line.sign < 0 ? "$, also $x\u00b2 = \u2212q < 0$: keine reelle L\u00f6sung, ein "
                              "Quadrat ist nie negativ."
-                           : ", also x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q).")
+                           : "$, also $x\u00b2 = \u2212q \u21d4 x = \u00b1\u221a(\u2212q)$.")
         .close("p")
         .line();
     return;
@@ -122,9 +123,9 @@ void square(Markup& out, const PqLine& line) {
   out.text({kIff, "x\u00b2 = "});
   value(out, line.radicand);
   if (line.sign < 0) {
-    out.text(". Die Gleichung x\u00b2 = ");
+    out.text("$. Die Gleichung $x\u00b2 = ");
     value(out, line.radicand);
-    out.text(" hat keine reelle L\u00f6sung: ein Quadrat ist nie negativ.").close("p").line();
+    out.text("$ hat keine reelle L\u00f6sung: ein Quadrat ist nie negativ.").close("p").line();
     return;
   }
   out.text({kIff, "x = \u00b1"});
@@ -137,55 +138,57 @@ void square(Markup& out, const PqLine& line) {
       write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
     }
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 void formula(Markup& out, const PqLine& line) {
   const std::string_view low = kSubscripts[line.first - 1];
   const std::string_view high = kSubscripts[line.second - 1];
   if (line.abc) {
-    out.text(" ");
+    out.text("$ ");
     abc_names(out, *line.abc);
     out.text(" (Mitternachtsformel):").close("p").line();
     out.open("p");
     if (abc_formula(out, line, low, high)) {
+      out.text("$");
       if (line.sign == 0) {
         out.text(", eine doppelte L\u00f6sung");
       } else if (line.abc->root) {
-        out.text({", also x", low, " = "});
+        out.text({", also $x", low, " = "});
         value(out, line.solutions[0]);
-        out.text({" und x", high, " = "});
+        out.text({"$ und $x", high, " = "});
         value(out, line.solutions[1]);
+        out.text("$");
       }
       out.text(".");
     }
     out.close("p").line();
     return;
   }
-  out.text(" mit p ");
+  out.text("$ mit $p ");
   is_or_about(out, line.p);
-  out.text(" und q ");
+  out.text("$ und $q ");
   is_or_about(out, line.q);
-  out.text(" (p-q-Formel):").close("p").line();
+  out.text("$ (p-q-Formel):").close("p").line();
   out.open("p");
   if (!line.written) {
     // Numbers too long to write out: the formula, and the zeros rounded below.
-    out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
-              line.sign < 0 ? ", aber (p/2)\u00b2 \u2212 q < 0: keine reelle L\u00f6sung."
-                            : "; die Zahlen sind zu lang, um sie auszuschreiben."})
+    out.text({"$x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q)",
+              line.sign < 0 ? "$, aber $(p/2)\u00b2 \u2212 q < 0$: keine reelle L\u00f6sung."
+                            : "$; die Zahlen sind zu lang, um sie auszuschreiben."})
         .close("p")
         .line();
     return;
   }
   if (line.sign < 0) {
-    out.text("(p/2)\u00b2 \u2212 q = ");
+    out.text("$(p/2)\u00b2 \u2212 q = ");
     radicand_numbers(out, line);
     out.text(" = ");
     value(out, line.radicand);
-    out.text(" < 0: keine reelle L\u00f6sung.").close("p").line();
+    out.text(" < 0$: keine reelle L\u00f6sung.").close("p").line();
     return;
   }
-  out.text({"x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
+  out.text({"$x", low, ",", high, " = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = "});
   value(out, line.half);
   out.text(" \u00b1 \u221a(");
   radicand_numbers(out, line);
@@ -194,7 +197,7 @@ void formula(Markup& out, const PqLine& line) {
   if (line.sign == 0) {
     out.text(" \u00b1 \u221a0 = ");
     value(out, line.half);
-    out.text(", eine doppelte L\u00f6sung.").close("p").line();
+    out.text("$, eine doppelte L\u00f6sung.").close("p").line();
     return;
   }
   out.text(" \u00b1 ");
@@ -204,44 +207,44 @@ void formula(Markup& out, const PqLine& line) {
     value(out, line.half);
     out.text(" \u00b1 ");
     value(out, *line.root);
-    out.text({", also x", low, " = "});
+    out.text({"$, also $x", low, " = "});
     value(out, line.solutions[0]);
-    out.text({" und x", high, " = "});
+    out.text({"$ und $x", high, " = "});
     value(out, line.solutions[1]);
-    out.text(".").close("p").line();
+    out.text("$.").close("p").line();
     return;
   }
   if (line.simplified) {
     out.text(" = ");
     write_exact_form_math(out, *line.simplified, RootSign::PlusMinus);
   }
-  out.text(".").close("p").line();
+  out.text("$.").close("p").line();
 }
 
 // f′'s line: its equation divided in one paragraph, the formula or x² = c in the next.
 void slope_line(Markup& out, const PqLine& line) {
-  out.open("p").text("f\u2032(x) = 0 \u21d4 ");
+  out.open("p").text("$f\u2032(x) = 0 \u21d4 ");
   write_formula(out, line.equation);
   out.text(" = 0");
   if (line.divided) {
-    out.text("; geteilt durch ");
+    out.text("$; geteilt durch ");
     value(out, line.divisor);
-    out.text(": ");
+    out.text(": $");
     write_formula(out, *line.normal);
     out.text(" = 0");
   }
   out.close("p").line();
   out.open("p");
   if (line.square) {
-    out.text("x\u00b2 = ");
+    out.text("$x\u00b2 = ");
     value(out, line.radicand);
     if (line.sign < 0) {
-      out.text(" hat keine reelle L\u00f6sung.").close("p").line();
+      out.text("$ hat keine reelle L\u00f6sung.").close("p").line();
       return;
     }
     out.text(" \u21d4 x = ");
     if (line.sign == 0) {
-      out.text("0 (doppelte L\u00f6sung)");
+      out.text("0$ (doppelte L\u00f6sung)");
     } else if (line.square_form) {
       write_exact_form_math(out, *line.square_form, RootSign::PlusMinus);
     } else if (line.square_value) {
@@ -265,24 +268,25 @@ void slope_line(Markup& out, const PqLine& line) {
     out.text("Mitternachtsformel ");
     abc_names(out, *line.abc);
     out.text(": ");
-    if (abc_formula(out, line, "\u2081", "\u2082") && line.sign == 0) {
-      out.text(" (doppelte L\u00f6sung)");
+    if (abc_formula(out, line, "\u2081", "\u2082")) {
+      out.text("$");
+      if (line.sign == 0) out.text(" (doppelte L\u00f6sung)");
     }
     out.close("p").line();
     return;
   }
-  out.text("p-q-Formel mit p = ");
+  out.text("p-q-Formel mit $p = ");
   value(out, line.p);
-  out.text(" und q = ");
+  out.text("$ und $q = ");
   value(out, line.q);
-  out.text(": ");
+  out.text("$: $");
   if (line.sign < 0) {
     // Never a root of a negative number: the radicand alone decides.
     out.text("(p/2)\u00b2 \u2212 q = ");
     radicand_numbers(out, line);
     out.text(" = ");
     value(out, line.radicand);
-    out.text(" < 0: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
+    out.text(" < 0$: die Gleichung hat keine reelle L\u00f6sung.").close("p").line();
     return;
   }
   out.text("x\u2081,\u2082 = \u2212p/2 \u00b1 \u221a((p/2)\u00b2 \u2212 q) = ");
@@ -292,7 +296,7 @@ void slope_line(Markup& out, const PqLine& line) {
   out.text(") = ");
   value(out, line.half);
   if (line.sign == 0) {
-    out.text(" (doppelte L\u00f6sung)");
+    out.text("$ (doppelte L\u00f6sung)");
   } else if (line.root) {
     out.text(" \u00b1 ");
     value(out, *line.root);
@@ -325,10 +329,10 @@ void write_pq_line(Markup& out, const PqLine& line) {
     return;
   }
   if (line.divided) {
-    out.text("; geteilt durch ");
+    out.text("$; geteilt durch ");
     value(out, line.divisor);
     out.text(":").close("p").line();
-    out.open("p");
+    out.open("p").text("$");
     if (line.normal) {
       write_formula(out, *line.normal);
       out.text(" = 0");

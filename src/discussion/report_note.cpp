@@ -24,12 +24,14 @@ void report_point(Markup& out, const PrintedPoint& p) {
     out.text({p.name, " (ohne darstellbare Zahlen)"});
     return;
   }
-  out.text({p.name, "(", p.x, " | ", p.y, ")"});
+  out.text({"$", p.name, "(", p.x, " | ", p.y, ")$"});
 }
 
 // "T ≈ (−0.5 | 7.5·10¹⁴)", "T(2/3 | 1/3) ≈ (…)": the true point, as the steps below write it.
 void true_point(Markup& out, const NamedPoint& p) {
+  out.text("$");
   exact_point(out, p.name, p.x, p.y);
+  out.text("$");
 }
 
 std::string_view how_many(int count) {
@@ -50,7 +52,7 @@ void report_note(Markup& out, const ReportNoteSolution& s) {
   if (s.counts) {
     next();
     out.text({"er findet ", how_many(s.counts->found), " Stelle", s.counts->found == 1 ? "" : "n",
-              " mit f\u2032(x) = 0, f hat ", how_many(s.counts->has)});
+              " mit $f\u2032(x) = 0$, f hat ", how_many(s.counts->has)});
   }
   using What = ReportNoteSolution::Difference::What;
   for (const ReportNoteSolution::Difference& d : s.points) {

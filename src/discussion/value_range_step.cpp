@@ -15,13 +15,13 @@ void value_range_step(Markup& out, const RangeSolution& s) {
     case Kind::AllReals:
       if (s.line) {
         // A line: its slope, the coefficient of x, is why it takes every value.
-        out.text("Da die Steigung m ");
+        out.text("Da die Steigung $m ");
         is_value(out, s.slope);
-        out.text(" \u2260 0 ist, nimmt f jeden Wert an: ");
+        out.text(" \u2260 0$ ist, nimmt f jeden Wert an: ");
       } else {
         out.text("Als Funktion dritten Grades nimmt f jeden Wert an: ");
       }
-      out.text("W").element("sub", {}, "f").text(" = \u211d.");
+      out.text("$W").element("sub", {}, "f").text(" = \u211d$.");
       break;
     case Kind::UpFrom:
     case Kind::DownFrom:
@@ -29,7 +29,7 @@ void value_range_step(Markup& out, const RangeSolution& s) {
                     "Tiefpunkts: "
                   : "Die Parabel ist nach unten ge\u00f6ffnet, ihr gr\u00f6\u00dfter Wert ist der "
                     "des Hochpunkts: ")
-          .text("W")
+          .text("$W")
           .element("sub", {}, "f")
           .text(up ? " = [" : " = ]\u2212\u221e; ");
       if (s.named) {
@@ -37,19 +37,20 @@ void value_range_step(Markup& out, const RangeSolution& s) {
       } else {
         value(out, s.bound);
       }
-      out.text(up ? "; \u221e[" : "]");
+      out.text(up ? "; \u221e[$" : "]$");
       if (s.named) {
-        out.text(" mit ");
+        out.text(" mit $");
         place_name(out, s.name);
         out.text(" ");
         is_value(out, s.bound);
+        out.text("$");
       }
       out.text(".");
       break;
     case Kind::Single:
-      out.text("f ist konstant: W").element("sub", {}, "f").text(" = {");
+      out.text("f ist konstant: $W").element("sub", {}, "f").text(" = {");
       value(out, s.bound);
-      out.text("}.");
+      out.text("}$.");
       break;
   }
   out.close("p").line();

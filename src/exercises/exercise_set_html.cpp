@@ -22,8 +22,8 @@ void key_row(Markup& out, int number, const Solution& s) {
     out.text(" ");
   }
   out.close("td").open("td", {{"class", "extrema"}});
-  for (const StationarySolution& point : s.extrema.points) {
-    named_point(out, point.point);
+  for (const StationarySolution& p : s.extrema.points) {
+    named_point(out, p.point);
     out.text(" ");
   }
   out.close("td").open("td", {{"class", "inflection"}});

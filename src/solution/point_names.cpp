@@ -36,6 +36,8 @@ PointName zero_point_name(std::size_t index, std::size_t count) {
   return name;
 }
 
+// The letter and its index, in the order they are written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string written_name(std::string_view letter, std::string_view index) {
   std::string written(letter);
   for (const char c : index) {

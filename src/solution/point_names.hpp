@@ -37,7 +37,8 @@ PointName stationary_point_name(PointKind kind, int number, std::size_t index, s
 PointName zero_point_name(std::size_t index, std::size_t count);
 
 // A name as the text writes it, the digits of its index lowered: "N" and "2" -> "N₂", "T"
-// and "" -> "T".
+// and "" -> "T"; the letter first, as it is written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string written_name(std::string_view letter, std::string_view index);
 
 }  // namespace kurve

@@ -87,7 +87,7 @@ Solution solve(const Analysis& analysis, const Examination& examination, const S
   Solution s;
   s.settings = shown_settings(examination, settings);
   s.more_digits = s.settings.digits > settings.digits;
-  const NotationScope notation(s.settings);
+  const NotationScope scope(s.settings);
   s.finite = examination.finite;
   s.cut = examination.cut;
   if (!s.finite) return s;

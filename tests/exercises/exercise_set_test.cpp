@@ -30,8 +30,11 @@ std::vector<double> link_numbers(const std::string& link) {
   return numbers;
 }
 
+// Read through std::optional, which cppcheck does not follow.
 struct Fraction {
+  // cppcheck-suppress unusedStructMember
   long numerator;
+  // cppcheck-suppress unusedStructMember
   long denominator;
 };
 

@@ -112,5 +112,63 @@ TEST(Markup, StopsAtClosingAnElementThatIsNotTheInnermostOpen) {
 #endif
 }
 
+// A formula between "$" stands on one line where it fits (span.m) and is marked where it may
+// break as an exercise book breaks one: before a relation, else before a sign between terms,
+// never inside brackets, never after a relation or ⇔.
+TEST(Markup, MarksWhereAFormulaMayBreak) {
+  const std::string m = "<span class=\"m\">";
+  const std::string r = "<span class=\"r\"> </span>";
+  const std::string s = "<span class=\"s\"> </span>";
+  const struct {
+    const char* catches;
+    std::string written;
+    std::string expected;
+  } cases[] = {
+      {"a relation's space not marked, or the sign's after it",
+       Markup().open("p").text("$f′(x) = 3x² − 3$").close("p").str(),
+       "<p>" + m + "f′(x)" + r + "= 3x²" + s + "− 3</span></p>"},
+      {"prose taken into the formula, or its spaces lost",
+       Markup().open("p").text("Also $x₁ = 0$ oder $x = 1$.").close("p").str(),
+       "<p>Also " + m + "x₁" + r + "= 0</span> oder " + m + "x" + r + "= 1</span>.</p>"},
+      {"a break after ⇔, which leaves it at a line's end",
+       Markup().open("p").text("$6x − 4 = 0 ⇔ x = 2/3$").close("p").str(),
+       "<p>" + m + "6x" + s + "− 4" + r + "= 0</span> " + m + "⇔ x" + r + "= 2/3</span></p>"},
+      {"a unary minus after a relation taken for a sign between terms",
+       Markup().open("p").text("$m = −3$").close("p").str(),
+       "<p>" + m + "m" + r + "= −3</span></p>"},
+      {"a break between two relations, \"<\" at a line's end",
+       Markup().open("p").text("$x < ≈ 0.333333$").close("p").str(),
+       "<p>" + m + "x" + r + "&lt; ≈ 0.333333</span></p>"},
+      {"a break inside brackets",
+       Markup().open("p").text("$(x − 1)·(x² − x − 6) = 0$").close("p").str(),
+       "<p>" + m + "(x − 1)·(x² − x − 6)" + r + "= 0</span></p>"},
+      {"a point or an interval let break at its blanks",
+       Markup().open("li").text("$W(0 | 0)$ auf $]−∞; −1]$").close("li").str(),
+       "<li>" + m + "W(0 | 0)</span> auf " + m + "]−∞; −1]</span></li>"},
+      {"a span around a formula that cannot break anyway",
+       Markup().open("p").text("Für $x³$ gilt").close("p").str(), "<p>Für x³ gilt</p>"},
+      {"a relation split over two pieces not seen",
+       Markup().open("li").text({"$f′(x) ", "= ", "3x", " ", "\u2212 3"}).close("li").str(),
+       "<li>" + m + "f′(x)" + r + "= 3x" + s + "− 3</span></li>"},
+      {"elements inside a formula left out of its span, or a sign after one not marked",
+       Markup().open("p").text("$x = ").element("mn", {}, "2").text(" ± √3$").close("p").str(),
+       "<p>" + m + "x" + r + "= <mn>2</mn>" + s + "± √3</span></p>"},
+      {"a formula not ended where its element ends, or ended inside an element in it",
+       Markup()
+           .open("li")
+           .text("$f(1) = 0 ⇒ ")
+           .open("span")
+           .text("T(1 | 0)")
+           .close("span")
+           .close("li")
+           .str(),
+       "<li>" + m + "f(1)" + r + "= 0</span> " + m + "⇒ <span>T(1 | 0)</span></span></li>"},
+      {"text after a formula's element still read as a formula",
+       Markup().open("p").text("$x = 1").close("p").text("a = b").str(),
+       "<p>" + m + "x" + r + "= 1</span></p>a = b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.written, c.expected) << c.catches;
+}
+
 }  // namespace
 }  // namespace kurve

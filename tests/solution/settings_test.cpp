@@ -63,7 +63,7 @@ TEST(Notation, WritesTheClasssDigitsAndSeparatorDataKeepTheirs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.catches);
-    const NotationScope notation(c.settings);
+    const NotationScope scope(c.settings);
     const ShownValue v = shown_value(ExactReal(c.value));
     EXPECT_EQ(text(v), c.text);
     EXPECT_EQ(v.data, c.data);

@@ -16,7 +16,7 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './browsers.mjs';
 import { discussionPoints, findings, measureGraph, schoolFunctions } from './graph-geometry.mjs';
 import { pageProgram } from './page-program.mjs';
-import { rangeOf, wordsOf } from '../line-breaking.js';
+import { markSpanning, readSheet, squareSizes, tailsAlone } from './print-geometry.mjs';
 import { decode125, encode125 } from '../text125.js';
 import { unpack } from '../unpack.js';
 import { consoleProgram, discussionSteps, linesOf, randomSequence, randomSession } from './sessions.mjs';
@@ -99,53 +99,39 @@ export function printedMargins(pdf, count) {
   return sides;
 }
 
-// The spacing of the squared paper on a PDF's page, in mm: the page drawn in grey at 300 dpi
-// by pdftoppm, each row and each column read for lines darker than a light grey; every run of
-// at least `least` lines at equal distances (within a dot) is one measure, the distance from
-// its first line to its last over the squares between. Returns the measures across the rows
-// (the squares' widths) and down the columns (their heights).
-export function squareSizes(pdf, number, least = 10) {
-  const dpi = 300;
-  const pgm = execFileSync('pdftoppm', ['-gray', '-r', `${dpi}`, '-f', `${number}`, '-l', `${number}`, '-'],
-    { input: pdf, maxBuffer: 64 * 1024 * 1024 });
-  const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+\d+\s/.exec(pgm.toString('latin1', 0, 32)).map(Number);
-  const dots = pgm.subarray(pgm.length - width * height);
-  const measures = (count, length, at) => {
-    const found = [];
-    for (let line = 0; line < count; line += 3) {
-      // The middles of the runs of dark dots along this row or column.
-      const middles = [];
-      for (let i = 0, start = -1; i <= length; i += 1) {
-        const dark = i < length && dots[at(line, i)] < 235;
-        if (dark && start === -1) start = i;
-        if (!dark && start !== -1) {
-          middles.push((start + i - 1) / 2);
-          start = -1;
-        }
-      }
-      for (let first = 0; first < middles.length - 1;) {
-        const gap = middles[first + 1] - middles[first];
-        let last = first + 1;
-        while (last + 1 < middles.length && Math.abs(middles[last + 1] - middles[last] - gap) <= 1) last += 1;
-        // Without a line at either end whose distance is not the run's own (a letter's stroke
-        // beside the paper).
-        const gaps = middles.slice(first + 1, last + 1).map((middle, i) => middle - middles[first + i]).sort((a, b) => a - b);
-        const own = gaps[Math.floor(gaps.length / 2)];
-        let [from, to] = [first, last];
-        while (from < to && Math.abs(middles[from + 1] - middles[from] - own) > 0.75) from += 1;
-        while (to > from && Math.abs(middles[to] - middles[to - 1] - own) > 0.75) to -= 1;
-        if (to - from + 1 >= least && own > 20) {
-          found.push(Math.round((middles[to] - middles[from]) / (to - from) * 25.4 / dpi * 1000) / 1000);
-        }
-        first = last;
+// The text of `block` as a reader of its words takes it: each MathML formula (a fraction, a
+// root) one character, so that it is one word, never cut, and its digits are not read as
+// words. Sent into the page as text, with rangeOf.
+function wordsOf(block) {
+  const pieces = [];
+  let text = '';
+  const visit = (node) => {
+    for (const child of node.childNodes) {
+      if (child.nodeType === Node.TEXT_NODE) {
+        pieces.push({ node: child, at: text.length, length: child.data.length, whole: false });
+        text += child.data;
+      } else if (child.localName === 'math') {
+        pieces.push({ node: child, at: text.length, length: 1, whole: true });
+        text += '\u25a1';
+      } else if (child.nodeType === Node.ELEMENT_NODE) {
+        visit(child);
       }
     }
-    return found;
   };
-  return {
-    across: measures(height, width, (row, i) => row * width + i),
-    down: measures(width, height, (column, i) => i * width + column),
-  };
+  visit(block);
+  return { text, pieces };
+}
+
+// The range of that text from `start` to `end`, a formula whole or not at all.
+function rangeOf(pieces, start, end) {
+  const range = document.createRange();
+  const first = pieces.find((p) => start >= p.at && start < p.at + p.length);
+  const last = pieces.find((p) => end > p.at && end <= p.at + p.length);
+  if (first.whole) range.setStartBefore(first.node);
+  else range.setStart(first.node, start - first.at);
+  if (last.whole) range.setEndAfter(last.node);
+  else range.setEnd(last.node, end - last.at);
+  return range;
 }
 
 // A static web server on loopback, as a school's would serve the file; it notes every
@@ -1035,8 +1021,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
     // Points and relations broken across two lines, in the report and the discussion, as a
     // phone lays them out: each "Name(x | y)" (or "Name ≈ (x | y)") and each "side = side" (≠, ≈, <, >, →, and
     // "< ≈") of a block, as a range of its text, must lie on one line where it fits one. The
-    // block's text is read as the page reads it, by line-breaking.js's own wordsOf and rangeOf,
-    // sent into the page as text.
+    // block's text is read by wordsOf and rangeOf, the test's own reader of its words (the page
+    // reads no prose: the discussion marks its formulas), sent into the page as text.
     const brokenFormulas = (page) => page.evaluate(`(${formulasBrokenInPage})(${wordsOf}, ${rangeOf})`);
     function formulasBrokenInPage(wordsOf, rangeOf) {
       // A point in exact form may break before its digits, "H((2 − √7)/3 | …) ≈ (…)", where
@@ -1058,7 +1044,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
         return width <= line;
       };
       const broken = [];
-      for (const block of [document.getElementById('output'), ...document.querySelectorAll('#discussion p, #discussion li')]) {
+      for (const block of [document.getElementById('output')]) {
         // The block's text with each MathML formula one character: one word, as the page
         // reads it (a fraction's digits are no words of their own).
         const { text, pieces } = wordsOf(block);
@@ -1091,6 +1077,60 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       }
       return broken;
     }
+
+    // The discussion's formulas (span.m) broken where an exercise book does not break one: a
+    // formula that fits its line on more than one, or one that does not broken elsewhere than
+    // at a space its marks let break (before a relation, span.r, or a sign, span.s), which
+    // would leave "… =" at a line's end, cut a point, an interval or a bracket. Each character
+    // is placed by its own box, a MathML formula as one; a formula let break anywhere (class
+    // any, a number longer than the line) is left out.
+    const brokenDiscussion = (page) => page.evaluate(() => {
+      const broken = [];
+      for (const formula of document.querySelectorAll('#discussion .m')) {
+        if (formula.closest('table') !== null || formula.classList.contains('any')) continue;
+        const block = formula.closest('p, li');
+        const probe = formula.cloneNode(true);
+        probe.className = 'm';
+        probe.querySelectorAll('.side').forEach((side) => side.replaceWith(...side.childNodes));
+        block.append(probe);
+        const fits = probe.getBoundingClientRect().width <= block.clientWidth;
+        probe.remove();
+        let last = null;
+        let space = null;
+        const range = document.createRange();
+        const visit = (node) => {
+          for (const child of node.childNodes) {
+            let box = null;
+            if (child.localName === 'math') {
+              box = child.getBoundingClientRect();
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+              visit(child);
+              continue;
+            }
+            for (let i = 0; box !== null ? i < 1 : i < child.data.length; i += 1) {
+              if (box === null && child.data[i] === ' ') {
+                space ??= child.parentElement.matches('.r, .s') && child.parentElement.parentElement.closest('.m') === formula
+                  ? 'mark' : 'plain';
+                continue;
+              }
+              let here = box;
+              if (here === null) {
+                range.setStart(child, i);
+                range.setEnd(child, i + 1);
+                here = range.getBoundingClientRect();
+              }
+              if (here.width > 0 && last !== null && here.top >= last.bottom - 1) {
+                if (fits || space !== 'mark') broken.push(`${formula.textContent}: ${fits ? 'fits one line' : 'broken at a plain space'}`);
+              }
+              if (here.width > 0) last = here;
+              space = null;
+            }
+          }
+        };
+        visit(formula);
+      }
+      return [...new Set(broken)];
+    });
 
     test('on a phone a table wider than its box fades out where more of it lies; one that fits does not', async () => {
       // Each table of the discussion: its class, whether it is wider than its box, and the
@@ -1156,6 +1196,7 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           await discussionShown(page);
           await waitsForInput(page);
           for (const formula of await brokenFormulas(page)) problems.push(`${input}: ${formula}`);
+          for (const formula of await brokenDiscussion(page)) problems.push(`${input}: ${formula}`);
           await typeLines(page, ['']);
           await page.click('#restart');
         }
@@ -1248,7 +1289,8 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           const [shown, golden] = await page.evaluate((text) => [
             (() => {
               const copy = document.getElementById('discussion').cloneNode(true);
-              for (const span of copy.querySelectorAll('span.unbroken, span.parts')) span.replaceWith(...span.childNodes);
+              for (const span of copy.querySelectorAll('span.side')) span.replaceWith(...span.childNodes);
+              for (const span of copy.querySelectorAll('.m, .s')) span.classList.remove('parts', 'any', 'on');
               for (const table of copy.querySelectorAll('table')) table.classList.remove('more-left', 'more-right');
               copy.normalize();
               return copy.outerHTML;
@@ -1410,30 +1452,92 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
       });
     });
 
-    // The printed functions: x³ − 3x, −x³ + 3x² − 4 with its double zero, and a function
-    // whose zeros are found by bisection, which takes the discussion's longest working.
-    const printed = ['0 -3 0 1', '-4 0 3 -1', '0.1 0.2 0.3 0.4'];
-    test('printed, the report and the graph fill one A4 page, the discussion at most one more, within 15 mm margins, without the input', async (t) => {
-      await session(fileUrl, async (page) => {
-        for (const input of printed) {
-          await typeLines(page, [input, '']);
-          await graphShown(page);
-          await discussionShown(page);
-          const pdf = await page.pdf();
-          if (pdf === null) {
-            t.skip(`${engine}'s driver cannot print`);
-            return;
+    // The solution sheets a teacher prints, each printed as a teacher prints it and read from
+    // the PDF (web/tests/print-geometry.mjs): at most two A4 pages, every page after the
+    // first beginning a step and the last two, nothing out of its column or the printable
+    // area, nothing over something else, the squares of the graph on squared paper 5 mm
+    // (±0.05), and no word of the console's transcript. The first from a screen's window too:
+    // the layout of the print must not depend on the window it is printed from.
+    const sheets = [
+      { input: '6 -5 -2 1', catches: 'the p-q line of the zeros measured at the screen\'s width, written over the other column' },
+      { input: '0 -12 3 2', catches: 'a line of a step in the right column cut at the paper\'s edge (the Wendetangente, the root of 105)' },
+      { input: '-1 3 -3 1', catches: 'the saddle\'s sign chart and square, a step\'s tail alone on page 2' },
+      { input: '6 -2 -1.5 0.5', catches: 'a sign chart wider than a column, cut at the column\'s edge' },
+      { input: '8.62 -3.6 66.9 0.5', catches: 'a value table wider than the sheet, for which Chromium shrinks the squares (3.9 mm)' },
+      { input: '52.9 -1.4 -0.8 3', catches: 'a discussion of trials and halvings too long for two pages at 9 pt' },
+      { input: '-2 -2 1 0', catches: 'page 2 begun by the last line of a paragraph, with the Wertetabelle alone after it (Firefox)' },
+    ];
+    test('printed, the solution sheet is the function, the graph on squared paper and the discussion, two pages at most, nothing cut, crossed or shrunk', async (t) => {
+      for (const viewport of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+        await session(fileUrl, async (page) => {
+          for (const { input, catches } of viewport.width === 360 ? sheets : sheets.slice(0, 1)) {
+            await typeLines(page, [input], { toTheEnd: false });
+            await discussionShown(page);
+            await markSpanning(page);
+            const pdf = await page.pdf();
+            if (pdf === null) {
+              t.skip(`${engine}'s driver cannot print`);
+              return;
+            }
+            const sheet = readSheet(pdf);
+            const where = `${input} from ${viewport.width} px (catches ${catches})`;
+            assert.ok(sheet.pages <= 2, `${sheet.pages} pages: ${where}`);
+            assert.deepEqual(sheet.faults, [], where);
+            assert.ok(sheet.squares.length > 10 && sheet.squares.every((mm) => Math.abs(mm - 5) <= 0.05),
+              `squares of ${Math.min(...sheet.squares)}–${Math.max(...sheet.squares)} mm: ${where}`);
+            assert.deepEqual(tailsAlone(sheet), [], `a page with a step's tail alone: ${where}`);
+            const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
+            assert.ok(text.includes('Notwendige Bedingung') && !/Bitte geben Sie|Die Parabel: f|gilt::|Bitte Programm beenden/.test(text),
+              `the discussion without the console's transcript: ${where}`);
+            await page.press('Enter');
+            await ended(page);
+            await page.click('#restart');
           }
-          assert.equal(pdfPages(pdf), 2, `pages of ${input}`);
-          assert.deepEqual(printedMargins(pdf, 2).filter((side) => side.mm < 13.5), [], `margins of ${input}`);
-          await page.click('#restart');
+        }, viewport);
+      }
+    });
+
+    test('"Bericht mitdrucken" adds the report\'s points to the printed sheet as a short box, and only them', async (t) => {
+      await session(fileUrl, async (page) => {
+        await typeLines(page, ['0 -3 0 1'], { toTheEnd: false });
+        await discussionShown(page);
+        assert.equal(await page.evaluate(() => document.getElementById('report-choice').hidden), false, 'the choice is offered');
+        await page.click('#report-print');
+        await markSpanning(page);
+        const pdf = await page.pdf();
+        if (pdf === null) {
+          t.skip(`${engine}'s driver cannot print`);
+          return;
         }
-        const hidden = await page.evaluate(() => {
-          const printed = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-            .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' ');
-          return ['#line', '#restart', '#download', '#link', '#help'].every((id) => printed.includes(id));
+        const sheet = readSheet(pdf);
+        assert.ok(sheet.pages <= 2 && sheet.faults.length === 0, JSON.stringify(sheet.faults));
+        const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString().replace(/\s+/g, ' ');
+        assert.ok(text.includes('Bericht des Programms (Gleitkommazahlen): Tiefpunkt T1(1.000000 | -2.000000); '
+          + 'Hochpunkt H2(-1.000000 | 2.000000); Wendepunkt W(0.000000 | 0.000000)'), text.slice(0, 400));
+        assert.ok(!/Bitte geben Sie|Die Parabel: f|gilt::|Bitte Programm beenden/.test(text), 'only the points');
+        // While it prints, every id is the document's once, and the printed graph's clip path
+        // is its own (the curve clipped to the squares, not by the graph that does not print).
+        const ids = await page.evaluate(() => {
+          dispatchEvent(new Event('beforeprint'));
+          const all = [...document.querySelectorAll('[id]')].map((element) => element.id);
+          const figure = document.querySelector('.printed-graph');
+          const clipped = [...figure.querySelectorAll('[clip-path]')].map((element) => element.getAttribute('clip-path'))
+            .filter((url) => figure.querySelector(url.slice(4, -1)) === null);
+          return { twice: all.filter((id, i) => all.indexOf(id) !== i), clipped };
         });
-        assert.ok(hidden, 'the print style sheet leaves the input, the buttons, the link and the help out');
+        assert.deepEqual(ids, { twice: [], clipped: [] });
+        // Printed and done with, the screen shows no part that only prints.
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.report-points, .printed-graph, .columns, table.part').length), 0);
+      });
+    });
+
+    const hiddenInPrint = ['#line', '#restart', '#download', '#link', '#help'];
+    test('the print style sheet leaves the input, the buttons, the link and the help out', async () => {
+      await session(fileUrl, async (page) => {
+        const printed = await page.evaluate(() => [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+          .filter((rule) => rule.media?.mediaText === 'print').map((rule) => rule.cssText).join(' '));
+        assert.deepEqual(hiddenInPrint.filter((id) => !printed.includes(id)), []);
       });
     });
 
@@ -1594,13 +1698,13 @@ export function pageTests(engine, { randomSessions = 25 } = {}) {
           t.skip(`${engine}'s driver cannot print`);
           return;
         }
-        assert.equal(pdfPages(pdf), 2, 'the report and the graph, then the discussion');
+        assert.ok(pdfPages(pdf) <= 2, 'the function, the graph and the discussion');
         const text = execFileSync('pdftotext', ['-', '-'], { input: pdf }).toString();
-        assert.ok(text.includes('Bitte Programm beenden') && text.includes('Notwendige Bedingung') && !text.includes('Aufgabenblatt'), 'the solution alone');
+        assert.ok(!text.includes('Bitte Programm beenden') && text.includes('Notwendige Bedingung') && !text.includes('Aufgabenblatt'), 'the solution alone');
         // A task sheet printed and done with: printed otherwise, the page is the solution.
         await printTaskSheet(page);
         await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
-        assert.equal(pdfPages(await page.pdf()), 2, 'the page after a task sheet');
+        assert.ok(pdfPages(await page.pdf()) <= 2, 'the page after a task sheet');
       });
     });
 

@@ -108,6 +108,9 @@ const functions = [['x³ − 3x', '0 -3 0 1'], ['0.5x³ − x² − 2.5x + 3', '
 async function graph(page, numbers) {
   await page.navigate(pageUrl);
   await page.waitFor(() => document.getElementById('status').textContent.includes('wartet'));
+  // A student reads the first question before typing four numbers: the rehearsal
+  // (web/rehearsal.js) is done by then, not run beside the student's line.
+  await page.waitFor(() => performance.getEntriesByName('kurve-rehearsed').length > 0);
   await page.fill('#input', numbers);
   await page.press('Enter');
   const times = await page.waitFor(() => window.kurveTimes.graph && window.kurveTimes);

@@ -26,7 +26,9 @@ void squared_slope(Markup& out, const SquaredSlope& square, const ShownValue& x)
 // "x₁ ≈ −0.79: f′(−1) = 2 > 0, f′(1) = −6 < 0: Vorzeichenwechsel von + nach − ⇒ Hochpunkt; ",
 // the next formula begun
 void sign_change_test(Markup& out, const StationarySolution& p) {
-  out.text({"$", p.place, " ", relation_sign(p.x.number.exact), p.x.number.text(), "$: $"});
+  out.text("$");
+  place_name(out, p.place);  // x_S with its subscript
+  out.text({" ", relation_sign(p.x.number.exact), p.x.number.text(), "$: $"});
   write_test_value(out, p.around[0]);
   out.text("$, $");
   write_test_value(out, p.around[1]);
@@ -93,7 +95,9 @@ void sufficient_line(Markup& out, const StationarySolution& p, const SquaredSlop
 // first begun before.
 void places(Markup& out, const std::vector<StationarySolution>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
-    out.text({i == 0 ? "" : "$, $", points[i].place, " "});
+    out.text(i == 0 ? "" : "$, $");
+    place_name(out, points[i].place);
+    out.text(" ");
     is_value(out, points[i].x);
   }
 }

@@ -296,6 +296,9 @@ void slope_line(Markup& out, const PqLine& line) {
   out.text(") = ");
   value(out, line.half);
   if (line.sign == 0) {
+    // 1 ± √0 = 1, as the zeros' line writes it
+    out.text(" \u00b1 \u221a0 = ");
+    value(out, line.half);
     out.text("$ (doppelte L\u00f6sung)");
   } else if (line.root) {
     out.text(" \u00b1 ");

@@ -68,6 +68,9 @@ inline constexpr int kMaxAnswerCharacters = 300;
 // Nor numbers of more digits than this.
 inline constexpr int kMaxNumberDigits = 40;
 
+// „text“: the sentences of the reader and of the check quote what was typed so.
+std::string quoted(std::string_view text);
+
 // The answer in text (UTF-8, as typed) read as what expect asks for.
 //   "3x² − 4x + 1", Polynomial -> 1 − 4x + 3x²
 //   "(2 ± √7)/3; 0", Numbers   -> (2 + √7)/3, (2 − √7)/3, 0

@@ -181,10 +181,6 @@ int characters(std::string_view text) {
   return count;
 }
 
-std::string quoted(std::string_view text) {
-  return "\u201e" + std::string(text) + "\u201c";
-}
-
 std::string lowered(std::string_view word) {
   std::string out(word);
   for (char& c : out) c = lower(c);
@@ -651,8 +647,7 @@ class Reader {
         }
       }
       if (!known) {
-        fail("\u201e" + std::string(text_of(first)) +
-             "\u201c ist hier kein Name eines Punkts: H, T, S, W oder N.");
+        fail(quoted(text_of(first)) + " ist hier kein Name eines Punkts: H, T, S, W oder N.");
         return item;
       }
       first = peek();
@@ -1155,6 +1150,10 @@ class Reader {
 };
 
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  return "\u201e" + std::string(text) + "\u201c";
+}
 
 Answer read_answer(std::string_view text, Expect expect) {
   return Reader(text, expect).read();

@@ -14,6 +14,10 @@ bool short_enough(const QuadraticSurd& s) {
          s.v().bit_length() <= kMaxBits && s.w().bit_length() <= kMaxBits;
 }
 
+bool is_zero(const QuadraticSurd& s) {
+  return s.a().is_zero() && s.b().is_zero();
+}
+
 bool is_one(const QuadraticSurd& s) {
   return s.b().is_zero() && s.a() == s.w();
 }
@@ -44,15 +48,11 @@ ValueProblem aligned(const Value& a, Value& b) {
 bool is_plain_power(const Value& value) {
   int terms = 0;
   for (int i = 0; i <= kMaxDegree; ++i) {
-    if (value.c[i].a().is_zero() && value.c[i].b().is_zero()) continue;
+    if (is_zero(value.c[i])) continue;
     if (!is_one(value.c[i]) || value.decimals[i] >= 0) return false;
     ++terms;
   }
   return terms == 1;
-}
-
-bool is_zero(const QuadraticSurd& s) {
-  return s.a().is_zero() && s.b().is_zero();
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a ± b, in the order written

@@ -26,14 +26,14 @@ int matching(const Item& item, const std::vector<Piece>& pieces, Match& how) {
   return index;
 }
 
-// Every answered interval matched with a true one of the wanted kind; a wrong one named,
-// with a hint by whether its ends are those of a piece of another kind.
 // The hints of a wrong piece: on its kind (a direction, a bend), and on its ends.
 struct Hints {
   std::string kind;
   std::string ends;
 };
 
+// Every answered interval matched with a true one of the wanted kind; a wrong one named,
+// with a hint by whether its ends are those of a piece of another kind.
 // halves: for each item, 0, or a half ended at a saddle (matched as the one piece ℝ), or -1
 // for one left out (halves_at_saddle).
 FieldCheck pieces_check(const Answer& answer, const std::vector<int>& halves,

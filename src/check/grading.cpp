@@ -71,10 +71,6 @@ FieldCheck closed(FieldCheck check) {
   return check;
 }
 
-std::string quoted(std::string_view text) {
-  return "\u201e" + std::string(text) + "\u201c";
-}
-
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the singular, then the plural
 std::string missing_sentence(int count, std::string_view one, std::string_view many) {
   if (count <= 1) return std::string(one) + " fehlt.";

@@ -22,8 +22,6 @@ void add_finding(FieldCheck& check, Verdict verdict, std::string sentence, std::
 // check with its closing sentence where it has none: "Richtig.", "Richtig gerundet.", …
 FieldCheck closed(FieldCheck check);
 
-// „text“
-std::string quoted(std::string_view text);
 // "Eine Nullstelle fehlt." / "Zwei Nullstellen fehlen.": one is "Eine Nullstelle", many
 // "Nullstellen".
 std::string missing_sentence(int count, std::string_view one, std::string_view many);

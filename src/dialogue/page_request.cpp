@@ -24,16 +24,16 @@ bool apply_choice(std::string_view word, Settings& settings) {
 
 PageRequest page_request(int argc, const char* const* argv) {
   constexpr std::string_view kChoices = "--darstellung=";
+  constexpr std::string_view kSet = "--aufgaben=";
   PageRequest request;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument == "--pruefen") request.check = true;
-    constexpr std::string_view kSet = "--aufgaben=";
-    if (argument.substr(0, kSet.size()) == kSet) {
+    if (argument == "--blaetter") request.sheets = true;
+    if (argument.starts_with(kSet)) {
       request.exercises = read_exercise_request(argument.substr(kSet.size()));
     }
-    request.sheets = request.sheets || argument == "--blaetter";
-    if (argument.substr(0, kChoices.size()) != kChoices) continue;
+    if (!argument.starts_with(kChoices)) continue;
     argument.remove_prefix(kChoices.size());
     while (!argument.empty()) {
       const std::size_t comma = argument.find(',');

@@ -6,30 +6,17 @@
 namespace kurve {
 
 Limbs::Limbs(const Limbs& other) : size_(other.size_) {
-  if (other.size_ > kInline) {
-    heap_ = new std::uint32_t[other.size_];
-    capacity_ = other.size_;
-  }
+  room_for(other.size_);
   std::copy_n(other.data(), other.size_, data());
 }
 
-Limbs::Limbs(Limbs&& other) noexcept : size_(other.size_), capacity_(other.capacity_) {
-  if (other.on_heap()) {
-    heap_ = other.heap_;
-    other.capacity_ = kInline;
-  } else {
-    std::copy_n(other.inline_, other.size_, inline_);
-  }
-  other.size_ = 0;
+Limbs::Limbs(Limbs&& other) noexcept {
+  take(other);
 }
 
 Limbs& Limbs::operator=(const Limbs& other) {
   if (this == &other) return *this;
-  if (other.size_ > capacity_) {
-    if (on_heap()) delete[] heap_;
-    heap_ = new std::uint32_t[other.size_];
-    capacity_ = other.size_;
-  }
+  room_for(other.size_);
   std::copy_n(other.data(), other.size_, data());
   size_ = other.size_;
   return *this;
@@ -38,6 +25,24 @@ Limbs& Limbs::operator=(const Limbs& other) {
 Limbs& Limbs::operator=(Limbs&& other) noexcept {
   if (this == &other) return *this;
   if (on_heap()) delete[] heap_;
+  take(other);
+  return *this;
+}
+
+void Limbs::assign(std::size_t count, std::uint32_t limb) {
+  room_for(count);
+  size_ = static_cast<std::uint32_t>(count);
+  std::fill_n(data(), count, limb);
+}
+
+void Limbs::room_for(std::size_t count) {
+  if (count <= capacity_) return;
+  if (on_heap()) delete[] heap_;
+  heap_ = new std::uint32_t[count];
+  capacity_ = static_cast<std::uint32_t>(count);
+}
+
+void Limbs::take(Limbs& other) noexcept {
   size_ = other.size_;
   capacity_ = other.capacity_;
   if (other.on_heap()) {
@@ -47,17 +52,6 @@ Limbs& Limbs::operator=(Limbs&& other) noexcept {
     std::copy_n(other.inline_, other.size_, inline_);
   }
   other.size_ = 0;
-  return *this;
-}
-
-void Limbs::assign(std::size_t count, std::uint32_t limb) {
-  if (count > capacity_) {
-    if (on_heap()) delete[] heap_;
-    heap_ = new std::uint32_t[count];
-    capacity_ = static_cast<std::uint32_t>(count);
-  }
-  size_ = static_cast<std::uint32_t>(count);
-  std::fill_n(data(), count, limb);
 }
 
 void Limbs::grow(std::size_t count) {

@@ -60,6 +60,11 @@ class Limbs {
   bool on_heap() const { return capacity_ > kInline; }
   // To a heap block of `count` limbs, count > capacity_, keeping the limbs.
   void grow(std::size_t count);
+  // Room for `count` limbs, the ones there forgotten: a heap block of `count` where the
+  // capacity is less.
+  void room_for(std::size_t count);
+  // The limbs of `other`, which is left empty; this number holds no heap block before.
+  void take(Limbs& other) noexcept;
 };
 
 }  // namespace kurve
